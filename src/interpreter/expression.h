@@ -1,0 +1,80 @@
+// Expression evaluation on texts: single-precision arithmetic on a small operator
+// machine until the first text operand, concatenation from there on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvik {
+
+class Host;
+class VariableTable;
+
+// The shared argument slots that every statement and function reads its
+// comma-separated arguments from. Twelve as the language has always had; a longer
+// list simply grows it. Slots keep their text until overwritten.
+class ArgumentArray {
+public:
+    static constexpr size_t kSlots = 12;
+    ArgumentArray() : slots_(kSlots) {}
+    const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i] : empty_; }
+    void set(size_t i, std::string value);
+    void clearSlot(size_t i) { if (i < slots_.size()) slots_[i].clear(); }
+    size_t size() const { return slots_.size(); }
+
+private:
+    std::vector<std::string> slots_;
+    std::string empty_;
+};
+
+class Evaluator {
+public:
+    // Computes a built-in function: its name and its argument group with both
+    // parentheses. Returns a number text, a quoted text or the empty text.
+    using FunctionCaller = std::function<std::string(std::string_view name, std::string_view group)>;
+
+    Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
+        : variables_(variables), args_(args), host_(host) {}
+
+    void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
+
+    // The value of an expression.
+    std::string myEval(std::string_view text);
+    // The concatenation of the operands of a text.
+    std::string myConcat(std::string_view text);
+    // A plain number as written, anything else evaluated.
+    std::string myNumber(std::string_view text);
+    // Fills slots 0.. with the evaluated comma-separated pieces of the text.
+    void mySplitArgs(std::string_view text);
+
+    ArgumentArray& args() { return args_; }
+    VariableTable& variables() { return variables_; }
+    Host& host() { return host_; }
+
+private:
+    class Machine;
+    std::string evalGroupValue(std::string_view group);
+
+    VariableTable& variables_;
+    ArgumentArray& args_;
+    Host& host_;
+    FunctionCaller callFunction_;
+    int depth_ = 0;
+};
+
+// Deep nesting (of groups, function arguments, conditions) ends the run with a
+// clear fault instead of exhausting the stack.
+class NestingGuard {
+public:
+    explicit NestingGuard(int& depth);
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace tolvik

@@ -1,0 +1,104 @@
+// The narrow interface through which the interpreter reaches everything outside it:
+// dialogs, the system, the drawing surface, pictures, media and the off-screen
+// buffers. The run window implements it on the screen, the headless runner on an
+// offscreen surface with answers read from a file, the tests with fakes.
+//
+// All texts are Big5, as inside the interpreter; a host converts at its own edge.
+// Colours are 0x00BBGGRR. Operations that can fail the run throw RunFault with the
+// exact message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvik {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// The answer of an input box: the text, or that it was cancelled.
+struct InputAnswer {
+    bool accepted = false;
+    std::string text;
+};
+
+enum class FontStyle : unsigned { None = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+
+struct FontSpec {
+    std::string name;
+    int points = 0;
+    unsigned color = 0;
+    unsigned style = 0;  // FontStyle bits
+};
+
+// How 顯示圖形 puts a picture on the screen.
+enum class PictureKind { Bitmap, Jpeg, Gif };
+enum class PictureMode { Opaque, Transparent, StillGif, AnimatedGif };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // --- Dialogs: modal, the run waits for them.
+    // A plain message box titled with the application's title, with an OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // An input box with caption and prompt and an empty edit field.
+    virtual InputAnswer inputBox(const std::string& caption, const std::string& prompt) = 0;
+    // A yes/no question; true for Yes.
+    virtual bool askYesNo(const std::string& question) = 0;
+    // The choice dialog: the question, the listed choices; returns the text in the
+    // box when confirmed (a choice, or anything typed).
+    virtual std::string choose(const std::string& question, const std::vector<std::string>& choices) = 0;
+    // The key wait of 按鍵: a key name ("Enter", "A", "空白"...) or "沒有". A time-out
+    // of 0 waits as long as it takes.
+    virtual std::string waitKey(int timeoutMs) = 0;
+    // The key wait of 暫停: any key.
+    virtual void pause() = 0;
+    // The mouse pick of 滑鼠 over a copy of the picture: the first click.
+    virtual Point pickPoint() = 0;
+
+    // --- The system: each returns at once and reports nothing.
+    virtual void beep() = 0;
+    virtual void openAddress(const std::string& address) = 0;
+    virtual void startProgram(const std::string& commandLine) = 0;
+
+    // --- The drawing surface and its canvas state (pen, brush, font).
+    virtual int surfaceWidth() = 0;
+    virtual int surfaceHeight() = 0;
+    virtual void setPenColor(unsigned color) = 0;
+    virtual void setPenWidth(int width) = 0;
+    virtual void setBrushColor(unsigned color) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // Four-way flood fill with the brush, from the colour of the pixel at (x, y).
+    virtual void floodFill(int x, int y) = 0;
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual void textOut(int x, int y, const std::string& text) = 0;
+    // Loads a picture file (throws "Cannot open file ..."); placePicture then puts
+    // the last loaded picture on the screen.
+    virtual void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) = 0;
+    virtual void placePicture(int x, int y) = 0;
+    // Shows the surface on the screen now (更新畫面).
+    virtual void refresh() = 0;
+    // Turns on the coordinate read-out (顯示滑鼠座標).
+    virtual void showMouseCoordinates() = 0;
+
+    // --- Media: closes what is playing, opens the file and plays without waiting.
+    virtual void playMedia(const std::string& path) = 0;
+
+    // --- The off-screen buffers, kept for the whole process.
+    virtual void saveScreen() = 0;
+    virtual void loadScreen() = 0;
+    virtual void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) = 0;
+    virtual void saveBlock(int x1, int y1, int x2, int y2, int slot) = 0;
+    virtual void restoreBlock(int x, int y, int slot) = 0;
+
+    // --- Run control: called between lines now and then; false stops the run (the
+    // learner asked to stop). A host that needs to serve its window system does it here.
+    virtual bool keepRunning() { return true; }
+};
+
+}  // namespace tolvik

@@ -1,0 +1,117 @@
+// The run loop: walks the program's lines, recognises each line's first word with
+// the statement keyword lists in their fixed order, and carries out the statement.
+// The statements themselves live in statements_*.cpp as methods of Interpreter.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/expression.h"
+#include "interpreter/functions.h"
+#include "interpreter/keywords.h"
+#include "interpreter/variables.h"
+
+namespace tolvik {
+
+class Host;
+
+// What lives for the whole process, across runs: the variable table and the
+// argument slots. A run finds what earlier runs left in them.
+struct ProcessState {
+    VariableTable variables;
+    ArgumentArray args;
+};
+
+struct RunOptions {
+    // End the run after this many executed lines; 0 for no limit.
+    long long maxSteps = 0;
+};
+
+enum class RunEnd {
+    Finished,   // after the last line or a quit
+    Fault,      // a run-time fault ended it
+    StepLimit,  // maxSteps lines were executed
+    Stopped,    // the host asked to stop (the learner pressed Ctrl+C)
+};
+
+struct RunResult {
+    RunEnd end = RunEnd::Finished;
+    std::string faultMessage;  // Big5, exact
+    int faultLine = -1;        // 0-based index of the line being executed
+    long long steps = 0;       // lines executed
+};
+
+// The program's lines split as a text control splits them: at CR LF, LF or CR.
+std::vector<std::string> splitProgramLines(std::string_view text);
+
+class Interpreter {
+public:
+    Interpreter(ProcessState& process, Host& host);
+
+    // Runs the whole program. `workingFolder` is where pictures, media and saved
+    // files are looked up (Big5, ending in a separator).
+    RunResult run(std::vector<std::string> lines, std::string workingFolder, RunOptions options = {});
+
+    Evaluator& evaluator() { return eval_; }
+
+private:
+    // --- run loop and block scan (interpreter.cpp)
+    std::string_view lineAt(int index) const;
+    void execute(Statement statement, std::string_view word, std::string_view rest);
+    Statement classify(std::string_view word) const;
+    // One step of a block scan: moves to the next line and gives its first word,
+    // with one blank appended when it is not empty. False at the end of the
+    // program, which ends the run.
+    bool scanNextWord(std::string& word);
+    void jumpTo(int lineIndex) { lineIndex_ = lineIndex; }
+
+    // --- blocks (statements_blocks.cpp)
+    bool myRunIf(std::string_view rest);
+    void myRunIfLine(std::string_view rest);
+    void myRunElse();
+    void myRunCase(std::string_view rest);
+    void myRunWhile(std::string_view rest);
+    void myRunEndWhile();
+    void myRunForLine(std::string_view rest);
+    bool myRunFor(std::string_view rest);
+    void myRunNext();
+    void myRunCall(std::string_view rest);
+    void myRunReturn();
+
+    // --- messages, input, system (statements_io.cpp)
+    void myRunInput(std::string_view rest);
+    void myRunShow(std::string_view rest);
+    void myRunInternet(std::string_view rest);
+    void myRunSoft(std::string_view rest);
+    void myRunPutVar(std::string_view word, std::string_view rest);
+
+    // --- the drawing surface (statements_screen.cpp)
+    void myRunBackGround(std::string_view rest);
+    void myRunLine(std::string_view rest);
+    void myRunCircle(std::string_view rest);
+    void myRunRect(std::string_view rest);
+    void myRunPaint(std::string_view rest);
+    void myRunSetFont(std::string_view rest);
+    void myRunTextOut(std::string_view rest);
+    void myRunPicture(std::string_view rest);
+    void myRunMedia(std::string_view rest);
+
+    ProcessState& process_;
+    Host& host_;
+    Evaluator eval_;
+    Functions functions_;
+    const Keywords& kw_;
+
+    // The run state, afresh for every run.
+    std::vector<std::string> lines_;
+    std::string workingFolder_;
+    int lineIndex_ = 0;
+    int lineCount_ = 0;
+    bool running_ = false;
+    std::string whileStack_;
+    std::string forStack_;
+    std::string returnStack_;
+};
+
+}  // namespace tolvik

@@ -1,0 +1,185 @@
+// Number conversions and the number text.
+#include "interpreter/numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "interpreter/fault.h"
+#include "interpreter/messages.h"
+
+namespace tolvik {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exactly 15 significant digits and the decimal exponent e, for a value written
+// 0.d1d2...d15 x 10^e. Ties round away from zero.
+void roundTo15Digits(long double magnitude, char digits[16], int& exponent) {
+    // Enough digits that the rounding decision at the sixteenth digit is exact for
+    // single values and safe for extended ones.
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.60Le", magnitude);
+    // buffer: d.ddddd...e±XX
+    char all[64];
+    int n = 0;
+    all[n++] = buffer[0];
+    const char* p = buffer + 2;
+    while (isDigit(*p) && n < 61) all[n++] = *p++;
+    int exp10 = std::atoi(p + 1);
+    bool roundUp = all[15] >= '5';
+    for (int i = 0; i < 15; ++i) digits[i] = all[i];
+    digits[15] = '\0';
+    exponent = exp10 + 1;
+    if (roundUp) {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            for (int j = 1; j < 15; ++j) digits[j] = '0';
+            ++exponent;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<long double> parseNumber(std::string_view text) {
+    size_t at = 0, end = text.size();
+    while (at < end && text[at] == ' ') ++at;
+    while (end > at && text[end - 1] == ' ') --end;
+    std::string_view s = text.substr(at, end - at);
+    if (s.empty()) return std::nullopt;
+    size_t i = 0;
+    bool negative = false;
+    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+    // Mantissa: digits with at most one point; a point without digits reads as 0.
+    std::string mantissa;
+    bool point = false;
+    while (i < s.size() && (isDigit(s[i]) || (s[i] == '.' && !point))) {
+        if (s[i] == '.') point = true;
+        mantissa += s[i++];
+    }
+    if (mantissa.empty()) return std::nullopt;
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        bool expNegative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+        while (i < s.size() && isDigit(s[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (expNegative) exponent = -exponent;
+    }
+    if (i != s.size()) return std::nullopt;
+    if (mantissa == ".") mantissa = "0";
+    std::string normal = mantissa + "e" + std::to_string(exponent);
+    errno = 0;
+    long double value = std::strtold(normal.c_str(), nullptr);
+    if (std::isinf(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+long double toNumber(std::string_view text) {
+    if (auto v = parseNumber(text)) return *v;
+    throw RunFault(fault_text::invalidFloat(text));
+}
+
+float toSingle(long double value) {
+    if (std::isnan(value)) throw RunFault(std::string(fault_text::kInvalidFloatOperation));
+    if (std::fabs(value) > static_cast<long double>(FLT_MAX)) {
+        // Values that round down to FLT_MAX still fit.
+        float f = static_cast<float>(value);
+        if (std::isinf(f)) throw RunFault(std::string(fault_text::kFloatOverflow));
+        return f;
+    }
+    return static_cast<float>(value);
+}
+
+std::optional<int> parseInteger(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16, ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16, i += 2;
+    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+        base = 16, ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    unsigned long long value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        int d = isDigit(c) ? c - '0'
+                : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                       : -1;
+        if (d < 0) return std::nullopt;
+        value = value * base + d;
+        if (value > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (base == 16) {
+        // Hexadecimal fills all 32 bits: $FFFFFFFF is -1.
+        auto bits = static_cast<unsigned>(value);
+        int v = static_cast<int>(bits);
+        return negative ? static_cast<int>(0u - bits) : v;
+    }
+    if (negative) {
+        if (value > 2147483648ull) return std::nullopt;
+        return static_cast<int>(-static_cast<long long>(value));
+    }
+    if (value > 2147483647ull) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int toInteger(std::string_view text) {
+    if (auto v = parseInteger(text)) return *v;
+    throw RunFault(fault_text::invalidInteger(text));
+}
+
+std::string integerText(long long value) { return std::to_string(value); }
+
+std::string numberText(long double value) {
+    if (value == 0) return "0";
+    // Whole numbers of up to 15 digits are their own text: the common case.
+    if (std::fabs(value) < 1e15L && value == std::trunc(value))
+        return integerText(static_cast<long long>(value));
+    bool negative = value < 0;
+    char digits[16];
+    int e = 0;
+    roundTo15Digits(std::fabs(value), digits, e);
+    int n = 15;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    std::string out = negative ? "-" : "";
+    if (e > 15 || e < -3) {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, n - 1);
+        }
+        out += 'E';
+        out += integerText(e - 1);
+    } else if (e <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-e), '0');
+        out.append(digits, n);
+    } else {
+        for (int i = 0; i < e; ++i) out += i < n ? digits[i] : '0';
+        if (n > e) {
+            out += '.';
+            out.append(digits + e, n - e);
+        }
+    }
+    return out;
+}
+
+}  // namespace tolvik

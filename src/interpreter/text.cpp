@@ -1,0 +1,139 @@
+// The seven text primitives on Big5 bytes.
+#include "interpreter/text.h"
+
+namespace tolvik {
+
+namespace {
+
+constexpr std::string_view kFullWidthBlank = "\xA1\x40";  // "　"
+constexpr std::string_view kOperatorChars = "+-*/^<>=,\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
+constexpr std::string_view kDelimiterChars = " +-*/^<>=,(\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
+
+bool isBlank(std::string_view ch) { return ch == " " || ch == kFullWidthBlank; }
+
+// Byte offset of character position `pos` (1-based), clamped to the text's size.
+size_t offsetOfChar(std::string_view text, int pos) {
+    size_t at = 0;
+    for (int i = 1; i < pos && at < text.size(); ++i) at += charBytes(text, at);
+    return at;
+}
+
+}  // namespace
+
+int myLength(std::string_view text) {
+    int n = 0;
+    for (size_t at = 0; at < text.size(); at += charBytes(text, at)) ++n;
+    return n;
+}
+
+std::string_view myCopy(std::string_view text, int start, int count) {
+    if (count <= 0) return {};
+    long long last = static_cast<long long>(start) + count - 1;
+    if (start < 1) start = 1;
+    if (last < start) return {};
+    size_t from = offsetOfChar(text, start);
+    size_t to = from;
+    for (long long i = start; i <= last && to < text.size(); ++i) to += charBytes(text, to);
+    return text.substr(from, to - from);
+}
+
+std::string myDelete(std::string_view text, int start, int count) {
+    std::string_view cut = myCopy(text, start, count);
+    if (cut.empty()) return std::string(text);
+    size_t from = static_cast<size_t>(cut.data() - text.data());
+    std::string result(text.substr(0, from));
+    result.append(text.substr(from + cut.size()));
+    return result;
+}
+
+int myPos(std::string_view sub, std::string_view text) {
+    if (sub.empty() || text.empty()) return 0;
+    size_t found = text.find(sub);
+    if (found == std::string_view::npos) return 0;
+    return 1 + myLength(text.substr(0, found));
+}
+
+std::string_view myTrimLeft(std::string_view text) {
+    while (!text.empty()) {
+        size_t n = charBytes(text, 0);
+        if (!isBlank(text.substr(0, n))) break;
+        text.remove_prefix(n);
+    }
+    return text;
+}
+
+std::string_view lastChar(std::string_view text) {
+    size_t at = 0, last = 0;
+    while (at < text.size()) {
+        last = at;
+        at += charBytes(text, at);
+    }
+    return text.substr(last);
+}
+
+std::string_view myTrimRight(std::string_view text) {
+    // Only a walk from the front tells whether a final 0x40 or 0x20 is a character.
+    size_t at = 0, keep = 0;
+    while (at < text.size()) {
+        size_t n = charBytes(text, at);
+        if (!isBlank(text.substr(at, n))) keep = at + n;
+        at += n;
+    }
+    return text.substr(0, keep);
+}
+
+std::string_view myGetToken(std::string_view text) {
+    if (text.empty()) return {};
+    std::string_view first = text.substr(0, charBytes(text, 0));
+    if (myPos(first, kOperatorChars) > 0) return first;
+    if (first == "(") {
+        int depth = 1;
+        size_t at = 1;
+        while (at < text.size()) {
+            char c = text[at];
+            at += charBytes(text, at);
+            if (c == '(') ++depth;
+            else if (c == ')' && --depth == 0) break;
+        }
+        return text.substr(0, at);
+    }
+    if (first == "\"") {
+        size_t at = 1;
+        while (at < text.size()) {
+            char c = text[at];
+            at += charBytes(text, at);
+            if (c == '"') break;
+        }
+        return text.substr(0, at);
+    }
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t n = charBytes(text, at);
+        if (myPos(text.substr(at, n), kDelimiterChars) > 0) break;
+        at += n;
+    }
+    return text.substr(0, at);
+}
+
+std::string_view dropFrontChars(std::string_view text, int count) {
+    return count <= 0 ? text : text.substr(offsetOfChar(text, count + 1));
+}
+
+bool matchesWithBlank(std::string_view word, std::string_view list) {
+    // Searching for word + " " without building it: a hit must be followed by a blank.
+    for (size_t from = list.find(word); from != std::string_view::npos;
+         from = list.find(word, from + 1)) {
+        size_t end = from + word.size();
+        if (end < list.size() && list[end] == ' ') return true;
+    }
+    return false;
+}
+
+std::string_view takeToken(std::string_view& text) {
+    text = myTrimLeft(text);
+    std::string_view token = myGetToken(text);
+    text.remove_prefix(token.size());
+    return token;
+}
+
+}  // namespace tolvik
