@@ -114,6 +114,12 @@ private:
     // multiplication divides here, as the language has always computed.
     void reduce() {
         do {
+            if (numbers_.size() < 2) {
+                // Malformed arithmetic ("= = 1"): the operator has no two numbers
+                // to work on and is dropped, so the expression still gives a result.
+                ops_.pop_back();
+                continue;
+            }
             float a = pop();
             float b = pop();
             Op op = ops_.back();

@@ -52,6 +52,8 @@ public:
     ArgumentArray& args() { return args_; }
     VariableTable& variables() { return variables_; }
     Host& host() { return host_; }
+    // The current depth of nested evaluation, shared with conditions.
+    int& nestingDepth() { return depth_; }
 
 private:
     class Machine;

@@ -1,5 +1,378 @@
-// (being written)
+// The built-in functions: the table of 29 keyword lists, searched in order with a
+// plain substring test, and the computation of each entry from the argument slots.
+//
+// Numbers are computed at extended precision (long double) and written as number
+// texts; the caller's arithmetic rounds them to single precision afterwards.
 #include "interpreter/functions.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include "encoding/big5.h"
+#include "interpreter/expression.h"
+#include "interpreter/fault.h"
+#include "interpreter/host.h"
+#include "interpreter/messages.h"
+#include "interpreter/numbers.h"
+#include "interpreter/paths.h"
+#include "interpreter/text.h"
+#include "interpreter/variables.h"
+
 namespace tolvik {
-std::string Functions::myFunction(std::string_view, std::string_view) { return {}; }
+
+namespace {
+
+// The entries in the order their lists are searched: the first list that holds the
+// name wins, so a part of a spelling ("Co") selects the first entry containing it.
+enum class Fn {
+    Mod, Random, Year, Month, Day, Hour, Sin, Cos, Tan, Cotan, Sqrt, Log, Power,
+    Minute, Second, Left, At, Length, Right, StrCopy, Input, Int, AskYN, Select,
+    Inkey, Mouse, SaveToFile, SaveBlock, LoadBlock,
+    None  // no list holds the name
+};
+
+constexpr size_t kFunctionCount = static_cast<size_t>(Fn::None);
+
+// The spellings of each entry, exactly as the language has always listed them:
+// the month list has no final blank, the input list ends in two blanks and has no
+// "input", the yes/no list has two double blanks.
+const std::array<std::string, kFunctionCount>& functionLists() {
+    static const std::array<std::string, kFunctionCount> lists = [] {
+        static const char* const kLists[kFunctionCount] = {
+            "取餘數 Mod mod MOD ",
+            "取亂數 Random random RANDOM ",
+            "年 Year year YEAR ",
+            "月 Month month MONTH",
+            "日 Day day DAY ",
+            "時 Hour hour HOUR ",
+            "正弦 Sin sin SIN ",
+            "餘弦 Cos cos COS ",
+            "正割 Tan tan TAN ",
+            "餘割 Cotan cotan COTAN ",
+            "開根號 Sqrt sqrt SQRT ",
+            "取對數 Log log LOG ",
+            "次方 Power power POWER ",
+            "分 Minute minute MINUTE ",
+            "秒 Second second SECOND ",
+            "左 Left left LEFT ",
+            "包含 At at AT ",
+            "長度 Length length LENGTH ",
+            "右 Right RIGHT right ",
+            "取字串 StrCopy strcopy STRCOPY StringCopy ",
+            "輸入 Input INPUT  ",
+            "取整數 Int int INT ",
+            "詢問是否  AskYN askyn  ASKYN ",
+            "選擇 Select select SELECT ",
+            "按鍵 Inkey INKEY inkey ",
+            "滑鼠 Mouse MOUSE mouse ",
+            "存成檔案 SaveToFile savetofile SAVETOFILE ",
+            "儲存區塊 SaveBlock saveblock SAVEBLOCK ",
+            "取回區塊 LoadBlock loadblock LOADBLOCK ",
+        };
+        std::array<std::string, kFunctionCount> big5;
+        for (size_t i = 0; i < kFunctionCount; ++i) big5[i] = utf8ToBig5(kLists[i]);
+        return big5;
+    }();
+    return lists;
+}
+
+// The first entry whose list holds the name as a byte-wise part.
+Fn lookUp(std::string_view name) {
+    const auto& lists = functionLists();
+    for (size_t i = 0; i < kFunctionCount; ++i)
+        if (occursIn(name, lists[i])) return static_cast<Fn>(i);
+    return Fn::None;
+}
+
+[[noreturn]] void fail(std::string_view message) { throw RunFault(std::string(message)); }
+
+// A numeric result: its number text, or the overflow fault when it left the range.
+std::string numberResult(long double value) {
+    if (std::isnan(value)) fail(fault_text::kInvalidFloatOperation);
+    if (std::isinf(value)) fail(fault_text::kFloatOverflow);
+    return numberText(value);
+}
+
+std::string quoted(std::string_view text) {
+    std::string s = "\"";
+    s.append(text);
+    s += '"';
+    return s;
+}
+
+// --- The clock.
+
+struct ClockReading {
+    std::tm local{};
+    int millisecond = 0;
+};
+
+// The local date and time now. The interpreter runs on one thread, so the shared
+// buffer of localtime is safe here.
+ClockReading readClock() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    ClockReading r;
+    if (const std::tm* t = std::localtime(&seconds)) r.local = *t;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    r.millisecond = static_cast<int>(((ms % 1000) + 1000) % 1000);
+    return r;
+}
+
+// A date or time field, zero-padded to its width.
+std::string clockField(int value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+// --- Arithmetic.
+
+// The remainder of a truncated division: it has the sign of a.
+std::string remainder(int a, int b) {
+    if (b == 0) fail(fault_text::kDivisionByZero);
+    if (b == -1) return "0";  // also for the most negative a, whose quotient has no int
+    return integerText(a % b);
+}
+
+// A whole number from 1 to n. The generator is seeded from the millisecond of the
+// day at every call, so two calls within one millisecond agree. A range of 0 or
+// below holds nothing to draw from and gives 1.
+std::string randomNumber(int n) {
+    if (n <= 0) return "1";
+    ClockReading c = readClock();
+    auto msOfDay = static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 +
+                                         c.millisecond);
+    std::mt19937 generator(msOfDay);
+    std::uniform_int_distribution<int> draw(0, n - 1);
+    return integerText(static_cast<long long>(draw(generator)) + 1);
+}
+
+// 1 / tan x, with the division fault where the tangent is 0.
+long double cotangent(long double x) {
+    long double t = std::tan(x);
+    if (t == 0) fail(fault_text::kFloatDivisionByZero);
+    return 1.0L / t;
+}
+
+long double squareRoot(long double x) {
+    if (x < 0) fail(fault_text::kInvalidFloatOperation);
+    return std::sqrt(x);
+}
+
+// The natural logarithm with the faults of the floating-point unit: invalid for a
+// negative number, a division by zero for 0.
+long double naturalLog(long double x) {
+    if (x < 0) fail(fault_text::kInvalidFloatOperation);
+    if (x == 0) fail(fault_text::kFloatDivisionByZero);
+    return std::log(x);
+}
+
+// ln x / ln base. A base of 1 has the logarithm 0 and divides by zero.
+long double logarithm(int base, long double x) {
+    long double lnX = naturalLog(x);
+    long double lnBase = naturalLog(base);
+    if (lnBase == 0) fail(fault_text::kFloatDivisionByZero);
+    return lnX / lnBase;
+}
+
+// Up to this many factors a whole power is multiplied out one factor at a time;
+// longer products square and multiply, so that 次方(1.0000001, 2147483647) answers
+// at once. Both agree far beyond the 15 digits of the result.
+constexpr unsigned kRepeatedProductLimit = 4096;
+
+// base raised to |exponent| by multiplication; inf once it leaves the range.
+long double wholePowerMagnitude(long double base, unsigned exponent) {
+    long double result = 1;
+    if (exponent <= kRepeatedProductLimit) {
+        for (unsigned i = 0; i < exponent && !std::isinf(result) && result != 0; ++i) result *= base;
+        return result;
+    }
+    long double square = base;
+    while (true) {
+        if (exponent & 1u) result *= square;
+        exponent >>= 1;
+        if (exponent == 0 || std::isinf(result) || result == 0) return result;
+        square *= square;
+    }
+}
+
+// A whole exponent: repeated multiplication, and 1 / product for a negative one.
+long double wholePower(long double base, long long exponent) {
+    auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    long double product = wholePowerMagnitude(base, magnitude);
+    if (std::isinf(product)) fail(fault_text::kFloatOverflow);
+    if (exponent >= 0) return product;
+    if (product == 0) fail(fault_text::kFloatDivisionByZero);
+    return 1.0L / product;
+}
+
+// base ^ exponent: 1 for an exponent of 0, 0 for a base of 0 and a positive
+// exponent, a product for a whole exponent, e ^ (exponent * ln base) otherwise.
+long double power(long double base, long double exponent) {
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L)
+        return wholePower(base, static_cast<long long>(exponent));
+    long double e = std::exp(exponent * naturalLog(base));
+    if (std::isinf(e)) fail(fault_text::kFloatOverflow);
+    return e;
+}
+
+// The nearest whole number, a half to the even neighbour; beyond 64 bits the
+// conversion is invalid.
+std::string roundedInteger(long double x) {
+    long double r = std::nearbyint(x);
+    if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) fail(fault_text::kInvalidFloatOperation);
+    return integerText(static_cast<long long>(r));
+}
+
+// --- Texts.
+
+// The last n characters.
+std::string_view rightPart(std::string_view s, int n) {
+    if (n <= 0) return {};
+    int length = myLength(s);
+    return n >= length ? s : myCopy(s, length - n + 1, n);
+}
+
+// The byte position of sub in s, counting from 1; 0 when it is not there or empty.
+long long bytePosition(std::string_view sub, std::string_view s) {
+    if (sub.empty()) return 0;
+    size_t at = s.find(sub);
+    return at == std::string_view::npos ? 0 : static_cast<long long>(at) + 1;
+}
+
+// --- The entries that talk to the user or work on the screen.
+
+// 輸入: the input box's answer, the empty text when it was cancelled.
+std::string inputEntry(Evaluator& eval) {
+    InputAnswer answer = eval.host().inputBox(messages().inputFunctionCaption, eval.args()[0]);
+    return quoted(answer.accepted ? answer.text : std::string());
+}
+
+// 選擇: the question in slot 0, the count in slot 1, the choices from slot 2 on. A
+// count larger than the slots lists what the slots hold; none for 0 or less.
+std::string selectEntry(Evaluator& eval) {
+    const ArgumentArray& a = eval.args();
+    std::string question = a[0];
+    long long last = static_cast<long long>(toInteger(a[1])) + 1;
+    std::vector<std::string> choices;
+    for (long long i = 2; i <= last && i < static_cast<long long>(a.size()); ++i)
+        choices.push_back(a[static_cast<size_t>(i)]);
+    return quoted(eval.host().choose(question, choices));
+}
+
+// 按鍵: a time-out from slot 0 unless it is empty or "0". A negative time-out waits
+// as long as it takes, as it practically always has.
+std::string inkeyEntry(Evaluator& eval) {
+    const std::string& slot = eval.args()[0];
+    int timeout = (slot.empty() || slot == "0") ? 0 : toInteger(slot);
+    if (timeout < 0) timeout = 0;
+    return quoted(eval.host().waitKey(timeout));
+}
+
+// 滑鼠: the picked point stored under the names in slots 0 and 1.
+std::string mouseEntry(Evaluator& eval) {
+    std::string xName = eval.args()[0], yName = eval.args()[1];
+    Point p = eval.host().pickPoint();
+    eval.variables().set(xName, integerText(p.x));
+    eval.variables().set(yName, integerText(p.y));
+    return {};
+}
+
+// 存成檔案: the rectangle from slots 0 to 3; the file name in slot 4 is completed
+// with the working folder and written back before the file is written.
+std::string saveToFileEntry(Evaluator& eval, std::string_view workingFolder) {
+    ArgumentArray& a = eval.args();
+    int x1 = toInteger(a[0]), y1 = toInteger(a[1]), x2 = toInteger(a[2]), y2 = toInteger(a[3]);
+    a.set(4, inWorkingFolder(a[4], workingFolder));
+    std::string path = a[4];
+    eval.host().saveRectToFile(x1, y1, x2, y2, path);
+    return {};
+}
+
+// 儲存區塊: all five slots are whole numbers, the coordinates read first; only the
+// blocks 1 to 3 exist.
+std::string saveBlockEntry(Evaluator& eval) {
+    const ArgumentArray& a = eval.args();
+    int x1 = toInteger(a[0]), y1 = toInteger(a[1]), x2 = toInteger(a[2]), y2 = toInteger(a[3]);
+    int block = toInteger(a[4]);
+    if (block >= 1 && block <= 3) eval.host().saveBlock(x1, y1, x2, y2, block);
+    return {};
+}
+
+// 取回區塊: x and y from slots 0 and 1, the block from slot 2.
+std::string loadBlockEntry(Evaluator& eval) {
+    const ArgumentArray& a = eval.args();
+    int x = toInteger(a[0]), y = toInteger(a[1]);
+    int block = toInteger(a[2]);
+    if (block >= 1 && block <= 3) eval.host().restoreBlock(x, y, block);
+    return {};
+}
+
+}  // namespace
+
+// The group without its parentheses (an unclosed group keeps all it holds), split
+// into the argument slots first, then the name looked up and the entry computed.
+std::string Functions::myFunction(std::string_view name, std::string_view group) {
+    std::string_view inner = group.empty() ? group : group.substr(1);
+    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+    eval_.mySplitArgs(myTrimLeft(inner));
+
+    const ArgumentArray& a = eval_.args();
+    auto whole = [&](size_t slot) { return toInteger(a[slot]); };
+    auto number = [&](size_t slot) { return toNumber(a[slot]); };
+
+    switch (lookUp(name)) {
+    case Fn::Mod: {
+        int x = whole(0);
+        return remainder(x, whole(1));
+    }
+    case Fn::Random: return randomNumber(whole(0));
+    case Fn::Year: return clockField(readClock().local.tm_year + 1900, 4);
+    case Fn::Month: return clockField(readClock().local.tm_mon + 1, 2);
+    case Fn::Day: return clockField(readClock().local.tm_mday, 2);
+    case Fn::Hour: return clockField(readClock().local.tm_hour, 2);
+    case Fn::Minute: return clockField(readClock().local.tm_min, 2);
+    case Fn::Second: return clockField(readClock().local.tm_sec, 2);
+    case Fn::Sin: return numberResult(std::sin(number(0)));
+    case Fn::Cos: return numberResult(std::cos(number(0)));
+    case Fn::Tan: return numberResult(std::tan(number(0)));
+    case Fn::Cotan: return numberResult(cotangent(number(0)));
+    case Fn::Sqrt: return numberResult(squareRoot(number(0)));
+    case Fn::Log: {
+        int base = whole(0);
+        return numberResult(logarithm(base, number(1)));
+    }
+    case Fn::Power: {
+        long double base = number(0);
+        return numberResult(power(base, number(1)));
+    }
+    case Fn::Left: return quoted(myCopy(a[0], 1, whole(1)));
+    case Fn::Right: return quoted(rightPart(a[0], whole(1)));
+    case Fn::StrCopy: {
+        int start = whole(1);
+        return quoted(myCopy(a[0], start, whole(2)));
+    }
+    case Fn::At: return integerText(bytePosition(a[0], a[1]));
+    case Fn::Length: return integerText(myLength(a[0]));
+    case Fn::Int: return roundedInteger(number(0));
+    case Fn::Input: return inputEntry(eval_);
+    case Fn::AskYN: return quoted(eval_.host().askYesNo(a[0]) ? messages().yes : messages().no);
+    case Fn::Select: return selectEntry(eval_);
+    case Fn::Inkey: return inkeyEntry(eval_);
+    case Fn::Mouse: return mouseEntry(eval_);
+    case Fn::SaveToFile: return saveToFileEntry(eval_, workingFolder_);
+    case Fn::SaveBlock: return saveBlockEntry(eval_);
+    case Fn::LoadBlock: return loadBlockEntry(eval_);
+    case Fn::None: break;
+    }
+    return {};
+}
+
 }  // namespace tolvik

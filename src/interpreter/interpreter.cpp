@@ -1,8 +1,152 @@
-// (being written)
+// The run loop, the statement dispatch and the block scan.
 #include "interpreter/interpreter.h"
+
+#include "interpreter/fault.h"
+#include "interpreter/host.h"
+#include "interpreter/text.h"
+
 namespace tolvik {
-Interpreter::Interpreter(ProcessState& p, Host& h)
-    : process_(p), host_(h), eval_(p.variables, p.args, h), functions_(eval_, workingFolder_), kw_(keywords()) {}
-RunResult Interpreter::run(std::vector<std::string>, std::string, RunOptions) { return {}; }
-std::vector<std::string> splitProgramLines(std::string_view) { return {}; }
+
+namespace {
+
+// How often the run loop lets the host look at its window system: often enough to
+// stop a runaway program at once, rarely enough to cost nothing.
+constexpr long long kPollEverySteps = 256;
+
+}  // namespace
+
+std::vector<std::string> splitProgramLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+Interpreter::Interpreter(ProcessState& process, Host& host)
+    : process_(process),
+      host_(host),
+      eval_(process.variables, process.args, host),
+      functions_(eval_, workingFolder_),
+      kw_(keywords()) {
+    eval_.setFunctionCaller(
+        [this](std::string_view name, std::string_view group) { return functions_.myFunction(name, group); });
+}
+
+std::string_view Interpreter::lineAt(int index) const {
+    if (index < 0 || index >= lineCount_) return {};
+    return lines_[static_cast<size_t>(index)];
+}
+
+Statement Interpreter::classify(std::string_view word) const {
+    // `word` already carries its appended blank.
+    for (size_t i = 0; i < kStatementCount; ++i)
+        if (occursIn(word, kw_.statements[i])) return static_cast<Statement>(i);
+    return Statement::Assignment;
+}
+
+RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFolder, RunOptions options) {
+    lines_ = std::move(lines);
+    workingFolder_ = std::move(workingFolder);
+    lineCount_ = static_cast<int>(lines_.size());
+    lineIndex_ = 0;
+    running_ = true;
+    whileStack_.clear();
+    forStack_.clear();
+    returnStack_.clear();
+
+    RunResult result;
+    std::string word;
+    while (running_) {
+        if (options.maxSteps > 0 && result.steps >= options.maxSteps) {
+            result.end = RunEnd::StepLimit;
+            break;
+        }
+        if (result.steps % kPollEverySteps == 0 && !host_.keepRunning()) {
+            result.end = RunEnd::Stopped;
+            break;
+        }
+        ++result.steps;
+        int current = lineIndex_;
+        std::string_view line = myTrimLeft(lineAt(current));
+        std::string_view token = myGetToken(line);
+        std::string_view rest = line.substr(token.size());
+        word.assign(token);
+        word += ' ';
+        try {
+            execute(classify(word), word, rest);
+        } catch (const RunFault& fault) {
+            result.end = RunEnd::Fault;
+            result.faultMessage = fault.what();
+            result.faultLine = current;
+            break;
+        }
+        if (++lineIndex_ > lineCount_) running_ = false;
+    }
+    return result;
+}
+
+void Interpreter::execute(Statement statement, std::string_view word, std::string_view rest) {
+    switch (statement) {
+        case Statement::Comment: break;
+        case Statement::Input: myRunInput(rest); break;
+        case Statement::Show: myRunShow(rest); break;
+        case Statement::Beep: host_.beep(); break;
+        case Statement::Internet: myRunInternet(rest); break;
+        case Statement::RunSoft: myRunSoft(rest); break;
+        case Statement::BackGround: myRunBackGround(rest); break;
+        case Statement::PlayMedia: myRunMedia(rest); break;
+        case Statement::ShowPicture: myRunPicture(rest); break;
+        case Statement::Line: myRunLine(rest); break;
+        case Statement::SetFont: myRunSetFont(rest); break;
+        case Statement::TextOut: myRunTextOut(rest); break;
+        case Statement::Circle: myRunCircle(rest); break;
+        case Statement::Rect: myRunRect(rest); break;
+        case Statement::Refresh: host_.refresh(); break;
+        case Statement::Paint: myRunPaint(rest); break;
+        case Statement::ShowMousePos: host_.showMouseCoordinates(); break;
+        case Statement::SaveScreen: host_.saveScreen(); break;
+        case Statement::Pause: host_.pause(); break;
+        case Statement::LoadScreen: host_.loadScreen(); break;
+        case Statement::While: myRunWhile(rest); break;
+        case Statement::EndWhile: myRunEndWhile(); break;
+        case Statement::Next: myRunNext(); break;
+        case Statement::For: myRunForLine(rest); break;
+        case Statement::If: myRunIfLine(rest); break;
+        case Statement::EndIf: break;
+        case Statement::Else: myRunElse(); break;
+        case Statement::Case: myRunCase(rest); break;
+        case Statement::Select: break;
+        case Statement::EndSelect: break;
+        case Statement::Quit: running_ = false; break;
+        case Statement::Call: myRunCall(rest); break;
+        case Statement::EndSub: myRunReturn(); break;
+        case Statement::Assignment:
+            // The editor's call snippet writes "執行副程式 name": a call as well.
+            if (word.substr(0, word.size() - 1) == kw_.callSnippetWord)
+                myRunCall(rest);
+            else
+                myRunPutVar(word, rest);
+            break;
+    }
+}
+
+bool Interpreter::scanNextWord(std::string& word) {
+    ++lineIndex_;
+    if (lineIndex_ >= lineCount_) {
+        // Every line from here on reads empty and matches nothing: the block has no
+        // end, and the run ends as after the last line.
+        running_ = false;
+        return false;
+    }
+    word.assign(myGetToken(myTrimLeft(lineAt(lineIndex_))));
+    if (!word.empty()) word += ' ';
+    return true;
+}
+
 }  // namespace tolvik

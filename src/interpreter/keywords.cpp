@@ -52,6 +52,12 @@ Keywords buildKeywords() {
     k.orWords = utf8ToBig5("或者 或 or OR Or ");
     k.andWords = utf8ToBig5("而且 且 and AND And ");
     k.callSnippetWord = utf8ToBig5("執行副程式");
+    k.bold = utf8ToBig5("粗體");
+    k.italic = utf8ToBig5("斜體");
+    k.underline = utf8ToBig5("底線");
+    k.strikeOut = utf8ToBig5("刪除線");
+    k.transparent = utf8ToBig5("透明");
+    k.still = utf8ToBig5("靜態");
     return k;
 }
 

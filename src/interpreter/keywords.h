@@ -35,6 +35,9 @@ struct Keywords {
     std::string orWords, andWords;
     // The call word of the editor's snippet, accepted as a call.
     std::string callSnippetWord;
+    // Option words of 設定字型 (each in its own argument place) and 顯示圖形.
+    std::string bold, italic, underline, strikeOut;
+    std::string transparent, still;
 
     const std::string& of(Statement s) const { return statements[static_cast<size_t>(s)]; }
 };

@@ -1,2 +1,73 @@
-// (being written)
+// The statements that talk to the learner or the system (input, show, open an
+// address, start a program) and the assignment.
+#include "interpreter/host.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/messages.h"
+#include "interpreter/text.h"
+
+namespace tolvik {
+
+namespace {
+
+constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
+
+// The text between the first and the last character: quotes taken off.
+std::string_view unquote(std::string_view text) { return myCopy(text, 2, myLength(text) - 2); }
+
+}  // namespace
+
+void Interpreter::myRunInput(std::string_view rest) {
+    const Messages& m = messages();
+    rest = myTrimRight(rest);
+    // A quoted prompt, or the default one from the first name, holds for all the
+    // names that follow it in the statement.
+    std::string prompt;
+    while (!rest.empty()) {
+        std::string_view token = takeToken(rest);
+        if (token.empty()) break;
+        if (token == ",") continue;
+        if (token[0] == '"') {
+            prompt = std::string(unquote(token));
+            continue;
+        }
+        if (prompt.empty()) prompt = m.defaultPromptPrefix + std::string(token);
+        InputAnswer answer = host_.inputBox(m.inputCaption, prompt);
+        process_.variables.set(token, answer.accepted ? answer.text : std::string());
+    }
+}
+
+void Interpreter::myRunShow(std::string_view rest) {
+    // Nothing after the word shows an empty box (not the "0" of an empty expression).
+    if (myTrim(rest).empty()) {
+        host_.showMessage(std::string());
+        return;
+    }
+    host_.showMessage(eval_.myEval(rest));
+}
+
+void Interpreter::myRunInternet(std::string_view rest) {
+    std::string_view argument = myTrim(rest);
+    if (argument.find('"') != std::string_view::npos)
+        host_.openAddress(std::string(unquote(argument)));
+    else
+        host_.openAddress(process_.variables.get(argument));
+}
+
+void Interpreter::myRunSoft(std::string_view rest) { host_.startProgram(std::string(unquote(myTrim(rest)))); }
+
+void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
+    std::string_view name = myGetToken(word);
+    rest = myTrimLeft(rest);
+    if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
+        rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
+        std::string value = eval_.myEval(rest);
+        process_.variables.set(name, value);
+    } else if (rest.find('(') != std::string_view::npos) {
+        // A function written as a statement: evaluated for its side effect.
+        std::string call(name);
+        call.append(rest);
+        eval_.myEval(call);
+    }
+}
+
+}  // namespace tolvik

@@ -1,2 +1,136 @@
-// (being written)
+// The statements that draw on the surface, write text, show pictures and play
+// media. Each reads its arguments from the shared slots and sets the canvas state
+// in the order the language has always set it, so that a bad argument leaves the
+// state changed up to that point.
+#include "interpreter/colors.h"
+#include "interpreter/host.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/numbers.h"
+#include "interpreter/paths.h"
+#include "interpreter/text.h"
+
+namespace tolvik {
+
+namespace {
+
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+Box readBox(const ArgumentArray& args) {
+    return {toInteger(args[0]), toInteger(args[1]), toInteger(args[2]), toInteger(args[3])};
+}
+
+// A negative width leaves the pen as it was.
+void setWidth(Host& host, int width) {
+    if (width >= 0) host.setPenWidth(width);
+}
+
+}  // namespace
+
+void Interpreter::myRunBackGround(std::string_view rest) {
+    eval_.mySplitArgs(myTrim(rest));
+    unsigned color = myColor(process_.args[0], eval_);
+    host_.setPenColor(color);
+    host_.setBrushColor(color);
+    host_.rectangle(0, 0, host_.surfaceWidth(), host_.surfaceHeight());
+}
+
+void Interpreter::myRunLine(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(rest);
+    if (args[5].empty()) args.set(5, "1");
+    host_.setPenColor(myColor(args[4], eval_));
+    setWidth(host_, toInteger(args[5]));
+    Box b = readBox(args);
+    host_.line(b.x1, b.y1, b.x2, b.y2);
+}
+
+void Interpreter::myRunCircle(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(rest);
+    if (args[6].empty()) args.set(6, "1");
+    host_.setPenColor(myColor(args[4], eval_));
+    setWidth(host_, toInteger(args[6]));
+    host_.setBrushColor(myColor(args[5], eval_));
+    Box b = readBox(args);
+    host_.ellipse(b.x1, b.y1, b.x2, b.y2);
+}
+
+void Interpreter::myRunRect(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(rest);
+    if (args[6].empty()) args.set(6, "1");
+    host_.setPenColor(myColor(args[4], eval_));
+    setWidth(host_, toInteger(args[6]));
+    host_.setBrushColor(myColor(args[5], eval_));
+    Box b = readBox(args);
+    host_.rectangle(b.x1, b.y1, b.x2, b.y2);
+}
+
+void Interpreter::myRunPaint(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(rest);
+    host_.setBrushColor(myColor(args[2], eval_));
+    int x = toInteger(args[0]);
+    int y = toInteger(args[1]);
+    host_.floodFill(x, y);
+}
+
+void Interpreter::myRunSetFont(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    for (size_t slot = 3; slot <= 6; ++slot) args.clearSlot(slot);
+    eval_.mySplitArgs(myTrimLeft(rest));
+    FontSpec font;
+    font.name = args[0];
+    font.points = toInteger(args[1]);
+    font.color = myColor(args[2], eval_);
+    // Each style word counts only in its own place.
+    if (args[3] == kw_.bold) font.style |= static_cast<unsigned>(FontStyle::Bold);
+    if (args[4] == kw_.italic) font.style |= static_cast<unsigned>(FontStyle::Italic);
+    if (args[5] == kw_.underline) font.style |= static_cast<unsigned>(FontStyle::Underline);
+    if (args[6] == kw_.strikeOut) font.style |= static_cast<unsigned>(FontStyle::StrikeOut);
+    host_.setFont(font);
+}
+
+void Interpreter::myRunTextOut(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(myTrimLeft(rest));
+    int x = toInteger(args[0]);
+    int y = toInteger(args[1]);
+    host_.textOut(x, y, args[2]);
+}
+
+void Interpreter::myRunPicture(std::string_view rest) {
+    ArgumentArray& args = process_.args;
+    args.clearSlot(3);
+    eval_.mySplitArgs(myTrim(rest));
+    // The kind comes from the last three characters, case and all.
+    std::string_view ending = myCopy(args[2], myLength(args[2]) - 2, 3);
+    PictureKind kind;
+    if (ending == "bmp" || ending == "BMP") kind = PictureKind::Bitmap;
+    else if (ending == "jpg" || ending == "JPG") kind = PictureKind::Jpeg;
+    else if (ending == "gif" || ending == "GIF") kind = PictureKind::Gif;
+    else return;
+    std::string path = inWorkingFolder(args[2], workingFolder_);
+    PictureMode mode = PictureMode::Opaque;
+    if (kind == PictureKind::Bitmap) {
+        args.set(2, path);
+        if (args[3] == kw_.transparent) mode = PictureMode::Transparent;
+    } else if (kind == PictureKind::Gif) {
+        mode = args[3] == kw_.still ? PictureMode::StillGif : PictureMode::AnimatedGif;
+    }
+    host_.loadPicture(kind, mode, path);
+    int x = toInteger(args[0]);
+    int y = toInteger(args[1]);
+    host_.placePicture(x, y);
+}
+
+void Interpreter::myRunMedia(std::string_view rest) {
+    // The quoted name is taken as written: its first and last characters go.
+    std::string_view name = myTrim(rest);
+    std::string unquoted = myDelete(myDelete(name, 1, 1), myLength(name) - 1, 1);
+    host_.playMedia(inWorkingFolder(unquoted, workingFolder_));
+}
+
+}  // namespace tolvik

@@ -11,6 +11,8 @@
 
 namespace tolvik::testing {
 
+using Events = std::vector<std::string>;
+
 class FakeHost : public Host {
 public:
     std::vector<std::string> events;      // UTF-8, e.g. "show: 你好"

@@ -1,0 +1,146 @@
+// Option parsing for tolvik-run. Every mistake is reported with a message that
+// names the option, and the runner exits with status 2.
+#include "cli/options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace tolvik::cli {
+
+namespace {
+
+// The largest surface side we accept: a bigger picture is surely a typing slip.
+constexpr long long kMaxSurfaceSide = 16384;
+
+// A whole number of plain decimal digits in [1, max]; nothing else may follow.
+std::optional<long long> positiveNumber(const std::string& text, long long max) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || ptr != end) return std::nullopt;
+    if (value < 1 || value > max) return std::nullopt;
+    return value;
+}
+
+// "WxH" with two positive whole numbers.
+std::string parseSize(const std::string& text, Options& o) {
+    const std::string bad = "--size wants WIDTHxHEIGHT, for example 1024x768, not \"" + text + "\"";
+    size_t x = text.find('x');
+    if (x == std::string::npos) return bad;
+    auto w = positiveNumber(text.substr(0, x), kMaxSurfaceSide);
+    auto h = positiveNumber(text.substr(x + 1), kMaxSurfaceSide);
+    if (!w || !h) return bad;
+    o.surfaceWidth = static_cast<int>(*w);
+    o.surfaceHeight = static_cast<int>(*h);
+    return {};
+}
+
+std::string parseMaxSteps(const std::string& text, Options& o) {
+    auto n = positiveNumber(text, std::numeric_limits<long long>::max());
+    if (!n) return "--max-steps wants a positive whole number, not \"" + text + "\"";
+    o.maxSteps = *n;
+    return {};
+}
+
+// The options that take a value; each stores it and gives an error text or "".
+using ValueSetter = std::function<std::string(const std::string&, Options&)>;
+
+const std::map<std::string, ValueSetter>& valueOptions() {
+    static const std::map<std::string, ValueSetter> table = {
+        {"--answers", [](const std::string& v, Options& o) { o.answersFile = v; return std::string(); }},
+        {"--workdir", [](const std::string& v, Options& o) { o.workdir = v; return std::string(); }},
+        {"--surface", [](const std::string& v, Options& o) { o.surfaceFile = v; return std::string(); }},
+        {"--size", parseSize},
+        {"--max-steps", parseMaxSteps},
+    };
+    return table;
+}
+
+const std::map<std::string, bool Options::*>& flagOptions() {
+    static const std::map<std::string, bool Options::*> table = {
+        {"--transcript", &Options::transcript},
+        {"--allow-exec", &Options::allowExec},
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+    };
+    return table;
+}
+
+std::string takeProgram(const std::string& arg, Options& o) {
+    if (!o.program.empty()) return "only one program can be run, got \"" + o.program + "\" and \"" + arg + "\"";
+    if (arg.empty()) return "the program's name is empty";
+    o.program = arg;
+    return {};
+}
+
+// One option at args[i]; moves i past its value. Gives an error text or "".
+std::string parseOption(const std::vector<std::string>& args, size_t& i, Options& o) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (size_t eq = name.find('='); eq != std::string::npos && name.starts_with("--")) {
+        value = name.substr(eq + 1);
+        name.resize(eq);
+    }
+    if (auto flag = flagOptions().find(name); flag != flagOptions().end()) {
+        if (value) return name + " takes no value";
+        o.*(flag->second) = true;
+        return {};
+    }
+    auto setter = valueOptions().find(name);
+    if (setter == valueOptions().end()) return "unknown option " + name;
+    if (!value) {
+        if (i + 1 >= args.size()) return name + " needs a value";
+        value = args[++i];
+    }
+    return setter->second(*value, o);
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    Options& o = result.options;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size() && result.ok(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && arg.size() > 1 && arg[0] == '-')
+            result.error = parseOption(args, i, o);
+        else
+            result.error = takeProgram(arg, o);
+    }
+    if (result.ok() && !o.help && o.program.empty()) result.error = "no program to run";
+    return result;
+}
+
+std::string usageText() {
+    return R"(Usage: tolvik-run [options] PROGRAM
+
+Runs a Tolvik program without a window. PROGRAM is a text file in UTF-8 or Big5.
+
+Options:
+  --answers FILE    answers to the program's questions, one per line (UTF-8),
+                    used in order; without it, questions are asked on the
+                    terminal, or with --transcript get the no-answer default
+  --workdir DIR     the working folder (default: the folder of PROGRAM)
+  --surface FILE    after the run, write the drawing surface to FILE as PNG
+  --size WxH        size of the drawing surface (default 1024x768)
+  --transcript      print every interaction as one tagged line
+  --max-steps N     end the run after N executed lines
+  --allow-exec      really start programs and open addresses; otherwise they
+                    are only reported
+  -h, --help        print this text
+
+Exit status:
+  0    the run ended (after the last line or a quit)
+  1    a run-time fault ended the run
+  2    the program file could not be read or the options are wrong
+  3    --max-steps ended the run
+  130  the run was stopped with Ctrl+C (SIGINT)
+)";
+}
+
+}  // namespace tolvik::cli

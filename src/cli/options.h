@@ -1,0 +1,43 @@
+// The command line of tolvik-run: its options, their checks and the help text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvik::cli {
+
+struct Options {
+    std::string program;                    // the program file (UTF-8 path)
+    std::optional<std::string> answersFile;  // --answers
+    std::optional<std::string> workdir;      // --workdir; default: the program's folder
+    std::optional<std::string> surfaceFile;  // --surface: PNG written after the run
+    int surfaceWidth = 1024;                 // --size WxH
+    int surfaceHeight = 768;
+    bool transcript = false;  // --transcript
+    long long maxSteps = 0;   // --max-steps; 0 for no limit
+    bool allowExec = false;   // --allow-exec
+    bool help = false;        // --help: print the usage and do nothing else
+};
+
+// Either the options or the reason they are wrong.
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the options are right
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments that follow the program's name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string usageText();
+
+// Exit statuses of tolvik-run.
+inline constexpr int kExitFinished = 0;
+inline constexpr int kExitFault = 1;
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitStepLimit = 3;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
+
+}  // namespace tolvik::cli

@@ -1,0 +1,105 @@
+// The headless host: answers, transcript and plain output, system reports.
+#include "cli/runner_host.h"
+
+#include <ostream>
+
+#include "cli/transcript.h"
+#include "encoding/big5.h"
+
+namespace tolvik::cli {
+
+namespace {
+
+// The question put to a person at the terminal (UTF-8).
+std::string listQuestion(const std::string& question, const std::vector<std::string>& choices) {
+    std::string text = big5ToUtf8(question) + " [";
+    for (size_t i = 0; i < choices.size(); ++i) text += (i ? " | " : "") + big5ToUtf8(choices[i]);
+    return text + "]";
+}
+
+}  // namespace
+
+void RunnerHost::record(const std::string& line) {
+    if (transcript_) out_ << line << '\n' << std::flush;
+}
+
+void RunnerHost::report(const std::string& line) {
+    (transcript_ ? out_ : err_) << line << '\n' << std::flush;
+}
+
+void RunnerHost::reportFault(const std::string& message, int lineIndex) {
+    if (transcript_)
+        record(transcript::fault(message));
+    else
+        err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n' << std::flush;
+}
+
+void RunnerHost::reportEnd() { record(transcript::end()); }
+
+void RunnerHost::showMessage(const std::string& text) {
+    if (transcript_)
+        record(transcript::show(text));
+    else
+        out_ << big5ToUtf8(text) << '\n' << std::flush;
+}
+
+InputAnswer RunnerHost::inputBox(const std::string& caption, const std::string& prompt) {
+    out_ << std::flush;
+    InputAnswer answer = inputAnswer(answers_.next(big5ToUtf8(caption) + ": " + big5ToUtf8(prompt)));
+    record(transcript::input(caption, prompt, answer));
+    return answer;
+}
+
+bool RunnerHost::askYesNo(const std::string& question) {
+    out_ << std::flush;
+    bool yes = yesAnswer(answers_.next(big5ToUtf8(question) + " (是/否)"));
+    record(transcript::ask(question, yes));
+    return yes;
+}
+
+std::string RunnerHost::choose(const std::string& question, const std::vector<std::string>& choices) {
+    out_ << std::flush;
+    std::string answer = choiceAnswer(answers_.next(listQuestion(question, choices)), choices);
+    record(transcript::choose(question, choices, answer));
+    return answer;
+}
+
+std::string RunnerHost::waitKey(int timeoutMs) {
+    out_ << std::flush;
+    std::string name = keyAnswer(answers_.next("key (Enter, A, 空白... or 沒有)"));
+    record(transcript::key(timeoutMs, name));
+    return name;
+}
+
+void RunnerHost::pause() { record(transcript::pause()); }
+
+Point RunnerHost::pickPoint() {
+    out_ << std::flush;
+    Point point = pointAnswer(answers_.next("mouse X,Y"));
+    record(transcript::mouse(point));
+    return point;
+}
+
+void RunnerHost::beep() {
+    if (transcript_)
+        record(transcript::beep());
+    else
+        err_ << '\a' << std::flush;
+}
+
+void RunnerHost::openAddress(const std::string& address) {
+    report(transcript::open(address));
+    if (system_) system_->openAddress(big5ToUtf8(address));
+}
+
+void RunnerHost::startProgram(const std::string& commandLine) {
+    report(transcript::exec(commandLine));
+    if (system_) system_->startProgram(big5ToUtf8(commandLine));
+}
+
+void RunnerHost::playMedia(const std::string& path) {
+    report(transcript::media(path));
+    surface_.playMedia(path);
+}
+
+}  // namespace tolvik::cli

@@ -1,0 +1,33 @@
+// The transcript: one tagged UTF-8 line per interaction of a run, made from the
+// interpreter's Big5 texts. Tests compare it line by line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/host.h"
+
+namespace tolvik::cli::transcript {
+
+// Keeps a text on one line: a backslash becomes "\\", a carriage return "\r" and
+// a line feed "\n".
+std::string escape(std::string_view utf8);
+
+// The lines; texts are Big5 and come out converted and escaped.
+std::string show(const std::string& text);
+std::string input(const std::string& caption, const std::string& prompt, const InputAnswer& answer);
+std::string ask(const std::string& question, bool yes);
+std::string choose(const std::string& question, const std::vector<std::string>& choices,
+                   const std::string& answer);
+std::string key(int timeoutMs, const std::string& name);
+std::string pause();
+std::string mouse(Point point);
+std::string beep();
+std::string open(const std::string& address);
+std::string exec(const std::string& commandLine);
+std::string media(const std::string& path);
+std::string fault(const std::string& message);
+std::string end();
+
+}  // namespace tolvik::cli::transcript
