@@ -124,16 +124,16 @@ ClockReading readClock() {
 }
 
 // A date or time field, zero-padded to its width.
-std::string clockField(int value, int width) {
+std::string clockField(int value, size_t width) {
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return digits;
 }
 
 // --- Arithmetic.
 
 // The remainder of a truncated division: it has the sign of a.
-std::string remainder(int a, int b) {
+std::string truncatedRemainder(int a, int b) {
     if (b == 0) fail(fault_text::kDivisionByZero);
     if (b == -1) return "0";  // also for the most negative a, whose quotient has no int
     return integerText(a % b);
@@ -182,7 +182,8 @@ long double logarithm(int base, long double x) {
 
 // Up to this many factors a whole power is multiplied out one factor at a time;
 // longer products square and multiply, so that 次方(1.0000001, 2147483647) answers
-// at once. Both agree far beyond the 15 digits of the result.
+// at once. Squaring rounds far fewer times than the long product would, so its
+// result is, if anything, the closer one to the true power.
 constexpr unsigned kRepeatedProductLimit = 4096;
 
 // base raised to |exponent| by multiplication; inf once it leaves the range.
@@ -331,7 +332,7 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
     switch (lookUp(name)) {
     case Fn::Mod: {
         int x = whole(0);
-        return remainder(x, whole(1));
+        return truncatedRemainder(x, whole(1));
     }
     case Fn::Random: return randomNumber(whole(0));
     case Fn::Year: return clockField(readClock().local.tm_year + 1900, 4);
