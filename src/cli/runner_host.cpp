@@ -27,11 +27,10 @@ void RunnerHost::report(const std::string& line) {
     (transcript_ ? out_ : err_) << line << '\n' << std::flush;
 }
 
+// The transcript names the fault; the error stream also says where it happened.
 void RunnerHost::reportFault(const std::string& message, int lineIndex) {
-    if (transcript_)
-        record(transcript::fault(message));
-    else
-        err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n' << std::flush;
+    record(transcript::fault(message));
+    err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n' << std::flush;
 }
 
 void RunnerHost::reportEnd() { record(transcript::end()); }

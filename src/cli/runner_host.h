@@ -26,7 +26,8 @@ public:
     // Asked between lines; true stops the run.
     void setStopRequested(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
-    // The end of a run: the fault that ended it (Big5, line 0-based), then the end.
+    // The end of a run: the fault that ended it (Big5, line 0-based; always told on
+    // the error stream with its line number), then the end.
     void reportFault(const std::string& message, int lineIndex);
     void reportEnd();
 

@@ -1,0 +1,6 @@
+// ops: 100000
+total = 0
+從 i = 1 到 100000
+  total = total + 開根號(i) + 取餘數(i, 7)
+下一個
+顯示 total

@@ -1,0 +1,13 @@
+i = 0
+low = 0
+high = 0
+while i < 200000
+  i = i + 1
+  if i > 100000 then
+    high = high + 1
+  else
+    low = low + 1
+  end if
+wend
+print low + high
+system

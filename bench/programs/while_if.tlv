@@ -1,0 +1,13 @@
+// ops: 200000
+i = 0
+low = 0
+high = 0
+當 i < 200000
+  i = i + 1
+  如果 i > 100000 就
+    high = high + 1
+  要不然
+    low = low + 1
+  結束如果
+結束當
+顯示 low + high

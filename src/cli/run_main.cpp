@@ -1,0 +1,121 @@
+// The headless runner's whole command: reads the options and the program, runs it
+// on the headless host and turns the way the run ended into the exit status.
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "cli/answers.h"
+#include "cli/launch.h"
+#include "cli/options.h"
+#include "cli/program_file.h"
+#include "cli/run_main.h"
+#include "cli/runner_host.h"
+#include "cli/surface.h"
+#include "encoding/big5.h"
+#include "interpreter/interpreter.h"
+
+using namespace tolvik;
+using namespace tolvik::cli;
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) { interrupted = 1; }
+
+// Ctrl+C asks the run to stop at the next line. No SA_RESTART: a question waiting
+// on the terminal is broken off too (and counts as cancelled).
+void catchInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int fail(const std::string& message) {
+    std::cerr << "tolvik-run: " << message << '\n';
+    return kExitBadInput;
+}
+
+// The working folder as the interpreter wants it: Big5, ending in "/". Empty with
+// `error` set when --workdir names no folder.
+std::string workingFolder(const Options& options, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = options.workdir ? fs::path(*options.workdir) : fs::path(options.program).parent_path();
+    folder = fs::absolute(folder.empty() ? fs::path(".") : folder, ec).lexically_normal();
+    if (ec || !fs::is_directory(folder, ec)) {
+        error = "the working folder " + folder.string() + " is not a folder";
+        return {};
+    }
+    std::string text = folder.string();
+    if (!text.ends_with('/')) text += '/';
+    return utf8ToBig5(text);
+}
+
+// Where the answers come from: the answers file, the terminal, or (for a
+// transcript without answers) nowhere.
+std::unique_ptr<AnswerSource> answerSource(const Options& options, std::string& error) {
+    if (options.answersFile) {
+        std::string text;
+        if (!readWholeFile(*options.answersFile, text, error)) return nullptr;
+        return std::make_unique<AnswerList>(text);
+    }
+    if (options.transcript) return std::make_unique<AnswerList>();
+    return std::make_unique<TerminalAnswers>(std::cin, std::cerr);
+}
+
+// Reports how the run ended and gives the exit status.
+int finish(const RunResult& result, RunnerHost& host, bool transcript) {
+    int status = kExitFinished;
+    if (result.end == RunEnd::Fault) {
+        host.reportFault(result.faultMessage, result.faultLine);
+        status = kExitFault;
+    } else if (result.end == RunEnd::StepLimit) {
+        if (!transcript) std::cerr << "tolvik-run: stopped after " << result.steps << " lines (--max-steps)\n";
+        status = kExitStepLimit;
+    } else if (result.end == RunEnd::Stopped) {
+        if (!transcript) std::cerr << "tolvik-run: stopped (interrupted)\n";
+        status = kExitInterrupted;
+    }
+    host.reportEnd();
+    return status;
+}
+
+// Runs the program once on a fresh process state.
+int run(const Options& options, std::vector<std::string> lines, std::string folder, AnswerSource& answers) {
+    NullSurface surface(options.surfaceWidth, options.surfaceHeight);
+    DesktopSystem desktop;
+    RunnerHost host(answers, surface, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
+    host.setTranscript(options.transcript);
+    host.setStopRequested([] { return interrupted != 0; });
+    ProcessState process;
+    Interpreter interpreter(process, host);
+    RunOptions runOptions;
+    runOptions.maxSteps = options.maxSteps;
+    catchInterrupt();
+    RunResult result = interpreter.run(std::move(lines), std::move(folder), runOptions);
+    // The drawing surface is written to --surface here once there is one to write.
+    return finish(result, host, options.transcript);
+}
+
+}  // namespace
+
+int tolvik::cli::runMain(int argc, char** argv) {
+    ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok()) return fail(parsed.error + "\nTry 'tolvik-run --help'.");
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << usageText();
+        return kExitFinished;
+    }
+    ProgramFile program = readProgramFile(options.program);
+    if (!program.ok()) return fail(program.error);
+    std::string error;
+    std::string folder = workingFolder(options, error);
+    if (folder.empty()) return fail(error);
+    std::unique_ptr<AnswerSource> answers = answerSource(options, error);
+    if (!answers) return fail(error);
+    return run(options, std::move(program.lines), std::move(folder), *answers);
+}

@@ -1,0 +1,33 @@
+// tolvik: the application. Until the editor window arrives it runs the program
+// named on its command line (by default the welcome example) in the terminal,
+// with the options of tolvik-run.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/run_main.h"
+
+namespace {
+
+// The welcome example, looked up beside the executable's source tree.
+std::string welcomeProgram(const char* argv0) {
+    namespace fs = std::filesystem;
+    fs::path exe = fs::weakly_canonical(fs::path(argv0));
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        fs::path candidate = dir / "examples" / "welcome.tlv";
+        if (fs::exists(candidate)) return candidate.string();
+    }
+    return "examples/welcome.tlv";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string program;
+    if (argc < 2) {
+        program = welcomeProgram(argv[0]);
+        args.push_back(program.data());
+    }
+    return tolvik::cli::runMain(static_cast<int>(args.size()), args.data());
+}

@@ -1,0 +1,2 @@
+// A tiny program for the runner's exit-status tests.
+顯示 "你好"

@@ -1,0 +1,93 @@
+// Option parsing of tolvik-run: what is accepted, and that every mistake is caught.
+#include <gtest/gtest.h>
+
+#include "cli/options.h"
+
+namespace tolvik::cli {
+namespace {
+
+TEST(Options, DefaultsWithOnlyAProgram) {
+    ParsedOptions p = parseOptions({"hello.tlv"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.program, "hello.tlv");
+    EXPECT_FALSE(p.options.answersFile);
+    EXPECT_FALSE(p.options.workdir);
+    EXPECT_EQ(p.options.surfaceWidth, 1024);
+    EXPECT_EQ(p.options.surfaceHeight, 768);
+    EXPECT_FALSE(p.options.transcript);
+    EXPECT_EQ(p.options.maxSteps, 0);
+    EXPECT_FALSE(p.options.allowExec);
+}
+
+TEST(Options, EveryOptionTakesEffect) {
+    ParsedOptions p = parseOptions({"--answers", "a.txt", "--workdir", "/tmp/w", "--surface", "out.png", "--size",
+                                    "640x480", "--transcript", "--max-steps", "100", "--allow-exec", "prog.tlv"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    const Options& o = p.options;
+    EXPECT_EQ(o.program, "prog.tlv");
+    EXPECT_EQ(o.answersFile, "a.txt");
+    EXPECT_EQ(o.workdir, "/tmp/w");
+    EXPECT_EQ(o.surfaceFile, "out.png");
+    EXPECT_EQ(o.surfaceWidth, 640);
+    EXPECT_EQ(o.surfaceHeight, 480);
+    EXPECT_TRUE(o.transcript);
+    EXPECT_EQ(o.maxSteps, 100);
+    EXPECT_TRUE(o.allowExec);
+}
+
+TEST(Options, ValueAfterEqualsSignAndProgramAfterDoubleDash) {
+    ParsedOptions p = parseOptions({"--size=800x600", "--max-steps=5", "--", "-odd name.tlv"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.surfaceWidth, 800);
+    EXPECT_EQ(p.options.surfaceHeight, 600);
+    EXPECT_EQ(p.options.maxSteps, 5);
+    EXPECT_EQ(p.options.program, "-odd name.tlv");
+}
+
+TEST(Options, HelpNeedsNoProgram) {
+    for (const char* flag : {"--help", "-h"}) {
+        ParsedOptions p = parseOptions({flag});
+        EXPECT_TRUE(p.ok()) << flag;
+        EXPECT_TRUE(p.options.help) << flag;
+    }
+}
+
+TEST(Options, MistakesAreRejected) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},                                      // no program
+        {"a.tlv", "b.tlv"},                      // two programs
+        {"--bogus", "a.tlv"},                    // unknown option
+        {"a.tlv", "--answers"},                  // missing value
+        {"--transcript=yes", "a.tlv"},           // a flag with a value
+        {"--size", "1024", "a.tlv"},             // no x
+        {"--size", "0x768", "a.tlv"},            // zero width
+        {"--size", "1024x-5", "a.tlv"},          // negative height
+        {"--size", "1024x768x2", "a.tlv"},       // trailing text
+        {"--size", "99999x768", "a.tlv"},        // absurdly large
+        {"--size", "x", "a.tlv"},                // no numbers
+        {"--max-steps", "0", "a.tlv"},           // not positive
+        {"--max-steps", "-3", "a.tlv"},          // negative
+        {"--max-steps", "12abc", "a.tlv"},       // trailing text
+        {"--max-steps", "", "a.tlv"},            // empty
+    };
+    for (const auto& args : cases) {
+        ParsedOptions p = parseOptions(args);
+        std::string shown;
+        for (const auto& a : args) shown += "[" + a + "]";
+        EXPECT_FALSE(p.ok()) << shown;
+    }
+}
+
+TEST(Options, ErrorNamesTheOption) {
+    EXPECT_NE(parseOptions({"--max-steps", "x", "a.tlv"}).error.find("--max-steps"), std::string::npos);
+    EXPECT_NE(parseOptions({"--frobnicate", "a.tlv"}).error.find("--frobnicate"), std::string::npos);
+}
+
+TEST(Options, UsageDocumentsTheExitStatuses) {
+    std::string usage = usageText();
+    for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "130", "Ctrl+C"})
+        EXPECT_NE(usage.find(needle), std::string::npos) << needle;
+}
+
+}  // namespace
+}  // namespace tolvik::cli

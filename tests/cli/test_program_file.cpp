@@ -1,0 +1,57 @@
+// Reading program files: encoding detection, line splitting, unreadable files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/program_file.h"
+#include "cli/surface.h"
+#include "encoding/big5.h"
+
+namespace tolvik::cli {
+namespace {
+
+TEST(ProgramFile, TextBecomesBig5) {
+    const std::string big5 = utf8ToBig5("顯示 \"你好\"");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"顯示 \"你好\"", big5},                      // UTF-8
+        {"\xEF\xBB\xBF顯示 \"你好\"", big5},          // UTF-8 with a byte order mark
+        {big5, big5},                                  // Big5 runs as it is
+        {"\xEF\xBB\xBFShow 1", "Show 1"},              // ASCII with a byte order mark
+        {"Show 1", "Show 1"},
+        {"", ""},
+    };
+    for (const auto& [bytes, want] : cases) EXPECT_EQ(programTextToBig5(bytes), want) << bytes;
+}
+
+class ProgramFileOnDisk : public ::testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tolvik_program_file";
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    }
+};
+
+TEST_F(ProgramFileOnDisk, ReadsLinesWithAnyLineEnd) {
+    ProgramFile p = readProgramFile(write("p.tlv", "a = 1\r\n顯示 a\rb\n"));
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.lines, (std::vector<std::string>{"a = 1", utf8ToBig5("顯示 a"), "b"}));
+}
+
+TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
+    EXPECT_FALSE(readProgramFile((folder / "missing.tlv").string()).ok());
+    ProgramFile dir = readProgramFile(folder.string());
+    EXPECT_FALSE(dir.ok());
+    EXPECT_NE(dir.error.find(folder.string()), std::string::npos);
+}
+
+TEST(HostPaths, Big5PathBecomesAFileName) {
+    EXPECT_EQ(hostPathToFileName(utf8ToBig5("圖\\許功蓋.bmp")), "圖/許功蓋.bmp");
+    EXPECT_EQ(hostPathToFileName("/tmp/a/b.bmp"), "/tmp/a/b.bmp");
+}
+
+}  // namespace
+}  // namespace tolvik::cli
