@@ -62,15 +62,13 @@ bool holds(Comparison c, const std::string& left, const std::string& right) {
     return false;
 }
 
-// An operand: one token, with a function's argument group when one follows at once.
-std::string takeOperand(std::string_view first, std::string_view& rest) {
-    std::string operand(first);
-    if (rest.starts_with('(')) {
-        std::string_view group = myGetToken(rest);
-        rest.remove_prefix(group.size());
-        operand.append(group);
-    }
-    return operand;
+// An operand: one token, with a function's argument group when one follows at once
+// (the two are adjacent in the text, so the operand is one slice of it).
+std::string_view takeOperand(std::string_view first, std::string_view& rest) {
+    if (!rest.starts_with('(')) return first;
+    std::string_view group = myGetToken(rest);
+    rest.remove_prefix(group.size());
+    return {first.data(), first.size() + group.size()};
 }
 
 // One comparison whose left token has been taken already: true when it holds.

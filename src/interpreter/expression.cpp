@@ -1,7 +1,15 @@
 // myEval, myConcat, myNumber and mySplitArgs.
+//
+// An expression is read token by token: numbers and operators go to a small
+// operator machine in single precision; the first text operand (a quoted text, a
+// variable or function whose value is not a number) switches to concatenation of
+// what follows. Texts that lie in the program being run never change during the
+// run, so their tokens are worked out once and kept (see CompiledText); any other
+// text is tokenised as it is evaluated, with exactly the same steps.
 #include "interpreter/expression.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "interpreter/fault.h"
 #include "interpreter/host.h"
@@ -17,10 +25,10 @@ namespace {
 // Far below what the stack holds, far above what a learner writes.
 constexpr int kMaxNesting = 2000;
 
-constexpr std::string_view kFullPlus = "\xA1\xCF";   // ＋
-constexpr std::string_view kFullMinus = "\xA1\xD0";  // －
-constexpr std::string_view kFullTimes = "\xA1\xD1";  // ×
-constexpr std::string_view kFullDivide = "\xA1\xD2"; // ÷
+constexpr std::string_view kFullPlus = "\xA1\xCF";    // ＋
+constexpr std::string_view kFullMinus = "\xA1\xD0";   // －
+constexpr std::string_view kFullTimes = "\xA1\xD1";   // ×
+constexpr std::string_view kFullDivide = "\xA1\xD2";  // ÷
 // First characters that make a token a number or an operator.
 constexpr std::string_view kNumberOrOperatorChars =
     ".0123456789+-*/=<>\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
@@ -30,13 +38,189 @@ constexpr std::string_view kArithmeticChars = "+-*/\xA1\xCF\xA1\xD0\xA1\xD1\xA1\
 // A pending operator of the operator text.
 enum class Op : char { Plus, Minus, Times, Divide, Other };
 
-bool startsWithAny(std::string_view text, std::string_view chars) {
-    return !text.empty() && chars.find(text[0]) != std::string_view::npos;
-}
-
 bool isMultiplicative(Op op) { return op == Op::Times || op == Op::Divide; }
 
+Op operatorOf(std::string_view t) {
+    if (t == "+" || t == kFullPlus) return Op::Plus;
+    if (t == "-" || t == kFullMinus) return Op::Minus;
+    if (t == "*" || t == kFullTimes) return Op::Times;
+    if (t == "/" || t == kFullDivide) return Op::Divide;
+    return Op::Other;  // "=", "<", ">", "＝": they subtract in a sum
+}
+
+// A value is taken as a number when its first character is one of these.
+bool looksNumeric(std::string_view value) {
+    if (value.empty()) return false;
+    char c = value[0];
+    return (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+// A function's result is a number when it starts with a digit or "-".
+bool isNumericResult(std::string_view value) {
+    return !value.empty() && ((value[0] >= '0' && value[0] <= '9') || value[0] == '-');
+}
+
+// A small stack kept inside the machine for the usual few entries.
+template <class T>
+class SmallStack {
+public:
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    T& back() { return size_ <= kInline ? inline_[size_ - 1] : spill_.back(); }
+    void push(T v) {
+        if (size_ < kInline) {
+            inline_[size_] = v;
+        } else {
+            spill_.push_back(v);
+        }
+        ++size_;
+    }
+    T pop() {
+        T v = back();
+        if (size_ > kInline) spill_.pop_back();
+        --size_;
+        return v;
+    }
+
+private:
+    static constexpr size_t kInline = 16;
+    T inline_[kInline];
+    std::vector<T> spill_;
+    size_t size_ = 0;
+};
+
 }  // namespace
+
+// The operator machine of one evaluation: the pending operators, oldest first,
+// and the number stack.
+class Evaluator::Machine {
+public:
+    // A number enters the stack; the first one gets an implicit "+".
+    void pushNumber(float value) {
+        if (ops_.empty()) ops_.push(Op::Plus);
+        numbers_.push(value);
+    }
+
+    // After the last token: a pending product is reduced by a final "+0".
+    void finishTrailingProduct() {
+        if (ops_.empty() || !isMultiplicative(ops_.back())) return;
+        while (!takeOperator(Op::Plus)) {
+        }
+        pushNumber(0);
+    }
+
+    // An operator token; false when it must be read again after a reduction.
+    bool takeOperator(Op op) {
+        if (isMultiplicative(op) || ops_.empty() || ops_.back() == Op::Plus || ops_.back() == Op::Minus) {
+            ops_.push(op);
+            return true;
+        }
+        reduce();
+        return false;
+    }
+
+    // The terms summed from the last to the first; every operator but a plus
+    // subtracts its term.
+    float sum() {
+        float acc = 0;
+        while (!ops_.empty()) {
+            float a = numbers_.empty() ? 0.0f : numbers_.pop();
+            Op op = ops_.pop();
+            long double r = op == Op::Plus ? static_cast<long double>(acc) + a : static_cast<long double>(acc) - a;
+            acc = toSingle(r);
+        }
+        return acc;
+    }
+
+private:
+    // Reduce the pending multiplicative run from the right. Any operator but a
+    // multiplication divides here, as the language has always computed.
+    void reduce() {
+        do {
+            if (numbers_.size() < 2) {
+                // Malformed arithmetic ("= = 1"): the operator has no two numbers
+                // to work on and is dropped, so the expression still gives a result.
+                ops_.pop();
+                continue;
+            }
+            float a = numbers_.pop();
+            float b = numbers_.pop();
+            Op op = ops_.pop();
+            if (op == Op::Times) {
+                numbers_.push(toSingle(static_cast<long double>(b) * a));
+            } else {
+                if (a == 0) throw RunFault(std::string(fault_text::kFloatDivisionByZero));
+                numbers_.push(toSingle((1.0L / a) * b));
+            }
+        } while (!ops_.empty() && isMultiplicative(ops_.back()));
+    }
+
+    SmallStack<Op> ops_;
+    SmallStack<float> numbers_;
+};
+
+// The tokens of a text, read as myEval and myConcat read them: blanks before each
+// token skipped, trailing blanks dropped.
+struct Evaluator::CompiledText {
+    enum class Kind : char { Group, Quote, Number, Operator, Word };
+    enum class NumberState : char { Ok, Invalid, Overflow };
+    struct Token {
+        Kind kind;
+        Op op = Op::Other;                       // Operator
+        NumberState state = NumberState::Ok;     // Number
+        float number = 0;                        // Number, in single precision
+        int group = -1;                          // Word: the group written right after it
+        std::string_view text;
+    };
+    std::vector<Token> tokens;
+    std::string_view end;  // the text's last byte, to slice "the rest" from a token
+
+    explicit CompiledText(std::string_view text) {
+        std::string_view rest = myTrimRight(text);
+        end = rest.substr(rest.size());
+        while (!rest.empty()) {
+            std::string_view t = takeToken(rest);
+            if (t.empty()) break;
+            tokens.push_back(classify(t));
+            Token& word = tokens.back();
+            if (word.kind == Kind::Word && rest.starts_with('(')) word.group = static_cast<int>(tokens.size());
+        }
+    }
+
+    // The text from token k to the end.
+    std::string_view restFrom(size_t k) const {
+        if (k >= tokens.size()) return {};
+        return {tokens[k].text.data(), static_cast<size_t>(end.data() - tokens[k].text.data())};
+    }
+
+private:
+    static Token classify(std::string_view t) {
+        Token token{Kind::Word};
+        token.text = t;
+        if (t[0] == '(') {
+            token.kind = Kind::Group;
+        } else if (t[0] == '"') {
+            token.kind = Kind::Quote;
+        } else if (occursIn(t.substr(0, charBytes(t, 0)), kNumberOrOperatorChars)) {
+            if ((t[0] >= '0' && t[0] <= '9') || t[0] == '.') {
+                token.kind = Kind::Number;
+                if (auto v = parseNumber(t)) {
+                    try {
+                        token.number = toSingle(*v);
+                    } catch (const RunFault&) {
+                        token.state = NumberState::Overflow;
+                    }
+                } else {
+                    token.state = NumberState::Invalid;
+                }
+            } else {
+                token.kind = Kind::Operator;
+                token.op = operatorOf(t);
+            }
+        }
+        return token;
+    }
+};
 
 void ArgumentArray::set(size_t i, std::string value) {
     if (i >= slots_.size()) slots_.resize(i + 1);
@@ -50,154 +234,120 @@ NestingGuard::NestingGuard(int& depth) : depth_(depth) {
     }
 }
 
-// The operator machine of one myEval call: the pending operators, oldest first, and
-// the number stack.
-class Evaluator::Machine {
+Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
+    : variables_(variables), args_(args), host_(host), cache_(std::make_unique<Cache>()) {}
+
+Evaluator::~Evaluator() = default;
+
+struct Evaluator::Cache {
+    struct Key {
+        const char* data;
+        size_t size;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.data) ^ (k.size * 0x9E3779B97F4A7C15ull); }
+    };
+    std::unordered_map<Key, std::unique_ptr<CompiledText>, KeyHash> texts;
+};
+
+void Evaluator::setStableText(std::string_view text) {
+    stable_ = text;
+    cache_->texts.clear();
+}
+
+const Evaluator::CompiledText& Evaluator::compiled(std::string_view text) {
+    if (text.data() < stable_.data() || text.data() + text.size() > stable_.data() + stable_.size()) {
+        scratch_.push_back(std::make_unique<CompiledText>(text));
+        return *scratch_.back();
+    }
+    auto& slot = cache_->texts[{text.data(), text.size()}];
+    if (!slot) slot = std::make_unique<CompiledText>(text);
+    return *slot;
+}
+
+namespace {
+
+// Drops the tokens of the texts compiled for one evaluation when it ends, also
+// when a fault ends it.
+template <class V>
+class ScratchMark {
 public:
-    // Step 4.1 and the value step: a number enters the stack.
-    void pushNumber(std::string_view numberText, std::string_view& rest) {
-        if (ops_.empty()) ops_.push_back(Op::Plus);
-        numbers_.push_back(toSingle(toNumber(numberText)));
-        // A trailing product is reduced by a final "+0".
-        if (rest.empty() && isMultiplicative(ops_.back())) rest = "+0";
-    }
-
-    // Step 4.2 and 4.3 for an operator token; false when the token must be read
-    // again after a reduction.
-    bool takeOperator(std::string_view token) {
-        Op op = classify(token);
-        if (isMultiplicative(op)) {
-            ops_.push_back(op);
-            return true;
-        }
-        if (ops_.empty() || ops_.back() == Op::Plus || ops_.back() == Op::Minus) {
-            ops_.push_back(op);
-            return true;
-        }
-        reduce();
-        return false;
-    }
-
-    // Step 5: the terms summed from the last to the first.
-    float sum() {
-        float acc = 0;
-        while (!ops_.empty()) {
-            float a = pop();
-            Op op = ops_.back();
-            ops_.pop_back();
-            long double r = op == Op::Plus ? static_cast<long double>(acc) + a
-                                           : static_cast<long double>(acc) - a;
-            acc = toSingle(r);
-        }
-        return acc;
-    }
+    explicit ScratchMark(V& scratch) : scratch_(scratch), size_(scratch.size()) {}
+    ~ScratchMark() { scratch_.resize(size_); }
+    ScratchMark(const ScratchMark&) = delete;
+    ScratchMark& operator=(const ScratchMark&) = delete;
 
 private:
-    static Op classify(std::string_view t) {
-        if (t == "+" || t == kFullPlus) return Op::Plus;
-        if (t == "-" || t == kFullMinus) return Op::Minus;
-        if (t == "*" || t == kFullTimes) return Op::Times;
-        if (t == "/" || t == kFullDivide) return Op::Divide;
-        return Op::Other;
-    }
-
-    // An empty stack reads as 0: malformed arithmetic such as "*3" gives a result
-    // rather than a failure.
-    float pop() {
-        if (numbers_.empty()) return 0;
-        float v = numbers_.back();
-        numbers_.pop_back();
-        return v;
-    }
-
-    // Reduce the pending multiplicative run from the right. Any operator but a
-    // multiplication divides here, as the language has always computed.
-    void reduce() {
-        do {
-            if (numbers_.size() < 2) {
-                // Malformed arithmetic ("= = 1"): the operator has no two numbers
-                // to work on and is dropped, so the expression still gives a result.
-                ops_.pop_back();
-                continue;
-            }
-            float a = pop();
-            float b = pop();
-            Op op = ops_.back();
-            ops_.pop_back();
-            if (op == Op::Times) {
-                numbers_.push_back(toSingle(static_cast<long double>(b) * a));
-            } else {
-                if (a == 0) throw RunFault(std::string(fault_text::kFloatDivisionByZero));
-                numbers_.push_back(toSingle((1.0L / a) * b));
-            }
-        } while (!ops_.empty() && isMultiplicative(ops_.back()));
-    }
-
-    std::vector<Op> ops_;
-    std::vector<float> numbers_;
+    V& scratch_;
+    size_t size_;
 };
+
+}  // namespace
 
 std::string Evaluator::myEval(std::string_view text) {
     NestingGuard guard(depth_);
+    ScratchMark mark(scratch_);
+    return evaluate(compiled(text));
+}
+
+// A value of a group, a variable or a function that passed the numeric test.
+void Evaluator::pushValue(Machine& m, std::string_view value) { m.pushNumber(toSingle(toNumber(value))); }
+
+std::string Evaluator::evaluate(const CompiledText& ct) {
+    using Kind = CompiledText::Kind;
     Machine m;
-    std::string_view rest = myTrimRight(text);
-
-    auto valueStep = [&](const std::string& value) -> bool {
-        if (startsWithAny(value, ".0123456789-")) {
-            m.pushNumber(value, rest);
-            return true;
-        }
-        return false;
-    };
-
-    while (!rest.empty()) {
-        rest = myTrimLeft(rest);
-        if (rest.empty()) break;
-        std::string_view token = myGetToken(rest);
-        char c = token[0];
-        if (c == '(') {
-            rest.remove_prefix(token.size());
-            std::string value = evalGroupValue(token);
-            if (!valueStep(value)) {
-                // A group whose value is a text starts the concatenation with it.
-                return value + myConcat(rest);
+    const auto& tokens = ct.tokens;
+    size_t k = 0;
+    while (k < tokens.size()) {
+        const CompiledText::Token& t = tokens[k];
+        switch (t.kind) {
+            case Kind::Group: {
+                ++k;
+                std::string value = evalGroupValue(t.text);
+                if (!looksNumeric(value)) return value + concatenate(ct, k);  // a text starts the concatenation
+                pushValue(m, value);
+                break;
             }
-            continue;
-        }
-        if (c == '"') return myConcat(rest);
-        if (occursIn(token.substr(0, charBytes(token, 0)), kNumberOrOperatorChars)) {
-            if (startsWithAny(token, ".0123456789")) {
-                rest.remove_prefix(token.size());
-                m.pushNumber(token, rest);
-            } else if (m.takeOperator(token)) {
-                rest.remove_prefix(token.size());
+            case Kind::Quote:
+                return concatenate(ct, k);
+            case Kind::Number:
+                ++k;
+                if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
+                if (t.state == CompiledText::NumberState::Overflow)
+                    throw RunFault(std::string(fault_text::kFloatOverflow));
+                m.pushNumber(t.number);
+                break;
+            case Kind::Operator:
+                if (m.takeOperator(t.op)) ++k;
+                continue;  // a product pending at the end needs no "+0" after an operator
+            case Kind::Word: {
+                std::string value = variables_.get(t.text);
+                if (!value.empty()) {
+                    if (!looksNumeric(value)) return concatenate(ct, k);
+                    ++k;
+                    pushValue(m, value);
+                    break;
+                }
+                ++k;
+                if (t.group >= 0) {
+                    k = static_cast<size_t>(t.group) + 1;
+                    std::string result = callFunction_ ? callFunction_(t.text, tokens[t.group].text) : std::string();
+                    if (isNumericResult(result)) {
+                        pushValue(m, result);
+                        break;
+                    }
+                    // A text result is joined to the rest, which is concatenated.
+                    result += '+';
+                    result.append(ct.restFrom(k));
+                    return myConcat(result);
+                }
+                host_.showMessage(messages().unknownVariable + std::string(t.text));
+                m.pushNumber(0);  // the unknown word counts as 0
+                break;
             }
-            continue;
         }
-        // A word: a variable, a function call, or an unknown name.
-        std::string value = variables_.get(token);
-        if (!value.empty()) {
-            if (!startsWithAny(value, ".0123456789-")) return myConcat(rest);
-            rest.remove_prefix(token.size());
-            valueStep(value);
-            continue;
-        }
-        rest.remove_prefix(token.size());
-        std::string_view group = myGetToken(rest);
-        if (!group.empty() && group[0] == '(') {
-            rest.remove_prefix(group.size());
-            std::string result = callFunction_ ? callFunction_(token, group) : std::string();
-            if (startsWithAny(result, "0123456789-")) {
-                valueStep(result);
-                continue;
-            }
-            std::string joined = std::move(result);
-            joined += '+';
-            joined.append(rest);
-            return myConcat(joined);
-        }
-        host_.showMessage(messages().unknownVariable + std::string(token));
-        valueStep("0");  // the unknown word counts as 0
+        if (k >= tokens.size()) m.finishTrailingProduct();
     }
     return numberText(m.sum());
 }
@@ -209,27 +359,31 @@ std::string Evaluator::evalGroupValue(std::string_view group) {
     return myEval(inner);
 }
 
-std::string Evaluator::myConcat(std::string_view text) {
-    NestingGuard guard(depth_);
+std::string Evaluator::concatenate(const CompiledText& ct, size_t from) {
+    using Kind = CompiledText::Kind;
     std::string result;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        std::string_view token = takeToken(rest);
-        if (token.empty()) break;
-        if (token[0] == '(') {
-            result += myEval(token);
-        } else if (token[0] == '"') {
-            result.append(myCopy(token, 2, myLength(token) - 2));
+    for (size_t k = from; k < ct.tokens.size(); ++k) {
+        const CompiledText::Token& t = ct.tokens[k];
+        if (t.kind == Kind::Group) {
+            result += myEval(t.text);  // the group with its parentheses: arithmetic
+        } else if (t.kind == Kind::Quote) {
+            result.append(myCopy(t.text, 2, myLength(t.text) - 2));
         } else {
-            result += variables_.get(token);
+            result += variables_.get(t.text);  // numbers and operators name no variable
         }
     }
     return result;
 }
 
+std::string Evaluator::myConcat(std::string_view text) {
+    NestingGuard guard(depth_);
+    ScratchMark mark(scratch_);
+    return concatenate(compiled(text), 0);
+}
+
 std::string Evaluator::myNumber(std::string_view text) {
     std::string_view t = myTrimLeft(text);
-    if (startsWithAny(t, ".0123456789-")) {
+    if (looksNumeric(t)) {
         // Byte-wise, as the language has always searched.
         bool hasOperator = t.find_first_of("+-*/") != std::string_view::npos;
         for (size_t i = 4; i < kArithmeticChars.size() && !hasOperator; i += 2)

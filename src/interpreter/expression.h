@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,14 @@ public:
     // parentheses. Returns a number text, a quoted text or the empty text.
     using FunctionCaller = std::function<std::string(std::string_view name, std::string_view group)>;
 
-    Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
-        : variables_(variables), args_(args), host_(host) {}
+    Evaluator(VariableTable& variables, ArgumentArray& args, Host& host);
+    ~Evaluator();
+    Evaluator(const Evaluator&) = delete;
+    Evaluator& operator=(const Evaluator&) = delete;
+
+    // The text of the program being run: it does not change during the run, so
+    // the tokens of expressions that lie in it are worked out only once.
+    void setStableText(std::string_view text);
 
     void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
 
@@ -57,13 +64,23 @@ public:
 
 private:
     class Machine;
+    struct CompiledText;
+    struct Cache;
+    const CompiledText& compiled(std::string_view text);
+    std::string evaluate(const CompiledText& text);
+    std::string concatenate(const CompiledText& text, size_t from);
     std::string evalGroupValue(std::string_view group);
+    static void pushValue(Machine& m, std::string_view value);
 
     VariableTable& variables_;
     ArgumentArray& args_;
     Host& host_;
     FunctionCaller callFunction_;
     int depth_ = 0;
+    std::string_view stable_;
+    std::unique_ptr<Cache> cache_;
+    // Tokens of texts outside the program, for the evaluation in progress.
+    std::vector<std::unique_ptr<CompiledText>> scratch_;
 };
 
 // Deep nesting (of groups, function arguments, conditions) ends the run with a

@@ -43,6 +43,24 @@ std::string_view Interpreter::lineAt(int index) const {
     return lines_[static_cast<size_t>(index)];
 }
 
+const Interpreter::LineInfo& Interpreter::lineInfo(int index) {
+    static const LineInfo pastTheEnd{true, Statement::Comment, 0, 0};  // reads empty
+    if (index < 0 || index >= lineCount_) return pastTheEnd;
+    LineInfo& info = lineInfo_[static_cast<size_t>(index)];
+    if (!info.known) {
+        std::string_view line = lines_[static_cast<size_t>(index)];
+        std::string_view trimmed = myTrimLeft(line);
+        std::string_view token = myGetToken(trimmed);
+        std::string word(token);
+        word += ' ';  // always, also to an empty word
+        info.statement = classify(word);
+        info.wordStart = static_cast<uint32_t>(line.size() - trimmed.size());
+        info.wordLength = static_cast<uint32_t>(token.size());
+        info.known = true;
+    }
+    return info;
+}
+
 Statement Interpreter::classify(std::string_view word) const {
     // `word` already carries its appended blank.
     for (size_t i = 0; i < kStatementCount; ++i)
@@ -51,9 +69,20 @@ Statement Interpreter::classify(std::string_view word) const {
 }
 
 RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFolder, RunOptions options) {
-    lines_ = std::move(lines);
+    // One buffer for the whole program, so that the evaluator can tell the texts
+    // that lie in it.
+    program_.clear();
+    for (const std::string& line : lines) program_ += line;
+    lines_.clear();
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        lines_.emplace_back(program_.data() + at, line.size());
+        at += line.size();
+    }
+    eval_.setStableText(program_);
     workingFolder_ = std::move(workingFolder);
     lineCount_ = static_cast<int>(lines_.size());
+    lineInfo_.assign(lines_.size(), LineInfo{});
     lineIndex_ = 0;
     running_ = true;
     whileStack_.clear();
@@ -61,7 +90,6 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     returnStack_.clear();
 
     RunResult result;
-    std::string word;
     while (running_) {
         if (options.maxSteps > 0 && result.steps >= options.maxSteps) {
             result.end = RunEnd::StepLimit;
@@ -73,13 +101,12 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
         }
         ++result.steps;
         int current = lineIndex_;
-        std::string_view line = myTrimLeft(lineAt(current));
-        std::string_view token = myGetToken(line);
-        std::string_view rest = line.substr(token.size());
-        word.assign(token);
-        word += ' ';
+        const LineInfo& info = lineInfo(current);
+        std::string_view line = lineAt(current);
+        std::string_view word = line.substr(info.wordStart, info.wordLength);
+        std::string_view rest = line.substr(info.wordStart + info.wordLength);
         try {
-            execute(classify(word), word, rest);
+            execute(info.statement, word, rest);
         } catch (const RunFault& fault) {
             result.end = RunEnd::Fault;
             result.faultMessage = fault.what();
@@ -128,7 +155,7 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
         case Statement::EndSub: myRunReturn(); break;
         case Statement::Assignment:
             // The editor's call snippet writes "執行副程式 name": a call as well.
-            if (word.substr(0, word.size() - 1) == kw_.callSnippetWord)
+            if (word == kw_.callSnippetWord)
                 myRunCall(rest);
             else
                 myRunPutVar(word, rest);

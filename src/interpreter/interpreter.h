@@ -3,6 +3,7 @@
 // The statements themselves live in statements_*.cpp as methods of Interpreter.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ public:
 private:
     // --- run loop and block scan (interpreter.cpp)
     std::string_view lineAt(int index) const;
+    // `word` is the line's first word, without the blank the dispatch appends.
     void execute(Statement statement, std::string_view word, std::string_view rest);
     Statement classify(std::string_view word) const;
     // One step of a block scan: moves to the next line and gives its first word,
@@ -103,15 +105,29 @@ private:
     Functions functions_;
     const Keywords& kw_;
 
+    // What a line's first word is, worked out the first time the line runs: the
+    // program does not change during a run.
+    struct LineInfo {
+        bool known = false;
+        Statement statement = Statement::Comment;
+        uint32_t wordStart = 0;   // after the leading blanks
+        uint32_t wordLength = 0;
+    };
+    const LineInfo& lineInfo(int index);
+
     // The run state, afresh for every run.
-    std::vector<std::string> lines_;
+    std::string program_;                 // all lines, one after the other
+    std::vector<std::string_view> lines_;  // into program_
+    std::vector<LineInfo> lineInfo_;
     std::string workingFolder_;
     int lineIndex_ = 0;
     int lineCount_ = 0;
     bool running_ = false;
-    std::string whileStack_;
-    std::string forStack_;
-    std::string returnStack_;
+    // The loops and calls that are open, by the line index of their head or call
+    // line, newest last.
+    std::vector<int> whileStack_;
+    std::vector<int> forStack_;
+    std::vector<int> returnStack_;
 };
 
 }  // namespace tolvik

@@ -2,6 +2,7 @@
 #include "interpreter/numbers.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +17,47 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal digits of a scientific-form text "d.ddd...e±XX" into `all`, and its
+// exponent.
+int splitScientific(const char* text, const char* end, char* all, int& count) {
+    count = 0;
+    all[count++] = text[0];
+    const char* p = text + 2;
+    while (p < end && isDigit(*p)) all[count++] = *p++;
+    return std::atoi(p + 1);
+}
+
+// Whether the remainder after the fifteenth digit rounds up (a tie away from
+// zero), from the exact decimal expansion.
+bool roundsUpExactly(long double magnitude) {
+    char buffer[128];
+    int n = std::snprintf(buffer, sizeof buffer, "%.60Le", magnitude);
+    char all[64];
+    int count = 0;
+    splitScientific(buffer, buffer + n, all, count);
+    return all[15] >= '5';
+}
+
 // Exactly 15 significant digits and the decimal exponent e, for a value written
 // 0.d1d2...d15 x 10^e. Ties round away from zero.
 void roundTo15Digits(long double magnitude, char digits[16], int& exponent) {
-    // Enough digits that the rounding decision at the sixteenth digit is exact for
-    // single values and safe for extended ones.
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.60Le", magnitude);
-    // buffer: d.ddddd...e±XX
-    char all[64];
-    int n = 0;
-    all[n++] = buffer[0];
-    const char* p = buffer + 2;
-    while (isDigit(*p) && n < 61) all[n++] = *p++;
-    int exp10 = std::atoi(p + 1);
-    bool roundUp = all[15] >= '5';
+    // A few more correctly rounded digits decide the rounding at the fifteenth,
+    // unless they read "5" and zeros: then the exact expansion decides. Values
+    // of single precision (nearly all) are doubles too, which format fast.
+    char buffer[64];
+    const char* end;
+    auto asDouble = static_cast<double>(magnitude);
+    if (static_cast<long double>(asDouble) == magnitude) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific, 16).ptr;
+    } else {
+        end = buffer + std::snprintf(buffer, sizeof buffer, "%.20Le", magnitude);
+    }
+    char all[32];
+    int count = 0;
+    int exp10 = splitScientific(buffer, end, all, count);
+    bool tieLike = all[15] == '5';
+    for (int i = 16; i < count && tieLike; ++i) tieLike = all[i] == '0';
+    bool roundUp = tieLike ? roundsUpExactly(magnitude) : all[15] >= '5';
     for (int i = 0; i < 15; ++i) digits[i] = all[i];
     digits[15] = '\0';
     exponent = exp10 + 1;
@@ -50,6 +77,18 @@ void roundTo15Digits(long double magnitude, char digits[16], int& exponent) {
 }  // namespace
 
 std::optional<long double> parseNumber(std::string_view text) {
+    // Plain whole numbers of up to 18 digits, by far the most common, convert
+    // exactly without the general parser.
+    if (!text.empty() && text.size() <= 18) {
+        size_t i = text[0] == '-' ? 1 : 0;
+        long long whole = 0;
+        bool digits = i < text.size();
+        for (; i < text.size() && digits; ++i) {
+            digits = isDigit(text[i]);
+            whole = whole * 10 + (text[i] - '0');
+        }
+        if (digits) return static_cast<long double>(text[0] == '-' ? -whole : whole);
+    }
     size_t at = 0, end = text.size();
     while (at < end && text[at] == ' ') ++at;
     while (end > at && text[end - 1] == ' ') --end;

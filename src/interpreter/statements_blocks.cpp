@@ -1,8 +1,11 @@
 // The block statements: if/else, select/case, while, for, subroutine calls and
-// returns. Blocks keep no state of their own beyond the text stacks of the run;
+// returns. Blocks keep no state of their own beyond the stacks of the run;
 // a skipped block is passed over with a block scan that counts nested blocks of
 // its own kind in a depth text.
+#include <algorithm>
+
 #include "interpreter/condition.h"
+#include "interpreter/fault.h"
 #include "interpreter/host.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/messages.h"
@@ -18,27 +21,19 @@ constexpr std::string_view kThenChinese = "\xB4N";  // 就
 // A depth text counts open nested blocks, one letter each.
 void closeOne(std::string& depth) { depth.pop_back(); }
 
-// Stacks of line indices held as text, newest first: "12 5 ".
-void pushLine(std::string& stack, int index) { stack.insert(0, std::to_string(index) + " "); }
-
-std::string_view topOf(std::string& stack) {
-    stack = std::string(myTrimLeft(stack));
-    return myGetToken(stack);
+// The line a closing line goes back to: the newest entry. A closing line with no
+// open loop reads an empty entry, which is no whole number.
+int topOf(const std::vector<int>& stack) {
+    if (stack.empty()) throw RunFault(fault_text::invalidInteger(""));
+    return stack.back();
 }
 
-void popLine(std::string& stack) {
-    std::string_view rest = stack;
-    takeToken(rest);
-    stack = std::string(rest);
+void popLine(std::vector<int>& stack) {
+    if (!stack.empty()) stack.pop_back();
 }
 
-bool isOnStack(std::string_view stack, int index) {
-    std::string entry = std::to_string(index);
-    for (std::string_view rest = stack;;) {
-        std::string_view token = takeToken(rest);
-        if (token.empty()) return false;
-        if (token == entry) return true;
-    }
+bool isOnStack(const std::vector<int>& stack, int index) {
+    return std::find(stack.begin(), stack.end(), index) != stack.end();
 }
 
 // Drops n leading tokens and the blanks before what is left.
@@ -112,7 +107,7 @@ void Interpreter::myRunCase(std::string_view rest) {
 }
 
 void Interpreter::myRunWhile(std::string_view rest) {
-    if (!isOnStack(whileStack_, lineIndex_)) pushLine(whileStack_, lineIndex_);
+    if (!isOnStack(whileStack_, lineIndex_)) whileStack_.push_back(lineIndex_);
     if (myCondition(rest, eval_) != -1) return;
     popLine(whileStack_);
     std::string depth, word;
@@ -126,12 +121,12 @@ void Interpreter::myRunWhile(std::string_view rest) {
     }
 }
 
-void Interpreter::myRunEndWhile() { jumpTo(toInteger(topOf(whileStack_)) - 1); }
+void Interpreter::myRunEndWhile() { jumpTo(topOf(whileStack_) - 1); }
 
 void Interpreter::myRunForLine(std::string_view rest) {
     std::string marked;
     if (!isOnStack(forStack_, lineIndex_)) {
-        pushLine(forStack_, lineIndex_);
+        forStack_.push_back(lineIndex_);
         marked = "1 ";  // the first-pass mark
         marked.append(rest);
         rest = marked;
@@ -180,7 +175,7 @@ bool Interpreter::myRunFor(std::string_view rest) {
     return true;
 }
 
-void Interpreter::myRunNext() { jumpTo(toInteger(topOf(forStack_)) - 1); }
+void Interpreter::myRunNext() { jumpTo(topOf(forStack_) - 1); }
 
 void Interpreter::myRunCall(std::string_view rest) {
     std::string_view name = myTrimLeft(rest);
@@ -189,7 +184,7 @@ void Interpreter::myRunCall(std::string_view rest) {
         std::string_view line = lineAt(i);
         std::string_view word = takeToken(line);
         if (occursIn(word, kw_.subHeader) && myTrimRight(myTrimLeft(line)) == wanted) {
-            returnStack_.insert(0, " " + std::to_string(lineIndex_));
+            returnStack_.push_back(lineIndex_);
             jumpTo(i);
             return;
         }
@@ -199,14 +194,12 @@ void Interpreter::myRunCall(std::string_view rest) {
 }
 
 void Interpreter::myRunReturn() {
-    returnStack_ = std::string(myTrim(returnStack_));
     if (returnStack_.empty()) {
         host_.showMessage(messages().cannotReturn);
         return;
     }
-    std::string_view rest = returnStack_;
-    int index = toInteger(takeToken(rest));
-    returnStack_ = std::string(rest);
+    int index = returnStack_.back();
+    returnStack_.pop_back();
     jumpTo(index);
 }
 

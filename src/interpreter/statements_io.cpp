@@ -63,10 +63,15 @@ void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
         std::string value = eval_.myEval(rest);
         process_.variables.set(name, value);
     } else if (rest.find('(') != std::string_view::npos) {
-        // A function written as a statement: evaluated for its side effect.
-        std::string call(name);
-        call.append(rest);
-        eval_.myEval(call);
+        // A function written as a statement: evaluated for its side effect, the
+        // name joined directly to the rest.
+        if (name.data() + name.size() == rest.data()) {
+            eval_.myEval({name.data(), name.size() + rest.size()});
+        } else {
+            std::string call(name);
+            call.append(rest);
+            eval_.myEval(call);
+        }
     }
 }
 

@@ -11,6 +11,25 @@ constexpr std::string_view kDelimiterChars = " +-*/^<>=,(\xA1\xCF\xA1\xD0\xA1\xD
 
 bool isBlank(std::string_view ch) { return ch == " " || ch == kFullWidthBlank; }
 
+// Membership of a character in one of the two lists, as a byte-wise search of the
+// list would decide it: a one-byte character by table, a two-byte one by search
+// (its bytes may straddle two listed characters).
+struct CharClass {
+    bool ascii[128] = {};
+    std::string_view list;
+    constexpr explicit CharClass(std::string_view l) : list(l) {
+        for (char c : l)
+            if (static_cast<unsigned char>(c) < 128) ascii[static_cast<unsigned char>(c)] = true;
+    }
+    bool holds(std::string_view ch) const {
+        if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 128) return ascii[static_cast<unsigned char>(ch[0])];
+        return list.find(ch) != std::string_view::npos;
+    }
+};
+
+constexpr CharClass kOperators(kOperatorChars);
+constexpr CharClass kDelimiters(kDelimiterChars);
+
 // Byte offset of character position `pos` (1-based), clamped to the text's size.
 size_t offsetOfChar(std::string_view text, int pos) {
     size_t at = 0;
@@ -85,7 +104,7 @@ std::string_view myTrimRight(std::string_view text) {
 std::string_view myGetToken(std::string_view text) {
     if (text.empty()) return {};
     std::string_view first = text.substr(0, charBytes(text, 0));
-    if (myPos(first, kOperatorChars) > 0) return first;
+    if (kOperators.holds(first)) return first;
     if (first == "(") {
         int depth = 1;
         size_t at = 1;
@@ -109,7 +128,7 @@ std::string_view myGetToken(std::string_view text) {
     size_t at = 0;
     while (at < text.size()) {
         size_t n = charBytes(text, at);
-        if (myPos(text.substr(at, n), kDelimiterChars) > 0) break;
+        if (kDelimiters.holds(text.substr(at, n))) break;
         at += n;
     }
     return text.substr(0, at);

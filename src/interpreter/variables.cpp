@@ -9,7 +9,7 @@ namespace tolvik {
 
 int VariableTable::find(std::string_view name) const {
     if (name.empty()) return -1;  // free pairs have the empty name
-    for (int i = 0; i < kPairs; ++i)
+    for (int i = 0; i < used_; ++i)
         if (pairs_[i].name == name) return i;
     return -1;
 }
@@ -20,10 +20,11 @@ void VariableTable::set(std::string_view name, std::string_view value) {
         pairs_[i].value.assign(value);
         return;
     }
-    for (Pair& p : pairs_) {
-        if (p.name.empty()) {
-            p.name.assign(name);
-            p.value.assign(value);
+    for (int i = 0; i < kPairs; ++i) {
+        if (pairs_[i].name.empty()) {
+            pairs_[i].name.assign(name);
+            pairs_[i].value.assign(value);
+            if (i >= used_) used_ = i + 1;
             return;
         }
     }
@@ -73,6 +74,7 @@ void VariableTable::remove(std::string_view name) {
 
 void VariableTable::clear() {
     for (Pair& p : pairs_) p.name.clear(), p.value.clear();
+    used_ = 0;
 }
 
 }  // namespace tolvik

@@ -37,6 +37,8 @@ private:
     std::string resolveName(std::string_view name) const;
 
     std::array<Pair, kPairs> pairs_;
+    // One past the highest pair in use: lookups never look further.
+    int used_ = 0;
 };
 
 }  // namespace tolvik
