@@ -2,11 +2,15 @@
 // early stop, each connector grouping everything to its right.
 #include "interpreter/condition.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "encoding/big5.h"
 #include "interpreter/expression.h"
 #include "interpreter/keywords.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
+#include "interpreter/text_cache.h"
 
 namespace tolvik {
 
@@ -71,50 +75,92 @@ std::string_view takeOperand(std::string_view first, std::string_view& rest) {
     return {first.data(), first.size() + group.size()};
 }
 
-// One comparison whose left token has been taken already: true when it holds.
-bool compare(std::string_view leftToken, std::string_view& rest, Evaluator& eval) {
-    std::string left = eval.myEval(takeOperand(leftToken, rest));
-    rest = myTrimLeft(rest);
-    std::string op(myGetToken(rest));
-    if ((op == "<" || op == ">") && rest.size() > 1 && (rest[1] == '=' || rest[1] == '<' || rest[1] == '>'))
-        op += rest[1];
-    rest.remove_prefix(std::min(op.size(), rest.size()));
-    std::string_view rightToken = takeToken(rest);
-    std::string right = eval.myEval(takeOperand(rightToken, rest));
-    return holds(comparisonOf(op), left, right);
+// A condition taken apart once: its sub-conditions, connectors and comparisons in
+// the order they are met. Taking it apart evaluates nothing.
+struct CompiledCondition {
+    enum class Kind : char { SubCondition, Or, And, Compare };
+    struct Item {
+        Kind kind;
+        std::string_view left;   // Compare: the left operand; SubCondition: its text
+        std::string_view right;  // Compare
+        Comparison op = Comparison::Equal;
+    };
+    std::vector<Item> items;
+
+    explicit CompiledCondition(std::string_view text) {
+        const Keywords& kw = keywords();
+        std::string_view rest = myTrimRight(text);
+        while (!rest.empty()) {
+            std::string_view token = takeToken(rest);
+            if (token.empty()) break;
+            // A one-character word is tested with a blank after it.
+            std::string word(token);
+            if (myLength(token) == 1) word += ' ';
+            if (token[0] == '(' && !isComparisonOperator(myGetToken(myTrimLeft(rest)))) {
+                std::string_view inner = token.substr(1);
+                if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+                items.push_back({Kind::SubCondition, inner, {}});
+            } else if (token[0] != '(' && occursIn(word, kw.orWords)) {
+                items.push_back({Kind::Or, {}, {}});
+            } else if (token[0] != '(' && occursIn(word, kw.andWords)) {
+                items.push_back({Kind::And, {}, {}});
+            } else {
+                items.push_back(comparison(token, rest));
+            }
+        }
+    }
+
+private:
+    // A comparison whose left token has been taken already.
+    static Item comparison(std::string_view leftToken, std::string_view& rest) {
+        Item item{Kind::Compare, takeOperand(leftToken, rest), {}};
+        rest = myTrimLeft(rest);
+        std::string op(myGetToken(rest));
+        if ((op == "<" || op == ">") && rest.size() > 1 && (rest[1] == '=' || rest[1] == '<' || rest[1] == '>'))
+            op += rest[1];
+        rest.remove_prefix(std::min(op.size(), rest.size()));
+        std::string_view rightToken = takeToken(rest);
+        item.right = takeOperand(rightToken, rest);
+        item.op = comparisonOf(op);
+        return item;
+    }
+};
+
+int evaluate(const CompiledCondition& condition, Evaluator& eval) {
+    using Kind = CompiledCondition::Kind;
+    int result = 1;
+    for (const CompiledCondition::Item& item : condition.items) {
+        switch (item.kind) {
+            case Kind::SubCondition:
+                result = myCondition(item.left, eval);  // the group's result replaces the running one
+                break;
+            case Kind::Or:
+                if (result == 1) return result;
+                result = 1;
+                break;
+            case Kind::And:
+                if (result == -1) return result;
+                break;
+            case Kind::Compare: {
+                std::string left = eval.myEval(item.left);
+                std::string right = eval.myEval(item.right);
+                if (!holds(item.op, left, right)) result = -result;
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 }  // namespace
 
 int myCondition(std::string_view text, Evaluator& eval) {
     NestingGuard guard(eval.nestingDepth());
-    const Keywords& kw = keywords();
-    int result = 1;
-    std::string_view rest = myTrimRight(text);
-    while (!rest.empty()) {
-        std::string_view token = takeToken(rest);
-        if (token.empty()) break;
-        // A one-character word is tested with a blank after it.
-        std::string word(token);
-        if (myLength(token) == 1) word += ' ';
-        if (token[0] == '(') {
-            if (isComparisonOperator(myGetToken(myTrimLeft(rest)))) {
-                if (!compare(token, rest, eval)) result = -result;
-            } else {
-                std::string_view inner = token.substr(1);
-                if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-                result = myCondition(inner, eval);
-            }
-        } else if (occursIn(word, kw.orWords)) {
-            if (result == 1) return result;
-            result = 1;
-        } else if (occursIn(word, kw.andWords)) {
-            if (result == -1) return result;
-        } else if (!compare(token, rest, eval)) {
-            result = -result;
-        }
-    }
-    return result;
+    if (!eval.isStable(text)) return evaluate(CompiledCondition(text), eval);
+    static StableTextCache<CompiledCondition> cache;
+    const CompiledCondition& condition = cache.get(
+        text, eval.stableGeneration(), [](std::string_view t) { return std::make_unique<CompiledCondition>(t); });
+    return evaluate(condition, eval);
 }
 
 }  // namespace tolvik

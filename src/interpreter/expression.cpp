@@ -235,35 +235,22 @@ NestingGuard::NestingGuard(int& depth) : depth_(depth) {
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
-    : variables_(variables), args_(args), host_(host), cache_(std::make_unique<Cache>()) {}
+    : variables_(variables), args_(args), host_(host), cache_(std::make_unique<StableTextCache<CompiledText>>()) {}
 
 Evaluator::~Evaluator() = default;
 
-struct Evaluator::Cache {
-    struct Key {
-        const char* data;
-        size_t size;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.data) ^ (k.size * 0x9E3779B97F4A7C15ull); }
-    };
-    std::unordered_map<Key, std::unique_ptr<CompiledText>, KeyHash> texts;
-};
-
 void Evaluator::setStableText(std::string_view text) {
+    static uint64_t generations = 0;
     stable_ = text;
-    cache_->texts.clear();
+    generation_ = ++generations;
 }
 
 const Evaluator::CompiledText& Evaluator::compiled(std::string_view text) {
-    if (text.data() < stable_.data() || text.data() + text.size() > stable_.data() + stable_.size()) {
+    if (!isStable(text)) {
         scratch_.push_back(std::make_unique<CompiledText>(text));
         return *scratch_.back();
     }
-    auto& slot = cache_->texts[{text.data(), text.size()}];
-    if (!slot) slot = std::make_unique<CompiledText>(text);
-    return *slot;
+    return cache_->get(text, generation_, [](std::string_view t) { return std::make_unique<CompiledText>(t); });
 }
 
 namespace {

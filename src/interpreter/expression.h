@@ -2,8 +2,11 @@
 // machine until the first text operand, concatenation from there on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "interpreter/text_cache.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +45,14 @@ public:
     Evaluator& operator=(const Evaluator&) = delete;
 
     // The text of the program being run: it does not change during the run, so
-    // the tokens of expressions that lie in it are worked out only once.
+    // what is worked out from texts that lie in it is kept (StableTextCache).
     void setStableText(std::string_view text);
+    bool isStable(std::string_view text) const {
+        return !stable_.empty() && text.data() >= stable_.data() &&
+               text.data() + text.size() <= stable_.data() + stable_.size();
+    }
+    // Changes whenever another program text is set, in any evaluator.
+    uint64_t stableGeneration() const { return generation_; }
 
     void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
 
@@ -65,7 +74,6 @@ public:
 private:
     class Machine;
     struct CompiledText;
-    struct Cache;
     const CompiledText& compiled(std::string_view text);
     std::string evaluate(const CompiledText& text);
     std::string concatenate(const CompiledText& text, size_t from);
@@ -78,7 +86,8 @@ private:
     FunctionCaller callFunction_;
     int depth_ = 0;
     std::string_view stable_;
-    std::unique_ptr<Cache> cache_;
+    uint64_t generation_ = 0;
+    std::unique_ptr<StableTextCache<CompiledText>> cache_;
     // Tokens of texts outside the program, for the evaluation in progress.
     std::vector<std::unique_ptr<CompiledText>> scratch_;
 };

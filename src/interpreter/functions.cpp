@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "encoding/big5.h"
@@ -81,11 +82,21 @@ const std::array<std::string, kFunctionCount>& functionLists() {
 }
 
 // The first entry whose list holds the name as a byte-wise part.
-Fn lookUp(std::string_view name) {
+Fn searchLists(std::string_view name) {
     const auto& lists = functionLists();
     for (size_t i = 0; i < kFunctionCount; ++i)
         if (occursIn(name, lists[i])) return static_cast<Fn>(i);
     return Fn::None;
+}
+
+// searchLists, remembered: a program calls the same few names over and over.
+Fn lookUp(std::string_view name) {
+    static std::unordered_map<std::string, Fn> known;
+    if (auto it = known.find(std::string(name)); it != known.end()) return it->second;
+    if (known.size() >= 4096) known.clear();  // odd programs make up endless names
+    Fn fn = searchLists(name);
+    known.emplace(name, fn);
+    return fn;
 }
 
 [[noreturn]] void fail(std::string_view message) { throw RunFault(std::string(message)); }

@@ -76,19 +76,41 @@ void roundTo15Digits(long double magnitude, char digits[16], int& exponent) {
 
 }  // namespace
 
-std::optional<long double> parseNumber(std::string_view text) {
-    // Plain whole numbers of up to 18 digits, by far the most common, convert
-    // exactly without the general parser.
-    if (!text.empty() && text.size() <= 18) {
-        size_t i = text[0] == '-' ? 1 : 0;
-        long long whole = 0;
-        bool digits = i < text.size();
-        for (; i < text.size() && digits; ++i) {
-            digits = isDigit(text[i]);
-            whole = whole * 10 + (text[i] - '0');
+namespace {
+
+// Plain decimals ("-12.375", "3") of up to 19 digits: the digits as a whole number
+// divided by a power of ten, both exact in extended precision, give the correctly
+// rounded value with one division, as the general parser would.
+std::optional<long double> parsePlainDecimal(std::string_view s) {
+    if (s.empty() || s.size() > 21) return std::nullopt;
+    size_t i = s[0] == '-' ? 1 : 0;
+    unsigned long long digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (isDigit(c)) {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else {
+            return std::nullopt;
         }
-        if (digits) return static_cast<long double>(text[0] == '-' ? -whole : whole);
     }
+    if (count == 0 || count > 19) return std::nullopt;
+    static const long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                               1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                               1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    long double value = static_cast<long double>(digits);
+    if (decimals > 0) value /= kPowersOfTen[decimals];
+    return s[0] == '-' ? -value : value;
+}
+
+}  // namespace
+
+std::optional<long double> parseNumber(std::string_view text) {
+    if (auto v = parsePlainDecimal(text)) return v;
     size_t at = 0, end = text.size();
     while (at < end && text[at] == ' ') ++at;
     while (end > at && text[end - 1] == ' ') --end;
@@ -119,7 +141,6 @@ std::optional<long double> parseNumber(std::string_view text) {
     if (i != s.size()) return std::nullopt;
     if (mantissa == ".") mantissa = "0";
     std::string normal = mantissa + "e" + std::to_string(exponent);
-    errno = 0;
     long double value = std::strtold(normal.c_str(), nullptr);
     if (std::isinf(value)) return std::nullopt;
     return negative ? -value : value;
