@@ -84,9 +84,8 @@ bool yesAnswer(const std::optional<std::string>& line) {
     return answer == "是" || answer == "yes" || answer == "y";
 }
 
-std::string choiceAnswer(const std::optional<std::string>& line, const std::vector<std::string>& choices) {
-    if (line) return utf8ToBig5(*line);
-    return choices.empty() ? std::string() : choices.front();
+std::string choiceAnswer(const std::optional<std::string>& line, const std::string& initialText) {
+    return line ? utf8ToBig5(*line) : initialText;
 }
 
 std::string keyAnswer(const std::optional<std::string>& line) {

@@ -52,8 +52,8 @@ private:
 InputAnswer inputAnswer(const std::optional<std::string>& line);
 // Yes/no: "是", "yes" or "y" in any case is Yes; anything else and no answer is No.
 bool yesAnswer(const std::optional<std::string>& line);
-// Choice: the text in the box; with no answer the first choice (empty if none).
-std::string choiceAnswer(const std::optional<std::string>& line, const std::vector<std::string>& choices);
+// Choice: the text in the box; with no answer the text the box started with.
+std::string choiceAnswer(const std::optional<std::string>& line, const std::string& initialText);
 // Key wait: a key name; "沒有" (a time-out) when no answer or an empty line.
 std::string keyAnswer(const std::optional<std::string>& line);
 // Mouse pick: "X,Y"; 0,0 with no answer or a line of another form.

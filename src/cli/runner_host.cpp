@@ -56,9 +56,10 @@ bool RunnerHost::askYesNo(const std::string& question) {
     return yes;
 }
 
-std::string RunnerHost::choose(const std::string& question, const std::vector<std::string>& choices) {
+std::string RunnerHost::choose(const std::string& question, const std::vector<std::string>& choices,
+                               const std::string& initialText) {
     out_ << std::flush;
-    std::string answer = choiceAnswer(answers_.next(listQuestion(question, choices)), choices);
+    std::string answer = choiceAnswer(answers_.next(listQuestion(question, choices)), initialText);
     record(transcript::choose(question, choices, answer));
     return answer;
 }

@@ -35,7 +35,8 @@ public:
     void showMessage(const std::string& text) override;
     InputAnswer inputBox(const std::string& caption, const std::string& prompt) override;
     bool askYesNo(const std::string& question) override;
-    std::string choose(const std::string& question, const std::vector<std::string>& choices) override;
+    std::string choose(const std::string& question, const std::vector<std::string>& choices,
+                       const std::string& initialText) override;
     std::string waitKey(int timeoutMs) override;
     void pause() override;
     Point pickPoint() override;

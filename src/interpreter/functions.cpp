@@ -276,7 +276,7 @@ std::string selectEntry(Evaluator& eval) {
     std::vector<std::string> choices;
     for (long long i = 2; i <= last && i < static_cast<long long>(a.size()); ++i)
         choices.push_back(a[static_cast<size_t>(i)]);
-    return quoted(eval.host().choose(question, choices));
+    return quoted(eval.host().choose(question, choices, a[2]));  // the box starts with slot 2
 }
 
 // 按鍵: a time-out from slot 0 unless it is empty or "0". A negative time-out waits

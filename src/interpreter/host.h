@@ -48,9 +48,11 @@ public:
     virtual InputAnswer inputBox(const std::string& caption, const std::string& prompt) = 0;
     // A yes/no question; true for Yes.
     virtual bool askYesNo(const std::string& question) = 0;
-    // The choice dialog: the question, the listed choices; returns the text in the
-    // box when confirmed (a choice, or anything typed).
-    virtual std::string choose(const std::string& question, const std::vector<std::string>& choices) = 0;
+    // The choice dialog: the question, the listed choices and the text the box
+    // starts with; returns the text in the box when confirmed (a choice, or
+    // anything typed).
+    virtual std::string choose(const std::string& question, const std::vector<std::string>& choices,
+                               const std::string& initialText) = 0;
     // The key wait of 按鍵: a key name ("Enter", "A", "空白"...) or "沒有". A time-out
     // of 0 waits as long as it takes.
     virtual std::string waitKey(int timeoutMs) = 0;

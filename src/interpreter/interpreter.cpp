@@ -83,6 +83,7 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     workingFolder_ = std::move(workingFolder);
     lineCount_ = static_cast<int>(lines_.size());
     lineInfo_.assign(lines_.size(), LineInfo{});
+    forHeads_.clear();
     lineIndex_ = 0;
     running_ = true;
     whileStack_.clear();
@@ -163,17 +164,65 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
     }
 }
 
-bool Interpreter::scanNextWord(std::string& word) {
-    ++lineIndex_;
-    if (lineIndex_ >= lineCount_) {
-        // Every line from here on reads empty and matches nothing: the block has no
-        // end, and the run ends as after the last line.
-        running_ = false;
-        return false;
+int Interpreter::scanFrom(int start, Scan kind) {
+    // The depth counts the nested blocks of the scan's own kind that are open.
+    int depth = 0;
+    auto is = [](std::string_view word, const std::string& list) {
+        return !word.empty() && matchesWithBlank(word, list);  // a blank line matches nothing
+    };
+    for (int index = start + 1; index < lineCount_; ++index) {
+        const LineInfo& info = lineInfo(index);
+        std::string_view word = lines_[static_cast<size_t>(index)].substr(info.wordStart, info.wordLength);
+        switch (kind) {
+            case Scan::IfSkip:
+            case Scan::ElseSkip:
+                if (is(word, kw_.ifScan)) {
+                    ++depth;
+                } else if (is(word, kw_.of(Statement::EndIf))) {
+                    if (depth == 0) return index;
+                    --depth;
+                } else if (kind == Scan::IfSkip && is(word, kw_.of(Statement::Else)) && depth == 0) {
+                    return index;
+                }
+                break;
+            case Scan::CaseSkip:
+                // The next case of this select, or its end, is the next line to run.
+                if (is(word, kw_.caseScan) && depth == 0) return index - 1;
+                if (is(word, kw_.of(Statement::Select))) {
+                    ++depth;
+                } else if (is(word, kw_.of(Statement::EndSelect))) {
+                    if (depth == 0) return index - 1;
+                    --depth;
+                }
+                break;
+            case Scan::WhileSkip:
+            case Scan::ForSkip: {
+                Statement open = kind == Scan::WhileSkip ? Statement::While : Statement::For;
+                Statement close = kind == Scan::WhileSkip ? Statement::EndWhile : Statement::Next;
+                if (is(word, kw_.of(open))) {
+                    ++depth;
+                } else if (is(word, kw_.of(close))) {
+                    if (depth == 0) return index;
+                    --depth;
+                }
+                break;
+            }
+        }
     }
-    word.assign(myGetToken(myTrimLeft(lineAt(lineIndex_))));
-    if (!word.empty()) word += ' ';
-    return true;
+    // Every line from here on reads empty and matches nothing: the block has no
+    // end, and the run ends as after the last line.
+    return -1;
+}
+
+void Interpreter::skipBlock(Scan kind) {
+    int& end = lineInfo_[static_cast<size_t>(lineIndex_)].scanEnd;
+    if (end == LineInfo::kUnknown) end = scanFrom(lineIndex_, kind);
+    if (end < 0) {
+        running_ = false;
+        lineIndex_ = lineCount_;
+    } else {
+        lineIndex_ = end;
+    }
 }
 
 }  // namespace tolvik

@@ -65,18 +65,31 @@ private:
     // One step of a block scan: moves to the next line and gives its first word,
     // with one blank appended when it is not empty. False at the end of the
     // program, which ends the run.
-    bool scanNextWord(std::string& word);
+    enum class Scan { IfSkip, ElseSkip, CaseSkip, WhileSkip, ForSkip };
+    // Where a block scan from `start` takes the run (the line index it leaves),
+    // or -1 when it runs into the end of the program.
+    int scanFrom(int start, Scan kind);
+    // Runs the scan of the current line's block (worked out once per line).
+    void skipBlock(Scan kind);
     void jumpTo(int lineIndex) { lineIndex_ = lineIndex; }
 
     // --- blocks (statements_blocks.cpp)
+    // The parts of a for head line, read by their positions.
+    struct ForHead {
+        std::string_view name, start, end, step;
+        bool hasStep = false;
+    };
+    static ForHead forHead(std::string_view rest);
     bool myRunIf(std::string_view rest);
+    std::string_view ifCondition(std::string_view rest);
     void myRunIfLine(std::string_view rest);
     void myRunElse();
     void myRunCase(std::string_view rest);
     void myRunWhile(std::string_view rest);
     void myRunEndWhile();
     void myRunForLine(std::string_view rest);
-    bool myRunFor(std::string_view rest);
+    // One pass of a for head line: whether the body runs.
+    bool myRunFor(const ForHead& head, bool firstPass);
     void myRunNext();
     void myRunCall(std::string_view rest);
     void myRunReturn();
@@ -108,10 +121,15 @@ private:
     // What a line's first word is, worked out the first time the line runs: the
     // program does not change during a run.
     struct LineInfo {
+        static constexpr int kUnknown = -2;
         bool known = false;
         Statement statement = Statement::Comment;
         uint32_t wordStart = 0;   // after the leading blanks
         uint32_t wordLength = 0;
+        int scanEnd = kUnknown;   // where the line's block scan leads (scanFrom)
+        int forHead = -1;         // index into forHeads_ of a for line's parts
+        bool conditionKnown = false;
+        std::string_view condition;  // an if line's condition, then-word removed
     };
     const LineInfo& lineInfo(int index);
 
@@ -119,6 +137,7 @@ private:
     std::string program_;                 // all lines, one after the other
     std::vector<std::string_view> lines_;  // into program_
     std::vector<LineInfo> lineInfo_;
+    std::vector<ForHead> forHeads_;
     std::string workingFolder_;
     int lineIndex_ = 0;
     int lineCount_ = 0;

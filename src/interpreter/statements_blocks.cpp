@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::string_view kThenChinese = "\xB4N";  // 就
 
-// A depth text counts open nested blocks, one letter each.
-void closeOne(std::string& depth) { depth.pop_back(); }
-
 // The line a closing line goes back to: the newest entry. A closing line with no
 // open loop reads an empty entry, which is no whole number.
 int topOf(const std::vector<int>& stack) {
@@ -44,7 +41,7 @@ std::string_view mySkipTokens(std::string_view text, int n) {
 
 }  // namespace
 
-bool Interpreter::myRunIf(std::string_view rest) {
+std::string_view Interpreter::ifCondition(std::string_view rest) {
     std::string_view condition = myTrim(rest);
     std::string_view last = lastChar(condition);
     if (last == kThenChinese) {
@@ -53,114 +50,87 @@ bool Interpreter::myRunIf(std::string_view rest) {
         // "then" in any case: its last four characters go, whatever they are.
         condition = myCopy(condition, 1, myLength(condition) - 4);
     }
-    return myCondition(condition, eval_) != -1;
+    return condition;
+}
+
+bool Interpreter::myRunIf(std::string_view rest) {
+    LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
+    if (!info.conditionKnown) {
+        info.condition = ifCondition(rest);
+        info.conditionKnown = true;
+    }
+    return myCondition(info.condition, eval_) != -1;
 }
 
 void Interpreter::myRunIfLine(std::string_view rest) {
-    if (myRunIf(rest)) return;
-    // Skip to the else at this level, or past the end of the if.
-    std::string depth, word;
-    while (scanNextWord(word)) {
-        if (occursIn(word, kw_.ifScan)) {
-            depth += 'I';
-        } else if (occursIn(word, kw_.of(Statement::EndIf))) {
-            if (depth.empty()) return;
-            closeOne(depth);
-        } else if (occursIn(word, kw_.of(Statement::Else)) && depth.empty()) {
-            return;
-        }
-    }
+    // False: skip to the else at this level, or past the end of the if.
+    if (!myRunIf(rest)) skipBlock(Scan::IfSkip);
 }
 
-void Interpreter::myRunElse() {
-    // The then-part has run: pass over the else-part to the end of the if.
-    std::string depth, word;
-    while (scanNextWord(word)) {
-        if (occursIn(word, kw_.ifScan)) {
-            depth += 'I';
-        } else if (occursIn(word, kw_.of(Statement::EndIf))) {
-            if (depth.empty()) return;
-            closeOne(depth);
-        }
-    }
-}
+// The then-part has run: pass over the else-part to the end of the if.
+void Interpreter::myRunElse() { skipBlock(Scan::ElseSkip); }
 
 void Interpreter::myRunCase(std::string_view rest) {
-    if (myCondition(rest, eval_) != -1) return;
-    // Skip to the next case of this select, or to its end; both run next.
-    std::string depth, word;
-    while (scanNextWord(word)) {
-        if (occursIn(word, kw_.caseScan) && depth.empty()) {
-            --lineIndex_;
-            return;
-        }
-        if (occursIn(word, kw_.of(Statement::Select))) {
-            depth += 'C';
-        } else if (occursIn(word, kw_.of(Statement::EndSelect))) {
-            if (depth.empty()) {
-                --lineIndex_;
-                return;
-            }
-            closeOne(depth);
-        }
-    }
+    // False: the next case of this select, or its end, runs next.
+    if (myCondition(rest, eval_) == -1) skipBlock(Scan::CaseSkip);
 }
 
 void Interpreter::myRunWhile(std::string_view rest) {
     if (!isOnStack(whileStack_, lineIndex_)) whileStack_.push_back(lineIndex_);
     if (myCondition(rest, eval_) != -1) return;
     popLine(whileStack_);
-    std::string depth, word;
-    while (scanNextWord(word)) {
-        if (occursIn(word, kw_.of(Statement::While))) {
-            depth += 'N';
-        } else if (occursIn(word, kw_.of(Statement::EndWhile))) {
-            if (depth.empty()) return;
-            closeOne(depth);
-        }
-    }
+    skipBlock(Scan::WhileSkip);
 }
 
 void Interpreter::myRunEndWhile() { jumpTo(topOf(whileStack_) - 1); }
 
 void Interpreter::myRunForLine(std::string_view rest) {
-    std::string marked;
+    bool firstPass = false;
     if (!isOnStack(forStack_, lineIndex_)) {
         forStack_.push_back(lineIndex_);
-        marked = "1 ";  // the first-pass mark
-        marked.append(rest);
-        rest = marked;
+        firstPass = true;
     }
-    if (myRunFor(rest)) return;
+    LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
+    if (info.forHead < 0) {
+        forHeads_.push_back(forHead(rest));
+        info.forHead = static_cast<int>(forHeads_.size()) - 1;
+    }
+    const ForHead& cached = forHeads_[static_cast<size_t>(info.forHead)];
+    bool more;
+    if (cached.name == "1" && !firstPass) {
+        // A variable named "1" reads as the first-pass mark: every pass is a first
+        // pass, of what follows that word.
+        std::string_view after = rest;
+        takeToken(after);
+        more = myRunFor(forHead(after), true);
+    } else {
+        more = myRunFor(cached, firstPass);
+    }
+    if (more) return;
     popLine(forStack_);
-    std::string depth, word;
-    while (scanNextWord(word)) {
-        if (occursIn(word, kw_.of(Statement::For))) {
-            depth += 'N';
-        } else if (occursIn(word, kw_.of(Statement::Next))) {
-            if (depth.empty()) return;
-            closeOne(depth);
-        }
-    }
+    skipBlock(Scan::ForSkip);
 }
 
-bool Interpreter::myRunFor(std::string_view rest) {
+Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
+    // "從 name = start 到 end [累加 step]": the words after the name are read by
+    // their positions, not examined.
+    ForHead head;
+    head.name = takeToken(rest);
+    head.start = myGetToken(mySkipTokens(rest, 1));
+    rest = mySkipTokens(rest, 3);
+    head.end = myGetToken(rest);
+    rest = myTrimLeft(rest.substr(head.end.size()));
+    head.hasStep = !rest.empty();
+    if (head.hasStep) head.step = mySkipTokens(rest, 1);
+    return head;
+}
+
+bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
-    std::string_view w = takeToken(rest);
-    bool firstPass = w == "1";
-    std::string name(w);
-    if (firstPass) {
-        name = std::string(takeToken(rest));
-        std::string_view start = myGetToken(mySkipTokens(rest, 1));
-        vars.set(name, eval_.myNumber(start));
-    }
-    std::string value = vars.get(name);
-    rest = mySkipTokens(rest, 3);  // "=", the start, "到": not examined
-    std::string_view endToken = myGetToken(rest);
-    rest.remove_prefix(endToken.size());
-    std::string end = eval_.myNumber(endToken);
-    rest = myTrimLeft(rest);
-    int step = rest.empty() ? 1 : toInteger(eval_.myNumber(mySkipTokens(rest, 1)));
+    if (firstPass) vars.set(head.name, eval_.myNumber(head.start));
+    std::string value = vars.get(head.name);
+    std::string end = eval_.myNumber(head.end);
+    int step = head.hasStep ? toInteger(eval_.myNumber(head.step)) : 1;
     int current = toInteger(value);
     if (!firstPass) {
         // Whole numbers of 32 bits that wrap around, as the language has always counted.
@@ -168,10 +138,10 @@ bool Interpreter::myRunFor(std::string_view rest) {
     }
     int last = toInteger(end);
     if ((current > last && step > 0) || (current < last && step < 0)) {
-        vars.remove(name);
+        vars.remove(head.name);
         return false;
     }
-    vars.set(name, integerText(current));
+    vars.set(head.name, integerText(current));
     return true;
 }
 

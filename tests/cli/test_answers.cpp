@@ -63,11 +63,10 @@ TEST(Answers, YesNo) {
 }
 
 TEST(Answers, Choice) {
-    const std::vector<std::string> choices = {b("紅"), b("綠")};
-    EXPECT_EQ(choiceAnswer(Line("綠"), choices), b("綠"));
-    EXPECT_EQ(choiceAnswer(Line("typed in"), choices), "typed in");
-    EXPECT_EQ(choiceAnswer(kRanOut, choices), b("紅"));
-    EXPECT_EQ(choiceAnswer(kRanOut, {}), "");
+    EXPECT_EQ(choiceAnswer(Line("綠"), b("紅")), b("綠"));
+    EXPECT_EQ(choiceAnswer(Line("typed in"), b("紅")), "typed in");
+    EXPECT_EQ(choiceAnswer(kRanOut, b("紅")), b("紅"));
+    EXPECT_EQ(choiceAnswer(kRanOut, ""), "");
 }
 
 TEST(Answers, Key) {

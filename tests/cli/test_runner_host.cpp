@@ -32,14 +32,14 @@ TEST_F(HostFixture, TranscriptTakesAnswersInOrderAndDefaultsWhenTheyRunOut) {
     EXPECT_EQ(host.inputBox(b("標題"), b("名字")).text, b("小明"));
     EXPECT_FALSE(host.inputBox("c", "p").accepted);
     EXPECT_TRUE(host.askYesNo(b("好嗎")));
-    EXPECT_EQ(host.choose("q", {b("紅"), b("綠")}), b("綠"));
+    EXPECT_EQ(host.choose("q", {b("紅"), b("綠")}, b("紅")), b("綠"));
     host.pause();  // takes no answer
     EXPECT_EQ(host.waitKey(0), "Enter");
     EXPECT_EQ(host.pickPoint().y, 6);
     // Out of answers from here on.
     EXPECT_FALSE(host.inputBox("c", "p").accepted);
     EXPECT_FALSE(host.askYesNo("q"));
-    EXPECT_EQ(host.choose("q", {"first", "second"}), "first");
+    EXPECT_EQ(host.choose("q", {"first", "second"}, "first"), "first");
     EXPECT_EQ(host.waitKey(100), b("沒有"));
     host.pickPoint();
     EXPECT_EQ(out.str(),

@@ -25,9 +25,9 @@ public:
         return {a != "<cancel>", a};
     }
     bool askYesNo(const std::string&) override { return next() == "y"; }
-    std::string choose(const std::string&, const std::vector<std::string>& list) override {
+    std::string choose(const std::string&, const std::vector<std::string>&, const std::string& initial) override {
         std::string a = next();
-        return a.empty() && !list.empty() ? list.front() : a;
+        return a.empty() ? initial : a;
     }
     std::string waitKey(int) override { return next(); }
     void pause() override {}

@@ -41,10 +41,10 @@ public:
         log("ask: " + u(q) + (y ? " -> yes" : " -> no"));
         return y;
     }
-    std::string choose(const std::string& q, const std::vector<std::string>& list) override {
+    std::string choose(const std::string& q, const std::vector<std::string>& list, const std::string& initial) override {
         std::string line = "choose: " + u(q);
         for (const auto& c : list) line += " | " + u(c);
-        std::string answer = list.empty() ? std::string() : list.front();
+        std::string answer = initial;
         if (!choices.empty()) answer = choices.front(), choices.pop_front();
         log(line + " -> " + u(answer));
         return answer;

@@ -191,12 +191,13 @@ TEST_F(FunctionsTest, SelectListsOnlyTheSlotsThatExist) {
     EXPECT_EQ(call("選擇", "(\"請問你是?\",2,\"男生\",\"女生\")"), "\"男生\"");
     fillSlots("s");
     EXPECT_EQ(call("選擇", "(\"q\",1000000,\"a\")"), "\"a\"");
-    EXPECT_EQ(call("select", "(\"q\",-3,\"a\")"), "\"\"");
+    // No choices listed, but the box still starts with slot 2.
+    EXPECT_EQ(call("select", "(\"q\",-3,\"a\")"), "\"a\"");
     EXPECT_EQ(faultOf("選擇(\"q\",\"two\",\"a\")"), "'two' is not a valid integer value");
     const std::vector<std::string> expected = {
         "choose: 請問你是? | 男生 | 女生 -> 男生",
         "choose: q | a | s3 | s4 | s5 | s6 | s7 | s8 | s9 | s10 | s11 -> a",
-        "choose: q -> "};
+        "choose: q -> a"};
     EXPECT_EQ(host.events, expected);
 }
 
