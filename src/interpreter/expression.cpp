@@ -32,8 +32,19 @@ constexpr std::string_view kFullDivide = "\xA1\xD2";  // ÷
 // First characters that make a token a number or an operator.
 constexpr std::string_view kNumberOrOperatorChars =
     ".0123456789+-*/=<>\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
-// Characters whose presence makes myNumber evaluate a text.
-constexpr std::string_view kArithmeticChars = "+-*/\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2";
+// Whether a text holds one of "+-*/＋－×÷", searched byte-wise as the language
+// has always searched (so the full-width bytes may straddle two characters).
+bool hasArithmeticChar(std::string_view t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '+' || c == '-' || c == '*' || c == '/') return true;
+        if (c == '\xA1' && i + 1 < t.size()) {
+            char d = t[i + 1];
+            if (d == '\xCF' || d == '\xD0' || d == '\xD1' || d == '\xD2') return true;
+        }
+    }
+    return false;
+}
 
 // A pending operator of the operator text.
 enum class Op : char { Plus, Minus, Times, Divide, Other };
@@ -272,17 +283,30 @@ private:
 
 }  // namespace
 
-std::string Evaluator::myEval(std::string_view text) {
+std::string Evaluator::Value::asText() const { return isNumber ? numberText(number) : text; }
+
+Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
     ScratchMark mark(scratch_);
     return evaluate(compiled(text));
 }
 
+std::string Evaluator::myEval(std::string_view text) { return evalValue(text).asText(); }
+
+void Evaluator::assign(std::string_view name, std::string_view text) {
+    Value value = evalValue(text);
+    if (value.isNumber)
+        variables_.setNumber(name, value.number);
+    else
+        variables_.set(name, value.text);
+}
+
 // A value of a group, a variable or a function that passed the numeric test.
 void Evaluator::pushValue(Machine& m, std::string_view value) { m.pushNumber(toSingle(toNumber(value))); }
 
-std::string Evaluator::evaluate(const CompiledText& ct) {
+Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
     using Kind = CompiledText::Kind;
+    auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     Machine m;
     const auto& tokens = ct.tokens;
     size_t k = 0;
@@ -292,12 +316,12 @@ std::string Evaluator::evaluate(const CompiledText& ct) {
             case Kind::Group: {
                 ++k;
                 std::string value = evalGroupValue(t.text);
-                if (!looksNumeric(value)) return value + concatenate(ct, k);  // a text starts the concatenation
+                if (!looksNumeric(value)) return text(value + concatenate(ct, k));  // a text starts the concatenation
                 pushValue(m, value);
                 break;
             }
             case Kind::Quote:
-                return concatenate(ct, k);
+                return text(concatenate(ct, k));
             case Kind::Number:
                 ++k;
                 if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
@@ -309,14 +333,13 @@ std::string Evaluator::evaluate(const CompiledText& ct) {
                 if (m.takeOperator(t.op)) ++k;
                 continue;  // a product pending at the end needs no "+0" after an operator
             case Kind::Word: {
-                std::string value = variables_.get(t.text);
-                if (!value.empty()) {
-                    if (!looksNumeric(value)) return concatenate(ct, k);
-                    ++k;
-                    pushValue(m, value);
+                VariableTable::Operand operand = variables_.operand(t.text);
+                if (operand.kind == VariableTable::Operand::Kind::Text) return text(concatenate(ct, k));
+                ++k;
+                if (operand.kind == VariableTable::Operand::Kind::Number) {
+                    m.pushNumber(operand.number);
                     break;
                 }
-                ++k;
                 if (t.group >= 0) {
                     k = static_cast<size_t>(t.group) + 1;
                     std::string result = callFunction_ ? callFunction_(t.text, tokens[t.group].text) : std::string();
@@ -327,7 +350,7 @@ std::string Evaluator::evaluate(const CompiledText& ct) {
                     // A text result is joined to the rest, which is concatenated.
                     result += '+';
                     result.append(ct.restFrom(k));
-                    return myConcat(result);
+                    return text(myConcat(result));
                 }
                 host_.showMessage(messages().unknownVariable + std::string(t.text));
                 m.pushNumber(0);  // the unknown word counts as 0
@@ -336,7 +359,7 @@ std::string Evaluator::evaluate(const CompiledText& ct) {
         }
         if (k >= tokens.size()) m.finishTrailingProduct();
     }
-    return numberText(m.sum());
+    return Value{true, m.sum(), {}};
 }
 
 std::string Evaluator::evalGroupValue(std::string_view group) {
@@ -370,13 +393,7 @@ std::string Evaluator::myConcat(std::string_view text) {
 
 std::string Evaluator::myNumber(std::string_view text) {
     std::string_view t = myTrimLeft(text);
-    if (looksNumeric(t)) {
-        // Byte-wise, as the language has always searched.
-        bool hasOperator = t.find_first_of("+-*/") != std::string_view::npos;
-        for (size_t i = 4; i < kArithmeticChars.size() && !hasOperator; i += 2)
-            hasOperator = t.find(kArithmeticChars.substr(i, 2)) != std::string_view::npos;
-        if (!hasOperator) return std::string(t);
-    }
+    if (looksNumeric(t) && !hasArithmeticChar(t)) return std::string(t);
     return myEval(t);
 }
 

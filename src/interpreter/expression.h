@@ -58,6 +58,16 @@ public:
 
     // The value of an expression.
     std::string myEval(std::string_view text);
+    // The value of an expression, kept as a number when it is one.
+    struct Value {
+        bool isNumber = false;
+        float number = 0;
+        std::string text;  // when not a number
+        std::string asText() const;
+    };
+    Value evalValue(std::string_view text);
+    // Evaluates the expression and stores its value in the variable.
+    void assign(std::string_view name, std::string_view text);
     // The concatenation of the operands of a text.
     std::string myConcat(std::string_view text);
     // A plain number as written, anything else evaluated.
@@ -75,7 +85,7 @@ private:
     class Machine;
     struct CompiledText;
     const CompiledText& compiled(std::string_view text);
-    std::string evaluate(const CompiledText& text);
+    Value evaluate(const CompiledText& text);
     std::string concatenate(const CompiledText& text, size_t from);
     std::string evalGroupValue(std::string_view group);
     static void pushValue(Machine& m, std::string_view value);

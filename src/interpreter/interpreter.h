@@ -92,6 +92,8 @@ private:
     bool myRunFor(const ForHead& head, bool firstPass);
     void myRunNext();
     void myRunCall(std::string_view rest);
+    // The index of the first header line naming the subroutine, -1 for none.
+    int findSubroutine(std::string_view name);
     void myRunReturn();
 
     // --- messages, input, system (statements_io.cpp)
@@ -127,6 +129,7 @@ private:
         uint32_t wordStart = 0;   // after the leading blanks
         uint32_t wordLength = 0;
         int scanEnd = kUnknown;   // where the line's block scan leads (scanFrom)
+        int callTarget = kUnknown;  // a call line's subroutine header, -1 for none
         int forHead = -1;         // index into forHeads_ of a for line's parts
         bool conditionKnown = false;
         std::string_view condition;  // an if line's condition, then-word removed

@@ -24,7 +24,13 @@ int splitScientific(const char* text, const char* end, char* all, int& count) {
     all[count++] = text[0];
     const char* p = text + 2;
     while (p < end && isDigit(*p)) all[count++] = *p++;
-    return std::atoi(p + 1);
+    // The exponent, "e+XX" or "e-XX", up to `end` (the text has no terminator).
+    ++p;
+    bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    int exponent = 0;
+    while (p < end && isDigit(*p)) exponent = exponent * 10 + (*p++ - '0');
+    return negative ? -exponent : exponent;
 }
 
 // Whether the remainder after the fifteenth digit rounds up (a tie away from
@@ -163,6 +169,16 @@ float toSingle(long double value) {
 }
 
 std::optional<int> parseInteger(std::string_view text) {
+    // Plain whole numbers of up to nine digits, the usual case, need no more.
+    if (!text.empty() && text.size() <= 9 && text[0] != '-' ) {
+        int value = 0;
+        bool plain = true;
+        for (char c : text) {
+            plain = plain && isDigit(c);
+            value = value * 10 + (c - '0');
+        }
+        if (plain) return value;
+    }
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -206,7 +222,10 @@ int toInteger(std::string_view text) {
     throw RunFault(fault_text::invalidInteger(text));
 }
 
-std::string integerText(long long value) { return std::to_string(value); }
+std::string integerText(long long value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 std::string numberText(long double value) {
     if (value == 0) return "0";

@@ -147,17 +147,28 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
 
 void Interpreter::myRunNext() { jumpTo(topOf(forStack_) - 1); }
 
-void Interpreter::myRunCall(std::string_view rest) {
-    std::string_view name = myTrimLeft(rest);
+int Interpreter::findSubroutine(std::string_view name) {
     std::string_view wanted = myTrimRight(name);
     for (int i = 0; i < lineCount_; ++i) {
-        std::string_view line = lineAt(i);
-        std::string_view word = takeToken(line);
-        if (occursIn(word, kw_.subHeader) && myTrimRight(myTrimLeft(line)) == wanted) {
-            returnStack_.push_back(lineIndex_);
-            jumpTo(i);
-            return;
-        }
+        const LineInfo& info = lineInfo(i);
+        std::string_view line = lines_[static_cast<size_t>(i)];
+        std::string_view word = line.substr(info.wordStart, info.wordLength);
+        if (occursIn(word, kw_.subHeader) &&
+            myTrimRight(myTrimLeft(line.substr(info.wordStart + info.wordLength))) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+void Interpreter::myRunCall(std::string_view rest) {
+    std::string_view name = myTrimLeft(rest);
+    // The first header of that name, found once per call line.
+    int& target = lineInfo_[static_cast<size_t>(lineIndex_)].callTarget;
+    if (target == LineInfo::kUnknown) target = findSubroutine(name);
+    if (target >= 0) {
+        returnStack_.push_back(lineIndex_);
+        jumpTo(target);
+        return;
     }
     const Messages& m = messages();
     host_.showMessage(m.subNotFoundOpen + std::string(name) + m.subNotFoundClose);

@@ -60,8 +60,7 @@ void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
     rest = myTrimLeft(rest);
     if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
         rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
-        std::string value = eval_.myEval(rest);
-        process_.variables.set(name, value);
+        eval_.assign(name, rest);
     } else if (rest.find('(') != std::string_view::npos) {
         // A function written as a statement: evaluated for its side effect, the
         // name joined directly to the rest.

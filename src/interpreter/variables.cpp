@@ -3,9 +3,20 @@
 
 #include <vector>
 
+#include "interpreter/fault.h"
+#include "interpreter/messages.h"
+#include "interpreter/numbers.h"
 #include "interpreter/text.h"
 
 namespace tolvik {
+
+const std::string& VariableTable::Pair::text() const {
+    if (textStale) {
+        value = numberText(number);
+        textStale = false;
+    }
+    return value;
+}
 
 int VariableTable::find(std::string_view name) const {
     if (name.empty()) return -1;  // free pairs have the empty name
@@ -14,19 +25,34 @@ int VariableTable::find(std::string_view name) const {
     return -1;
 }
 
-void VariableTable::set(std::string_view name, std::string_view value) {
-    if (name.empty()) return;  // the empty name would look like a free pair
-    if (int i = find(name); i >= 0) {
-        pairs_[i].value.assign(value);
-        return;
-    }
+// The pair for the name: the one that holds it, or the first free one; nullptr
+// when the table is full.
+VariableTable::Pair* VariableTable::claim(std::string_view name) {
+    if (name.empty()) return nullptr;  // the empty name would look like a free pair
+    if (int i = find(name); i >= 0) return &pairs_[i];
     for (int i = 0; i < kPairs; ++i) {
         if (pairs_[i].name.empty()) {
             pairs_[i].name.assign(name);
-            pairs_[i].value.assign(value);
             if (i >= used_) used_ = i + 1;
-            return;
+            return &pairs_[i];
         }
+    }
+    return nullptr;
+}
+
+void VariableTable::set(std::string_view name, std::string_view value) {
+    if (Pair* p = claim(name)) {
+        p->value.assign(value);
+        p->textStale = false;
+        p->hasNumber = false;
+    }
+}
+
+void VariableTable::setNumber(std::string_view name, float value) {
+    if (Pair* p = claim(name)) {
+        p->number = value;
+        p->hasNumber = true;
+        p->textStale = true;
     }
 }
 
@@ -42,39 +68,57 @@ std::string VariableTable::resolveName(std::string_view name) const {
         }
     }
     if (parts.empty()) return std::string(name);
-    std::string value(name.substr(start));  // the last part is a plain name
-    int i = find(value);
-    value = i >= 0 ? pairs_[i].value : std::string();
+    int i = find(name.substr(start));  // the last part is a plain name
+    std::string value = i >= 0 ? pairs_[i].text() : std::string();
     for (size_t k = parts.size() - 1; k >= 1; --k) {
         std::string inner(parts[k]);
         inner += value;
         i = find(inner);
-        value = i >= 0 ? pairs_[i].value : std::string();
+        value = i >= 0 ? pairs_[i].text() : std::string();
     }
     std::string resolved(parts[0]);
     resolved += value;
     return resolved;
 }
 
+int VariableTable::resolve(std::string_view name) const {
+    return name.find('&') == std::string_view::npos ? find(name) : find(resolveName(name));
+}
+
 std::string VariableTable::get(std::string_view name) const {
-    int i = name.find('&') == std::string_view::npos ? find(name) : find(resolveName(name));
-    return i >= 0 ? pairs_[i].value : std::string();
+    int i = resolve(name);
+    return i >= 0 ? pairs_[i].text() : std::string();
+}
+
+VariableTable::Operand VariableTable::operand(std::string_view name) const {
+    int i = resolve(name);
+    if (i < 0) return {Operand::Kind::Empty};
+    const Pair& p = pairs_[i];
+    if (p.hasNumber) return {Operand::Kind::Number, p.number};
+    const std::string& text = p.value;
+    if (text.empty()) return {Operand::Kind::Empty};
+    char c = text[0];
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-')) return {Operand::Kind::Text};
+    p.number = toSingle(toNumber(text));  // faults leave nothing remembered
+    p.hasNumber = true;
+    return {Operand::Kind::Number, p.number};
 }
 
 void VariableTable::remove(std::string_view name) {
     if (name.empty()) return;
-    for (int i = 0; i < kDeletablePairs; ++i) {
+    for (int i = 0; i < kDeletablePairs && i < used_; ++i) {
         if (pairs_[i].name == name) {
-            pairs_[i].name.clear();
-            pairs_[i].value.clear();
+            pairs_[i] = Pair{};
             return;
         }
     }
 }
 
 void VariableTable::clear() {
-    for (Pair& p : pairs_) p.name.clear(), p.value.clear();
+    for (Pair& p : pairs_) p = Pair{};
     used_ = 0;
 }
+
+std::string VariableTable::valueAt(int index) const { return pairs_[index].text(); }
 
 }  // namespace tolvik

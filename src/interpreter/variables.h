@@ -1,6 +1,11 @@
 // The variable table: 100 name/value pairs of text, kept for the whole process.
 // Lookups take the first pair whose name matches byte for byte; a new name takes
 // the free pair with the lowest number; a full table drops new names silently.
+//
+// Every value is a text. A pair also remembers the single-precision number its
+// text reads as, once arithmetic has read it, and a value stored by arithmetic
+// is kept as its number until something reads it as text: the number text of a
+// single value reads back as that same value, so nothing a program sees changes.
 #pragma once
 
 #include <array>
@@ -17,23 +22,41 @@ public:
     static constexpr int kDeletablePairs = 15;
 
     void set(std::string_view name, std::string_view value);
+    // Stores the number text of a single-precision result.
+    void setNumber(std::string_view name, float value);
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
     std::string get(std::string_view name) const;
+
+    // How arithmetic sees a variable: no value (unknown or empty), a text that is
+    // not a number, or a number. A value that looks like a number but does not
+    // convert raises the conversion fault, as it does every time it is read.
+    struct Operand {
+        enum class Kind { Empty, Text, Number } kind;
+        float number = 0;
+    };
+    Operand operand(std::string_view name) const;
+
     // Frees the pair if it is among the first kDeletablePairs.
     void remove(std::string_view name);
     void clear();
 
     // The name and value of pair `index` (0-based), for tests and inspection.
     const std::string& nameAt(int index) const { return pairs_[index].name; }
-    const std::string& valueAt(int index) const { return pairs_[index].value; }
+    std::string valueAt(int index) const;
 
 private:
     struct Pair {
         std::string name;
-        std::string value;
+        mutable std::string value;     // stale while textStale
+        mutable float number = 0;      // valid while hasNumber
+        mutable bool hasNumber = false;
+        mutable bool textStale = false;
+        const std::string& text() const;
     };
     int find(std::string_view name) const;  // index of the pair, -1 when none
+    int resolve(std::string_view name) const;
+    Pair* claim(std::string_view name);
     std::string resolveName(std::string_view name) const;
 
     std::array<Pair, kPairs> pairs_;

@@ -2,6 +2,10 @@
 // concatenation mode, the argument slots, and the faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "fake_host.h"
 #include "interpreter/expression.h"
 #include "interpreter/fault.h"
@@ -147,6 +151,39 @@ TEST(Numbers, WholeNumberConversion) {
         {"abc", std::nullopt}, {"0x", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseInteger(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace tolvik::testing
+
+namespace tolvik::testing {
+namespace {
+
+TEST(NumberText, EverySingleValueReadsBackAsItself) {
+    std::mt19937 random(20261215);
+    for (int i = 0; i < 200000; ++i) {
+        uint32_t bits = random();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        std::string text = numberText(f);
+        auto back = parseNumber(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        ASSERT_EQ(static_cast<float>(*back), f) << text;
+    }
+}
+
+TEST(Numbers, PlainDecimalsConvertAsTheGeneralParserDoes) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string digits = std::to_string(random()) + std::to_string(random() % 100000);
+        size_t point = random() % (digits.size() + 1);
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (random() % 2) text = "-" + text;
+        auto value = parseNumber(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        ASSERT_EQ(*value, std::strtold(text.c_str(), nullptr)) << text;
+    }
 }
 
 }  // namespace
