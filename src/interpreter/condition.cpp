@@ -66,6 +66,22 @@ bool holds(Comparison c, const std::string& left, const std::string& right) {
     return false;
 }
 
+// Two arithmetic results compare as their number texts would: distinct single
+// values have distinct texts, in the same order.
+bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value& right) {
+    if (!left.isNumber || !right.isNumber) return holds(c, left.asText(), right.asText());
+    float a = left.number, b = right.number;
+    switch (c) {
+        case Comparison::Greater: return a > b;
+        case Comparison::Less: return a < b;
+        case Comparison::NotEqual: return a != b;
+        case Comparison::NotLess: return a >= b;
+        case Comparison::NotGreater: return a <= b;
+        case Comparison::Equal: return a == b;
+    }
+    return false;
+}
+
 // An operand: one token, with a function's argument group when one follows at once
 // (the two are adjacent in the text, so the operand is one slice of it).
 std::string_view takeOperand(std::string_view first, std::string_view& rest) {
@@ -142,9 +158,9 @@ int evaluate(const CompiledCondition& condition, Evaluator& eval) {
                 if (result == -1) return result;
                 break;
             case Kind::Compare: {
-                std::string left = eval.myEval(item.left);
-                std::string right = eval.myEval(item.right);
-                if (!holds(item.op, left, right)) result = -result;
+                Evaluator::Value left = eval.evalValue(item.left);
+                Evaluator::Value right = eval.evalValue(item.right);
+                if (!holdsFor(item.op, left, right)) result = -result;
                 break;
             }
         }

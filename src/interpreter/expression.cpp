@@ -370,25 +370,34 @@ std::string Evaluator::evalGroupValue(std::string_view group) {
 }
 
 std::string Evaluator::concatenate(const CompiledText& ct, size_t from) {
-    using Kind = CompiledText::Kind;
     std::string result;
-    for (size_t k = from; k < ct.tokens.size(); ++k) {
-        const CompiledText::Token& t = ct.tokens[k];
-        if (t.kind == Kind::Group) {
-            result += myEval(t.text);  // the group with its parentheses: arithmetic
-        } else if (t.kind == Kind::Quote) {
-            result.append(myCopy(t.text, 2, myLength(t.text) - 2));
-        } else {
-            result += variables_.get(t.text);  // numbers and operators name no variable
-        }
-    }
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text);
     return result;
 }
 
 std::string Evaluator::myConcat(std::string_view text) {
     NestingGuard guard(depth_);
-    ScratchMark mark(scratch_);
-    return concatenate(compiled(text), 0);
+    if (isStable(text)) return concatenate(compiled(text), 0);
+    // A text made during the run (a function's text result joined to the rest of
+    // its expression) is read once: walk it without keeping its tokens.
+    std::string result;
+    while (!text.empty()) {
+        std::string_view t = takeToken(text);
+        if (t.empty()) break;
+        appendOperand(result, t);
+    }
+    return result;
+}
+
+// One operand of a concatenation: a group's arithmetic value, a quoted text
+// without its quotes, or a variable's value (numbers and operators name none).
+void Evaluator::appendOperand(std::string& result, std::string_view token) {
+    if (token[0] == '(')
+        result += myEval(token);
+    else if (token[0] == '"')
+        result.append(myCopy(token, 2, myLength(token) - 2));
+    else
+        result += variables_.get(token);
 }
 
 std::string Evaluator::myNumber(std::string_view text) {

@@ -87,6 +87,7 @@ private:
     const CompiledText& compiled(std::string_view text);
     Value evaluate(const CompiledText& text);
     std::string concatenate(const CompiledText& text, size_t from);
+    void appendOperand(std::string& result, std::string_view token);
     std::string evalGroupValue(std::string_view group);
     static void pushValue(Machine& m, std::string_view value);
 
