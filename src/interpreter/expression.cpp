@@ -176,7 +176,7 @@ struct Evaluator::CompiledText {
     enum class Kind : char { Group, Quote, Number, Operator, Word };
     enum class NumberState : char { Ok, Invalid, Overflow };
     struct Token {
-        Kind kind;
+        Kind kind = Kind::Word;
         Op op = Op::Other;                       // Operator
         NumberState state = NumberState::Ok;     // Number
         float number = 0;                        // Number, in single precision
@@ -206,7 +206,7 @@ struct Evaluator::CompiledText {
 
 private:
     static Token classify(std::string_view t) {
-        Token token{Kind::Word};
+        Token token;
         token.text = t;
         if (t[0] == '(') {
             token.kind = Kind::Group;

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,51 +34,91 @@ int splitScientific(const char* text, const char* end, char* all, int& count) {
     return negative ? -exponent : exponent;
 }
 
-// Whether the remainder after the fifteenth digit rounds up (a tie away from
-// zero), from the exact decimal expansion.
-bool roundsUpExactly(long double magnitude) {
+// The fifteen digits of a value written 0.d1d2...d15 x 10^e, rounded with ties
+// away from zero, and e.
+struct Digits {
+    char digits[16];
+    int exponent;
+};
+
+// From the exact decimal expansion that printf gives; for any finite value.
+Digits digitsFromExpansion(long double magnitude) {
     char buffer[128];
     int n = std::snprintf(buffer, sizeof buffer, "%.60Le", magnitude);
     char all[64];
     int count = 0;
-    splitScientific(buffer, buffer + n, all, count);
-    return all[15] >= '5';
-}
-
-// Exactly 15 significant digits and the decimal exponent e, for a value written
-// 0.d1d2...d15 x 10^e. Ties round away from zero.
-void roundTo15Digits(long double magnitude, char digits[16], int& exponent) {
-    // A few more correctly rounded digits decide the rounding at the fifteenth,
-    // unless they read "5" and zeros: then the exact expansion decides. Values
-    // of single precision (nearly all) are doubles too, which format fast.
-    char buffer[64];
-    const char* end;
-    auto asDouble = static_cast<double>(magnitude);
-    if (static_cast<long double>(asDouble) == magnitude) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific, 16).ptr;
-    } else {
-        end = buffer + std::snprintf(buffer, sizeof buffer, "%.20Le", magnitude);
-    }
-    char all[32];
-    int count = 0;
-    int exp10 = splitScientific(buffer, end, all, count);
-    bool tieLike = all[15] == '5';
-    for (int i = 16; i < count && tieLike; ++i) tieLike = all[i] == '0';
-    bool roundUp = tieLike ? roundsUpExactly(magnitude) : all[15] >= '5';
-    for (int i = 0; i < 15; ++i) digits[i] = all[i];
-    digits[15] = '\0';
-    exponent = exp10 + 1;
-    if (roundUp) {
+    int exp10 = splitScientific(buffer, buffer + n, all, count);
+    Digits d{};
+    for (int i = 0; i < 15; ++i) d.digits[i] = all[i];
+    d.exponent = exp10 + 1;
+    if (all[15] >= '5') {
         int i = 14;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
         if (i >= 0) {
-            ++digits[i];
+            ++d.digits[i];
         } else {
-            digits[0] = '1';
-            for (int j = 1; j < 15; ++j) digits[j] = '0';
-            ++exponent;
+            d.digits[0] = '1';
+            ++d.exponent;
         }
     }
+    return d;
+}
+
+// The same with whole-number arithmetic, for values from 1E-5 up to 1E15 (all
+// but a few): the value is M x 2^E with a 64-bit M, so q = M x 10^k / 2^-E,
+// with the remainder deciding the rounding, needs at most 128 bits.
+bool digitsExactly(long double magnitude, Digits& d) {
+    static const uint64_t kPowersOfTen[20] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull,
+                                              10000000000000000ull,
+                                              100000000000000000ull,
+                                              1000000000000000000ull,
+                                              10000000000000000000ull};
+    constexpr uint64_t kLow = 100000000000000ull, kHigh = 1000000000000000ull;  // 15 digits
+    if (!(magnitude >= 1e-5L && magnitude < 1e15L)) return false;
+    int e2 = 0;
+    long double fraction = std::frexp(magnitude, &e2);  // magnitude = fraction x 2^e2
+    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));
+    int shift = 64 - e2;  // magnitude = mantissa / 2^shift
+    if (shift < 1 || shift > 127) return false;
+    int k = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (k < 0 || k > 19) return false;
+        unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[k];
+        unsigned __int128 q = scaled >> shift;
+        unsigned __int128 rest = scaled - (q << shift);
+        if (q < kLow) {
+            ++k;
+            continue;
+        }
+        if (q >= kHigh) {
+            --k;
+            continue;
+        }
+        if (rest >= (static_cast<unsigned __int128>(1) << (shift - 1))) ++q;  // a tie goes up
+        int exponent = 15 - k;
+        if (q == kHigh) q = kLow, ++exponent;
+        auto whole = static_cast<uint64_t>(q);
+        for (int i = 14; i >= 0; --i, whole /= 10) d.digits[i] = static_cast<char>('0' + whole % 10);
+        d.digits[15] = '\0';
+        d.exponent = exponent;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -227,15 +268,13 @@ std::string integerText(long long value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::string numberText(long double value) {
-    if (value == 0) return "0";
-    // Whole numbers of up to 15 digits are their own text: the common case.
-    if (std::fabs(value) < 1e15L && value == std::trunc(value))
-        return integerText(static_cast<long long>(value));
-    bool negative = value < 0;
-    char digits[16];
-    int e = 0;
-    roundTo15Digits(std::fabs(value), digits, e);
+namespace {
+
+// The text of nonzero fifteen digits: fixed form, or scientific outside 1E-4 ..
+// 1E15, trailing zeros dropped.
+std::string formatDigits(bool negative, const Digits& d) {
+    const char* digits = d.digits;
+    int e = d.exponent;
     int n = 15;
     while (n > 1 && digits[n - 1] == '0') --n;
     std::string out = negative ? "-" : "";
@@ -259,6 +298,22 @@ std::string numberText(long double value) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string numberText(long double value) {
+    if (value == 0) return "0";
+    // Whole numbers of up to 15 digits are their own text: the common case.
+    if (std::fabs(value) < 1e15L && value == std::trunc(value)) return integerText(static_cast<long long>(value));
+    Digits d{};
+    if (!digitsExactly(std::fabs(value), d)) d = digitsFromExpansion(std::fabs(value));
+    return formatDigits(value < 0, d);
+}
+
+std::string numberTextByExpansion(long double value) {
+    if (value == 0) return "0";
+    return formatDigits(value < 0, digitsFromExpansion(std::fabs(value)));
 }
 
 }  // namespace tolvik

@@ -31,6 +31,10 @@ int toInteger(std::string_view text);
 // zero), trailing zeros dropped, scientific form outside 1E-4 .. 1E15.
 std::string numberText(long double value);
 
+// numberText worked out from the printed decimal expansion alone: slower, for any
+// value. numberText always agrees with it.
+std::string numberTextByExpansion(long double value);
+
 // The decimal text of a whole number.
 std::string integerText(long long value);
 

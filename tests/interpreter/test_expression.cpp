@@ -173,6 +173,20 @@ TEST(NumberText, EverySingleValueReadsBackAsItself) {
     }
 }
 
+TEST(NumberText, FastDigitsAgreeWithTheDecimalExpansion) {
+    std::mt19937_64 random(99);
+    std::uniform_real_distribution<double> exponent(-8, 17);
+    for (int i = 0; i < 200000; ++i) {
+        // Single values, and extended ones as the functions produce them.
+        long double extended = std::pow(10.0L, exponent(random)) * (1 + (random() % 1000) / 1e3L);
+        float single = static_cast<float>(extended);
+        ASSERT_EQ(numberText(single), numberTextByExpansion(single)) << static_cast<double>(single);
+        ASSERT_EQ(numberText(extended), numberTextByExpansion(extended)) << static_cast<double>(extended);
+    }
+    for (long double tie : {2531.718994140625L, 0.000123456789012345L, 1.00000000000005L})
+        EXPECT_EQ(numberText(tie), numberTextByExpansion(tie));
+}
+
 TEST(Numbers, PlainDecimalsConvertAsTheGeneralParserDoes) {
     std::mt19937 random(7);
     for (int i = 0; i < 100000; ++i) {
