@@ -9,7 +9,9 @@ constexpr std::string_view kFullWidthBlank = "\xA1\x40";  // "　"
 constexpr std::string_view kOperatorChars = "+-*/^<>=,\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
 constexpr std::string_view kDelimiterChars = " +-*/^<>=,(\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
 
-bool isBlank(std::string_view ch) { return ch == " " || ch == kFullWidthBlank; }
+bool isBlank(std::string_view ch) {
+    return (ch.size() == 1 && ch[0] == ' ') || (ch.size() == 2 && ch[0] == kFullWidthBlank[0] && ch[1] == kFullWidthBlank[1]);
+}
 
 // Membership of a character in one of the two lists, as a byte-wise search of the
 // list would decide it: a one-byte character by table, a two-byte one by search
@@ -91,7 +93,9 @@ std::string_view lastChar(std::string_view text) {
 }
 
 std::string_view myTrimRight(std::string_view text) {
-    // Only a walk from the front tells whether a final 0x40 or 0x20 is a character.
+    // A text that does not end in the byte of a blank has none to trim; otherwise
+    // only a walk from the front tells whether a final 0x20 or 0x40 is a character.
+    if (text.empty() || (text.back() != ' ' && text.back() != kFullWidthBlank[1])) return text;
     size_t at = 0, keep = 0;
     while (at < text.size()) {
         size_t n = charBytes(text, at);
