@@ -73,8 +73,12 @@ bool spawnDetached(const std::vector<std::string>& argv) {
     return rc == 0;
 }
 
-bool openWithDesktop(const std::string& address) { return spawnDetached({"xdg-open", address}); }
+bool openWithDesktop(const std::string& address) {
+    return spawnDetached({"xdg-open", address});
+}
 
-bool startCommandLine(const std::string& commandLine) { return spawnDetached(splitCommandLine(commandLine)); }
+bool startCommandLine(const std::string& commandLine) {
+    return spawnDetached(splitCommandLine(commandLine));
+}
 
 }  // namespace tolvik::cli

@@ -49,9 +49,21 @@ using ValueSetter = std::function<std::string(const std::string&, Options&)>;
 
 const std::map<std::string, ValueSetter>& valueOptions() {
     static const std::map<std::string, ValueSetter> table = {
-        {"--answers", [](const std::string& v, Options& o) { o.answersFile = v; return std::string(); }},
-        {"--workdir", [](const std::string& v, Options& o) { o.workdir = v; return std::string(); }},
-        {"--surface", [](const std::string& v, Options& o) { o.surfaceFile = v; return std::string(); }},
+        {"--answers",
+         [](const std::string& v, Options& o) {
+             o.answersFile = v;
+             return std::string();
+         }},
+        {"--workdir",
+         [](const std::string& v, Options& o) {
+             o.workdir = v;
+             return std::string();
+         }},
+        {"--surface",
+         [](const std::string& v, Options& o) {
+             o.surfaceFile = v;
+             return std::string();
+         }},
         {"--size", parseSize},
         {"--max-steps", parseMaxSteps},
     };

@@ -8,7 +8,7 @@
 namespace tolvik::cli {
 
 struct Options {
-    std::string program;                    // the program file (UTF-8 path)
+    std::string program;                     // the program file (UTF-8 path)
     std::optional<std::string> answersFile;  // --answers
     std::optional<std::string> workdir;      // --workdir; default: the program's folder
     std::optional<std::string> surfaceFile;  // --surface: PNG written after the run

@@ -22,7 +22,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void onInterrupt(int) { interrupted = 1; }
+void onInterrupt(int) {
+    interrupted = 1;
+}
 
 // Ctrl+C asks the run to stop at the next line. No SA_RESTART: a question waiting
 // on the terminal is broken off too (and counts as cancelled).

@@ -33,7 +33,9 @@ void RunnerHost::reportFault(const std::string& message, int lineIndex) {
     err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n' << std::flush;
 }
 
-void RunnerHost::reportEnd() { record(transcript::end()); }
+void RunnerHost::reportEnd() {
+    record(transcript::end());
+}
 
 void RunnerHost::showMessage(const std::string& text) {
     if (transcript_)
@@ -71,7 +73,9 @@ std::string RunnerHost::waitKey(int timeoutMs) {
     return name;
 }
 
-void RunnerHost::pause() { record(transcript::pause()); }
+void RunnerHost::pause() {
+    record(transcript::pause());
+}
 
 Point RunnerHost::pickPoint() {
     out_ << std::flush;

@@ -8,7 +8,9 @@ namespace tolvik::cli::transcript {
 namespace {
 
 // A Big5 text as it appears in a line.
-std::string text(const std::string& big5) { return escape(big5ToUtf8(big5)); }
+std::string text(const std::string& big5) {
+    return escape(big5ToUtf8(big5));
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ std::string escape(std::string_view utf8) {
     return out;
 }
 
-std::string show(const std::string& message) { return "show: " + text(message); }
+std::string show(const std::string& message) {
+    return "show: " + text(message);
+}
 
 std::string input(const std::string& caption, const std::string& prompt, const InputAnswer& answer) {
     return "input: " + text(caption) + " | " + text(prompt) + " -> " +
@@ -39,8 +43,7 @@ std::string ask(const std::string& question, bool yes) {
     return "ask: " + text(question) + " -> " + (yes ? "是" : "否");
 }
 
-std::string choose(const std::string& question, const std::vector<std::string>& choices,
-                   const std::string& answer) {
+std::string choose(const std::string& question, const std::vector<std::string>& choices, const std::string& answer) {
     std::string line = "choose: " + text(question);
     for (const std::string& choice : choices) line += " | " + text(choice);
     return line + " -> " + text(answer);
@@ -50,17 +53,31 @@ std::string key(int timeoutMs, const std::string& name) {
     return "key: " + std::to_string(timeoutMs) + " -> " + text(name);
 }
 
-std::string pause() { return "pause"; }
+std::string pause() {
+    return "pause";
+}
 
 std::string mouse(Point point) {
     return "mouse: -> " + std::to_string(point.x) + "," + std::to_string(point.y);
 }
 
-std::string beep() { return "beep"; }
-std::string open(const std::string& address) { return "open: " + text(address); }
-std::string exec(const std::string& commandLine) { return "exec: " + text(commandLine); }
-std::string media(const std::string& path) { return "media: " + text(path); }
-std::string fault(const std::string& message) { return "fault: " + text(message); }
-std::string end() { return "end"; }
+std::string beep() {
+    return "beep";
+}
+std::string open(const std::string& address) {
+    return "open: " + text(address);
+}
+std::string exec(const std::string& commandLine) {
+    return "exec: " + text(commandLine);
+}
+std::string media(const std::string& path) {
+    return "media: " + text(path);
+}
+std::string fault(const std::string& message) {
+    return "fault: " + text(message);
+}
+std::string end() {
+    return "end";
+}
 
 }  // namespace tolvik::cli::transcript

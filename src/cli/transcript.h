@@ -18,8 +18,7 @@ std::string escape(std::string_view utf8);
 std::string show(const std::string& text);
 std::string input(const std::string& caption, const std::string& prompt, const InputAnswer& answer);
 std::string ask(const std::string& question, bool yes);
-std::string choose(const std::string& question, const std::vector<std::string>& choices,
-                   const std::string& answer);
+std::string choose(const std::string& question, const std::vector<std::string>& choices, const std::string& answer);
 std::string key(int timeoutMs, const std::string& name);
 std::string pause();
 std::string mouse(Point point);

@@ -29,22 +29,14 @@ const std::array<ColorEntry, kColorCount>& colorTable() {
             unsigned value;
         };
         static const Source kSources[kColorCount] = {
-            {"黑色 Black black BLACK ", 0x000000},
-            {"咖啡色 Maroon maroon MAROON ", 0x000080},
-            {"綠色 Green green GREEN ", 0x008000},
-            {"橄欖色 Olive olive OLIVE ", 0x008080},
-            {"深藍色 Navy navy NAVY ", 0x800000},
-            {"紫色 Purple purple PURPLE ", 0x800080},
-            {"淺藍色 Teal teal TEAL ", 0x808000},
-            {"灰色 Gray gray GRAY ", 0x808080},
-            {"銀色 Silver silver SILVER ", 0xC0C0C0},
-            {"紅色 Red red RED ", 0x0000FF},
-            {"淺綠色 Lime lime LIME ", 0x00FF00},
-            {"黃色 Yellow yellow YELLOW ", 0x00FFFF},
-            {"藍色 Blue blue BLUE ", 0xFF0000},
-            {"粉紅色 Fuchsia fuchsia FUCHSIA ", 0xFF00FF},
-            {"天藍色 Aqua aqua AQUA ", 0xFFFF00},
-            {"白色 White white WHITE ", 0xFFFFFF},
+            {"黑色 Black black BLACK ", 0x000000},    {"咖啡色 Maroon maroon MAROON ", 0x000080},
+            {"綠色 Green green GREEN ", 0x008000},    {"橄欖色 Olive olive OLIVE ", 0x008080},
+            {"深藍色 Navy navy NAVY ", 0x800000},     {"紫色 Purple purple PURPLE ", 0x800080},
+            {"淺藍色 Teal teal TEAL ", 0x808000},     {"灰色 Gray gray GRAY ", 0x808080},
+            {"銀色 Silver silver SILVER ", 0xC0C0C0}, {"紅色 Red red RED ", 0x0000FF},
+            {"淺綠色 Lime lime LIME ", 0x00FF00},     {"黃色 Yellow yellow YELLOW ", 0x00FFFF},
+            {"藍色 Blue blue BLUE ", 0xFF0000},       {"粉紅色 Fuchsia fuchsia FUCHSIA ", 0xFF00FF},
+            {"天藍色 Aqua aqua AQUA ", 0xFFFF00},     {"白色 White white WHITE ", 0xFFFFFF},
         };
         std::array<ColorEntry, kColorCount> big5;
         for (size_t i = 0; i < kColorCount; ++i) big5[i] = {utf8ToBig5(kSources[i].list), kSources[i].value};
@@ -67,7 +59,9 @@ bool isSpellingOf(std::string_view text, std::string_view list) {
 
 // The platform reads colours as 24 bits: a number outside 0 .. 0xFFFFFF keeps its
 // low 24 bits ("-1" is white).
-unsigned colorOf(int number) { return static_cast<unsigned>(number) & 0xFFFFFFu; }
+unsigned colorOf(int number) {
+    return static_cast<unsigned>(number) & 0xFFFFFFu;
+}
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct ComparisonWords {
 };
 
 const ComparisonWords& comparisonWords() {
-    static const ComparisonWords w{utf8ToBig5("大於"), utf8ToBig5("小於"), utf8ToBig5("不等於"),
+    static const ComparisonWords w{utf8ToBig5("大於"),   utf8ToBig5("小於"),   utf8ToBig5("不等於"),
                                    utf8ToBig5("不小於"), utf8ToBig5("不大於"), utf8ToBig5("＝")};
     return w;
 }
@@ -56,12 +56,18 @@ bool holds(Comparison c, const std::string& left, const std::string& right) {
     long double a = toNumber(left);
     long double b = toNumber(right);
     switch (c) {
-        case Comparison::Greater: return a > b;
-        case Comparison::Less: return a < b;
-        case Comparison::NotEqual: return a != b;
-        case Comparison::NotLess: return a >= b;
-        case Comparison::NotGreater: return a <= b;
-        case Comparison::Equal: break;
+        case Comparison::Greater:
+            return a > b;
+        case Comparison::Less:
+            return a < b;
+        case Comparison::NotEqual:
+            return a != b;
+        case Comparison::NotLess:
+            return a >= b;
+        case Comparison::NotGreater:
+            return a <= b;
+        case Comparison::Equal:
+            break;
     }
     return false;
 }
@@ -72,12 +78,18 @@ bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value
     if (!left.isNumber || !right.isNumber) return holds(c, left.asText(), right.asText());
     float a = left.number, b = right.number;
     switch (c) {
-        case Comparison::Greater: return a > b;
-        case Comparison::Less: return a < b;
-        case Comparison::NotEqual: return a != b;
-        case Comparison::NotLess: return a >= b;
-        case Comparison::NotGreater: return a <= b;
-        case Comparison::Equal: return a == b;
+        case Comparison::Greater:
+            return a > b;
+        case Comparison::Less:
+            return a < b;
+        case Comparison::NotEqual:
+            return a != b;
+        case Comparison::NotLess:
+            return a >= b;
+        case Comparison::NotGreater:
+            return a <= b;
+        case Comparison::Equal:
+            return a == b;
     }
     return false;
 }

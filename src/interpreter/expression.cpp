@@ -30,8 +30,7 @@ constexpr std::string_view kFullMinus = "\xA1\xD0";   // －
 constexpr std::string_view kFullTimes = "\xA1\xD1";   // ×
 constexpr std::string_view kFullDivide = "\xA1\xD2";  // ÷
 // First characters that make a token a number or an operator.
-constexpr std::string_view kNumberOrOperatorChars =
-    ".0123456789+-*/=<>\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
+constexpr std::string_view kNumberOrOperatorChars = ".0123456789+-*/=<>\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
 // Whether a text holds one of "+-*/＋－×÷", searched byte-wise as the language
 // has always searched (so the full-width bytes may straddle two characters).
 bool hasArithmeticChar(std::string_view t) {
@@ -49,7 +48,9 @@ bool hasArithmeticChar(std::string_view t) {
 // A pending operator of the operator text.
 enum class Op : char { Plus, Minus, Times, Divide, Other };
 
-bool isMultiplicative(Op op) { return op == Op::Times || op == Op::Divide; }
+bool isMultiplicative(Op op) {
+    return op == Op::Times || op == Op::Divide;
+}
 
 Op operatorOf(std::string_view t) {
     if (t == "+" || t == kFullPlus) return Op::Plus;
@@ -177,10 +178,10 @@ struct Evaluator::CompiledText {
     enum class NumberState : char { Ok, Invalid, Overflow };
     struct Token {
         Kind kind = Kind::Word;
-        Op op = Op::Other;                       // Operator
-        NumberState state = NumberState::Ok;     // Number
-        float number = 0;                        // Number, in single precision
-        int group = -1;                          // Word: the group written right after it
+        Op op = Op::Other;                    // Operator
+        NumberState state = NumberState::Ok;  // Number
+        float number = 0;                     // Number, in single precision
+        int group = -1;                       // Word: the group written right after it
         std::string_view text;
     };
     std::vector<Token> tokens;
@@ -283,7 +284,9 @@ private:
 
 }  // namespace
 
-std::string Evaluator::Value::asText() const { return isNumber ? numberText(number) : text; }
+std::string Evaluator::Value::asText() const {
+    return isNumber ? numberText(number) : text;
+}
 
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
@@ -291,7 +294,9 @@ Evaluator::Value Evaluator::evalValue(std::string_view text) {
     return evaluate(compiled(text));
 }
 
-std::string Evaluator::myEval(std::string_view text) { return evalValue(text).asText(); }
+std::string Evaluator::myEval(std::string_view text) {
+    return evalValue(text).asText();
+}
 
 void Evaluator::assign(std::string_view name, std::string_view text) {
     Value value = evalValue(text);
@@ -302,7 +307,9 @@ void Evaluator::assign(std::string_view name, std::string_view text) {
 }
 
 // A value of a group, a variable or a function that passed the numeric test.
-void Evaluator::pushValue(Machine& m, std::string_view value) { m.pushNumber(toSingle(toNumber(value))); }
+void Evaluator::pushValue(Machine& m, std::string_view value) {
+    m.pushNumber(toSingle(toNumber(value)));
+}
 
 Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
     using Kind = CompiledText::Kind;

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "interpreter/text_cache.h"
 #include <string>
 #include <string_view>
 #include <vector>
+#include "interpreter/text_cache.h"
 
 namespace tolvik {
 
@@ -25,7 +25,9 @@ public:
     ArgumentArray() : slots_(kSlots) {}
     const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i] : empty_; }
     void set(size_t i, std::string value);
-    void clearSlot(size_t i) { if (i < slots_.size()) slots_[i].clear(); }
+    void clearSlot(size_t i) {
+        if (i < slots_.size()) slots_[i].clear();
+    }
     size_t size() const { return slots_.size(); }
 
 private:

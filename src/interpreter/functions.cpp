@@ -30,9 +30,35 @@ namespace {
 // The entries in the order their lists are searched: the first list that holds the
 // name wins, so a part of a spelling ("Co") selects the first entry containing it.
 enum class Fn {
-    Mod, Random, Year, Month, Day, Hour, Sin, Cos, Tan, Cotan, Sqrt, Log, Power,
-    Minute, Second, Left, At, Length, Right, StrCopy, Input, Int, AskYN, Select,
-    Inkey, Mouse, SaveToFile, SaveBlock, LoadBlock,
+    Mod,
+    Random,
+    Year,
+    Month,
+    Day,
+    Hour,
+    Sin,
+    Cos,
+    Tan,
+    Cotan,
+    Sqrt,
+    Log,
+    Power,
+    Minute,
+    Second,
+    Left,
+    At,
+    Length,
+    Right,
+    StrCopy,
+    Input,
+    Int,
+    AskYN,
+    Select,
+    Inkey,
+    Mouse,
+    SaveToFile,
+    SaveBlock,
+    LoadBlock,
     None  // no list holds the name
 };
 
@@ -99,7 +125,9 @@ Fn lookUp(std::string_view name) {
     return fn;
 }
 
-[[noreturn]] void fail(std::string_view message) { throw RunFault(std::string(message)); }
+[[noreturn]] void fail(std::string_view message) {
+    throw RunFault(std::string(message));
+}
 
 // A numeric result: its number text, or the overflow fault when it left the range.
 std::string numberResult(long double value) {
@@ -156,8 +184,8 @@ std::string truncatedRemainder(int a, int b) {
 std::string randomNumber(int n) {
     if (n <= 0) return "1";
     ClockReading c = readClock();
-    auto msOfDay = static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 +
-                                         c.millisecond);
+    auto msOfDay =
+        static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 + c.millisecond);
     std::mt19937 generator(msOfDay);
     std::uniform_int_distribution<int> draw(0, n - 1);
     return integerText(static_cast<long long>(draw(generator)) + 1);
@@ -341,48 +369,74 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
     auto number = [&](size_t slot) { return toNumber(a[slot]); };
 
     switch (lookUp(name)) {
-    case Fn::Mod: {
-        int x = whole(0);
-        return truncatedRemainder(x, whole(1));
-    }
-    case Fn::Random: return randomNumber(whole(0));
-    case Fn::Year: return clockField(readClock().local.tm_year + 1900, 4);
-    case Fn::Month: return clockField(readClock().local.tm_mon + 1, 2);
-    case Fn::Day: return clockField(readClock().local.tm_mday, 2);
-    case Fn::Hour: return clockField(readClock().local.tm_hour, 2);
-    case Fn::Minute: return clockField(readClock().local.tm_min, 2);
-    case Fn::Second: return clockField(readClock().local.tm_sec, 2);
-    case Fn::Sin: return numberResult(std::sin(number(0)));
-    case Fn::Cos: return numberResult(std::cos(number(0)));
-    case Fn::Tan: return numberResult(std::tan(number(0)));
-    case Fn::Cotan: return numberResult(cotangent(number(0)));
-    case Fn::Sqrt: return numberResult(squareRoot(number(0)));
-    case Fn::Log: {
-        int base = whole(0);
-        return numberResult(logarithm(base, number(1)));
-    }
-    case Fn::Power: {
-        long double base = number(0);
-        return numberResult(power(base, number(1)));
-    }
-    case Fn::Left: return quoted(myCopy(a[0], 1, whole(1)));
-    case Fn::Right: return quoted(rightPart(a[0], whole(1)));
-    case Fn::StrCopy: {
-        int start = whole(1);
-        return quoted(myCopy(a[0], start, whole(2)));
-    }
-    case Fn::At: return integerText(bytePosition(a[0], a[1]));
-    case Fn::Length: return integerText(myLength(a[0]));
-    case Fn::Int: return roundedInteger(number(0));
-    case Fn::Input: return inputEntry(eval_);
-    case Fn::AskYN: return quoted(eval_.host().askYesNo(a[0]) ? messages().yes : messages().no);
-    case Fn::Select: return selectEntry(eval_);
-    case Fn::Inkey: return inkeyEntry(eval_);
-    case Fn::Mouse: return mouseEntry(eval_);
-    case Fn::SaveToFile: return saveToFileEntry(eval_, workingFolder_);
-    case Fn::SaveBlock: return saveBlockEntry(eval_);
-    case Fn::LoadBlock: return loadBlockEntry(eval_);
-    case Fn::None: break;
+        case Fn::Mod: {
+            int x = whole(0);
+            return truncatedRemainder(x, whole(1));
+        }
+        case Fn::Random:
+            return randomNumber(whole(0));
+        case Fn::Year:
+            return clockField(readClock().local.tm_year + 1900, 4);
+        case Fn::Month:
+            return clockField(readClock().local.tm_mon + 1, 2);
+        case Fn::Day:
+            return clockField(readClock().local.tm_mday, 2);
+        case Fn::Hour:
+            return clockField(readClock().local.tm_hour, 2);
+        case Fn::Minute:
+            return clockField(readClock().local.tm_min, 2);
+        case Fn::Second:
+            return clockField(readClock().local.tm_sec, 2);
+        case Fn::Sin:
+            return numberResult(std::sin(number(0)));
+        case Fn::Cos:
+            return numberResult(std::cos(number(0)));
+        case Fn::Tan:
+            return numberResult(std::tan(number(0)));
+        case Fn::Cotan:
+            return numberResult(cotangent(number(0)));
+        case Fn::Sqrt:
+            return numberResult(squareRoot(number(0)));
+        case Fn::Log: {
+            int base = whole(0);
+            return numberResult(logarithm(base, number(1)));
+        }
+        case Fn::Power: {
+            long double base = number(0);
+            return numberResult(power(base, number(1)));
+        }
+        case Fn::Left:
+            return quoted(myCopy(a[0], 1, whole(1)));
+        case Fn::Right:
+            return quoted(rightPart(a[0], whole(1)));
+        case Fn::StrCopy: {
+            int start = whole(1);
+            return quoted(myCopy(a[0], start, whole(2)));
+        }
+        case Fn::At:
+            return integerText(bytePosition(a[0], a[1]));
+        case Fn::Length:
+            return integerText(myLength(a[0]));
+        case Fn::Int:
+            return roundedInteger(number(0));
+        case Fn::Input:
+            return inputEntry(eval_);
+        case Fn::AskYN:
+            return quoted(eval_.host().askYesNo(a[0]) ? messages().yes : messages().no);
+        case Fn::Select:
+            return selectEntry(eval_);
+        case Fn::Inkey:
+            return inkeyEntry(eval_);
+        case Fn::Mouse:
+            return mouseEntry(eval_);
+        case Fn::SaveToFile:
+            return saveToFileEntry(eval_, workingFolder_);
+        case Fn::SaveBlock:
+            return saveBlockEntry(eval_);
+        case Fn::LoadBlock:
+            return loadBlockEntry(eval_);
+        case Fn::None:
+            break;
     }
     return {};
 }

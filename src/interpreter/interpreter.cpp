@@ -44,7 +44,11 @@ std::string_view Interpreter::lineAt(int index) const {
 }
 
 const Interpreter::LineInfo& Interpreter::lineInfo(int index) {
-    static const LineInfo pastTheEnd{true, Statement::Comment, 0, 0};  // reads empty
+    static const LineInfo pastTheEnd = [] {  // reads empty: a comment
+        LineInfo info;
+        info.known = true;
+        return info;
+    }();
     if (index < 0 || index >= lineCount_) return pastTheEnd;
     LineInfo& info = lineInfo_[static_cast<size_t>(index)];
     if (!info.known) {
@@ -121,39 +125,101 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
 
 void Interpreter::execute(Statement statement, std::string_view word, std::string_view rest) {
     switch (statement) {
-        case Statement::Comment: break;
-        case Statement::Input: myRunInput(rest); break;
-        case Statement::Show: myRunShow(rest); break;
-        case Statement::Beep: host_.beep(); break;
-        case Statement::Internet: myRunInternet(rest); break;
-        case Statement::RunSoft: myRunSoft(rest); break;
-        case Statement::BackGround: myRunBackGround(rest); break;
-        case Statement::PlayMedia: myRunMedia(rest); break;
-        case Statement::ShowPicture: myRunPicture(rest); break;
-        case Statement::Line: myRunLine(rest); break;
-        case Statement::SetFont: myRunSetFont(rest); break;
-        case Statement::TextOut: myRunTextOut(rest); break;
-        case Statement::Circle: myRunCircle(rest); break;
-        case Statement::Rect: myRunRect(rest); break;
-        case Statement::Refresh: host_.refresh(); break;
-        case Statement::Paint: myRunPaint(rest); break;
-        case Statement::ShowMousePos: host_.showMouseCoordinates(); break;
-        case Statement::SaveScreen: host_.saveScreen(); break;
-        case Statement::Pause: host_.pause(); break;
-        case Statement::LoadScreen: host_.loadScreen(); break;
-        case Statement::While: myRunWhile(rest); break;
-        case Statement::EndWhile: myRunEndWhile(); break;
-        case Statement::Next: myRunNext(); break;
-        case Statement::For: myRunForLine(rest); break;
-        case Statement::If: myRunIfLine(rest); break;
-        case Statement::EndIf: break;
-        case Statement::Else: myRunElse(); break;
-        case Statement::Case: myRunCase(rest); break;
-        case Statement::Select: break;
-        case Statement::EndSelect: break;
-        case Statement::Quit: running_ = false; break;
-        case Statement::Call: myRunCall(rest); break;
-        case Statement::EndSub: myRunReturn(); break;
+        case Statement::Comment:
+            break;
+        case Statement::Input:
+            myRunInput(rest);
+            break;
+        case Statement::Show:
+            myRunShow(rest);
+            break;
+        case Statement::Beep:
+            host_.beep();
+            break;
+        case Statement::Internet:
+            myRunInternet(rest);
+            break;
+        case Statement::RunSoft:
+            myRunSoft(rest);
+            break;
+        case Statement::BackGround:
+            myRunBackGround(rest);
+            break;
+        case Statement::PlayMedia:
+            myRunMedia(rest);
+            break;
+        case Statement::ShowPicture:
+            myRunPicture(rest);
+            break;
+        case Statement::Line:
+            myRunLine(rest);
+            break;
+        case Statement::SetFont:
+            myRunSetFont(rest);
+            break;
+        case Statement::TextOut:
+            myRunTextOut(rest);
+            break;
+        case Statement::Circle:
+            myRunCircle(rest);
+            break;
+        case Statement::Rect:
+            myRunRect(rest);
+            break;
+        case Statement::Refresh:
+            host_.refresh();
+            break;
+        case Statement::Paint:
+            myRunPaint(rest);
+            break;
+        case Statement::ShowMousePos:
+            host_.showMouseCoordinates();
+            break;
+        case Statement::SaveScreen:
+            host_.saveScreen();
+            break;
+        case Statement::Pause:
+            host_.pause();
+            break;
+        case Statement::LoadScreen:
+            host_.loadScreen();
+            break;
+        case Statement::While:
+            myRunWhile(rest);
+            break;
+        case Statement::EndWhile:
+            myRunEndWhile();
+            break;
+        case Statement::Next:
+            myRunNext();
+            break;
+        case Statement::For:
+            myRunForLine(rest);
+            break;
+        case Statement::If:
+            myRunIfLine(rest);
+            break;
+        case Statement::EndIf:
+            break;
+        case Statement::Else:
+            myRunElse();
+            break;
+        case Statement::Case:
+            myRunCase(rest);
+            break;
+        case Statement::Select:
+            break;
+        case Statement::EndSelect:
+            break;
+        case Statement::Quit:
+            running_ = false;
+            break;
+        case Statement::Call:
+            myRunCall(rest);
+            break;
+        case Statement::EndSub:
+            myRunReturn();
+            break;
         case Statement::Assignment:
             // The editor's call snippet writes "執行副程式 name": a call as well.
             if (word == kw_.callSnippetWord)

@@ -126,18 +126,18 @@ private:
         static constexpr int kUnknown = -2;
         bool known = false;
         Statement statement = Statement::Comment;
-        uint32_t wordStart = 0;   // after the leading blanks
+        uint32_t wordStart = 0;  // after the leading blanks
         uint32_t wordLength = 0;
-        int scanEnd = kUnknown;   // where the line's block scan leads (scanFrom)
+        int scanEnd = kUnknown;     // where the line's block scan leads (scanFrom)
         int callTarget = kUnknown;  // a call line's subroutine header, -1 for none
-        int forHead = -1;         // index into forHeads_ of a for line's parts
+        int forHead = -1;           // index into forHeads_ of a for line's parts
         bool conditionKnown = false;
         std::string_view condition;  // an if line's condition, then-word removed
     };
     const LineInfo& lineInfo(int index);
 
     // The run state, afresh for every run.
-    std::string program_;                 // all lines, one after the other
+    std::string program_;                  // all lines, one after the other
     std::vector<std::string_view> lines_;  // into program_
     std::vector<LineInfo> lineInfo_;
     std::vector<ForHead> forHeads_;

@@ -36,10 +36,18 @@ std::string quoted(std::string_view text, std::string_view after) {
 }
 }  // namespace
 
-std::string invalidFloat(std::string_view text) { return quoted(text, "is not a valid floating point value"); }
-std::string invalidInteger(std::string_view text) { return quoted(text, "is not a valid integer value"); }
-std::string cannotOpenFile(std::string_view path) { return "Cannot open file " + std::string(path); }
-std::string cannotCreateFile(std::string_view path) { return "Cannot create file " + std::string(path); }
+std::string invalidFloat(std::string_view text) {
+    return quoted(text, "is not a valid floating point value");
+}
+std::string invalidInteger(std::string_view text) {
+    return quoted(text, "is not a valid integer value");
+}
+std::string cannotOpenFile(std::string_view path) {
+    return "Cannot open file " + std::string(path);
+}
+std::string cannotCreateFile(std::string_view path) {
+    return "Cannot create file " + std::string(path);
+}
 
 }  // namespace fault_text
 

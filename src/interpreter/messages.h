@@ -8,16 +8,16 @@
 namespace tolvik {
 
 struct Messages {
-    std::string unknownVariable;   // followed by the word
-    std::string subNotFoundOpen;   // followed by the name and subNotFoundClose
+    std::string unknownVariable;  // followed by the word
+    std::string subNotFoundOpen;  // followed by the name and subNotFoundClose
     std::string subNotFoundClose;
     std::string cannotReturn;
-    std::string inputCaption;      // the input statement's box
+    std::string inputCaption;          // the input statement's box
     std::string inputFunctionCaption;  // the 輸入 function's box
     std::string defaultPromptPrefix;   // followed by the variable's name
     std::string applicationTitle;
-    std::string yes, no;           // results of the yes/no question
-    std::string noKey;             // a key wait that named no key
+    std::string yes, no;  // results of the yes/no question
+    std::string noKey;    // a key wait that named no key
 };
 
 const Messages& messages();

@@ -3,8 +3,8 @@
 
 #include <cfloat>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -16,7 +16,9 @@ namespace tolvik {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal digits of a scientific-form text "d.ddd...e±XX" into `all`, and its
 // exponent.
@@ -146,9 +148,8 @@ std::optional<long double> parsePlainDecimal(std::string_view s) {
         }
     }
     if (count == 0 || count > 19) return std::nullopt;
-    static const long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                               1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                               1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    static const long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                               1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
     long double value = static_cast<long double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
     return s[0] == '-' ? -value : value;
@@ -211,7 +212,7 @@ float toSingle(long double value) {
 
 std::optional<int> parseInteger(std::string_view text) {
     // Plain whole numbers of up to nine digits, the usual case, need no more.
-    if (!text.empty() && text.size() <= 9 && text[0] != '-' ) {
+    if (!text.empty() && text.size() <= 9 && text[0] != '-') {
         int value = 0;
         bool plain = true;
         for (char c : text) {
@@ -236,7 +237,7 @@ std::optional<int> parseInteger(std::string_view text) {
     unsigned long long value = 0;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        int d = isDigit(c) ? c - '0'
+        int d = isDigit(c)                             ? c - '0'
                 : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
                 : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                        : -1;

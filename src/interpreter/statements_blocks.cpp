@@ -68,7 +68,9 @@ void Interpreter::myRunIfLine(std::string_view rest) {
 }
 
 // The then-part has run: pass over the else-part to the end of the if.
-void Interpreter::myRunElse() { skipBlock(Scan::ElseSkip); }
+void Interpreter::myRunElse() {
+    skipBlock(Scan::ElseSkip);
+}
 
 void Interpreter::myRunCase(std::string_view rest) {
     // False: the next case of this select, or its end, runs next.
@@ -82,7 +84,9 @@ void Interpreter::myRunWhile(std::string_view rest) {
     skipBlock(Scan::WhileSkip);
 }
 
-void Interpreter::myRunEndWhile() { jumpTo(topOf(whileStack_) - 1); }
+void Interpreter::myRunEndWhile() {
+    jumpTo(topOf(whileStack_) - 1);
+}
 
 void Interpreter::myRunForLine(std::string_view rest) {
     bool firstPass = false;
@@ -145,7 +149,9 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
     return true;
 }
 
-void Interpreter::myRunNext() { jumpTo(topOf(forStack_) - 1); }
+void Interpreter::myRunNext() {
+    jumpTo(topOf(forStack_) - 1);
+}
 
 int Interpreter::findSubroutine(std::string_view name) {
     std::string_view wanted = myTrimRight(name);

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
 
 // The text between the first and the last character: quotes taken off.
-std::string_view unquote(std::string_view text) { return myCopy(text, 2, myLength(text) - 2); }
+std::string_view unquote(std::string_view text) {
+    return myCopy(text, 2, myLength(text) - 2);
+}
 
 }  // namespace
 
@@ -53,7 +55,9 @@ void Interpreter::myRunInternet(std::string_view rest) {
         host_.openAddress(process_.variables.get(argument));
 }
 
-void Interpreter::myRunSoft(std::string_view rest) { host_.startProgram(std::string(unquote(myTrim(rest)))); }
+void Interpreter::myRunSoft(std::string_view rest) {
+    host_.startProgram(std::string(unquote(myTrim(rest))));
+}
 
 void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
     std::string_view name = myGetToken(word);

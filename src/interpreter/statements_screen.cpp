@@ -108,10 +108,14 @@ void Interpreter::myRunPicture(std::string_view rest) {
     // The kind comes from the last three characters, case and all.
     std::string_view ending = myCopy(args[2], myLength(args[2]) - 2, 3);
     PictureKind kind;
-    if (ending == "bmp" || ending == "BMP") kind = PictureKind::Bitmap;
-    else if (ending == "jpg" || ending == "JPG") kind = PictureKind::Jpeg;
-    else if (ending == "gif" || ending == "GIF") kind = PictureKind::Gif;
-    else return;
+    if (ending == "bmp" || ending == "BMP")
+        kind = PictureKind::Bitmap;
+    else if (ending == "jpg" || ending == "JPG")
+        kind = PictureKind::Jpeg;
+    else if (ending == "gif" || ending == "GIF")
+        kind = PictureKind::Gif;
+    else
+        return;
     std::string path = inWorkingFolder(args[2], workingFolder_);
     PictureMode mode = PictureMode::Opaque;
     if (kind == PictureKind::Bitmap) {

@@ -10,7 +10,8 @@ constexpr std::string_view kOperatorChars = "+-*/^<>=,\xA1\xCF\xA1\xD0\xA1\xD1\x
 constexpr std::string_view kDelimiterChars = " +-*/^<>=,(\xA1\xCF\xA1\xD0\xA1\xD1\xA1\xD2\xA1\xD7";
 
 bool isBlank(std::string_view ch) {
-    return (ch.size() == 1 && ch[0] == ' ') || (ch.size() == 2 && ch[0] == kFullWidthBlank[0] && ch[1] == kFullWidthBlank[1]);
+    return (ch.size() == 1 && ch[0] == ' ') ||
+           (ch.size() == 2 && ch[0] == kFullWidthBlank[0] && ch[1] == kFullWidthBlank[1]);
 }
 
 // Membership of a character in one of the two lists, as a byte-wise search of the
@@ -115,8 +116,10 @@ std::string_view myGetToken(std::string_view text) {
         while (at < text.size()) {
             char c = text[at];
             at += charBytes(text, at);
-            if (c == '(') ++depth;
-            else if (c == ')' && --depth == 0) break;
+            if (c == '(')
+                ++depth;
+            else if (c == ')' && --depth == 0)
+                break;
         }
         return text.substr(0, at);
     }
@@ -144,8 +147,7 @@ std::string_view dropFrontChars(std::string_view text, int count) {
 
 bool matchesWithBlank(std::string_view word, std::string_view list) {
     // Searching for word + " " without building it: a hit must be followed by a blank.
-    for (size_t from = list.find(word); from != std::string_view::npos;
-         from = list.find(word, from + 1)) {
+    for (size_t from = list.find(word); from != std::string_view::npos; from = list.find(word, from + 1)) {
         size_t end = from + word.size();
         if (end < list.size() && list[end] == ' ') return true;
     }

@@ -34,7 +34,9 @@ int myPos(std::string_view sub, std::string_view text);
 // Without leading (trailing) half-width " " and full-width "　" blanks.
 std::string_view myTrimLeft(std::string_view text);
 std::string_view myTrimRight(std::string_view text);
-inline std::string_view myTrim(std::string_view text) { return myTrimLeft(myTrimRight(text)); }
+inline std::string_view myTrim(std::string_view text) {
+    return myTrimLeft(myTrimRight(text));
+}
 
 // The first token of `text`: an operator character, a parenthesised group, a quoted
 // text, or a word up to the next delimiter. Always a prefix of `text`.

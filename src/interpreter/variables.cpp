@@ -119,6 +119,8 @@ void VariableTable::clear() {
     used_ = 0;
 }
 
-std::string VariableTable::valueAt(int index) const { return pairs_[index].text(); }
+std::string VariableTable::valueAt(int index) const {
+    return pairs_[index].text();
+}
 
 }  // namespace tolvik

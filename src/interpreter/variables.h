@@ -48,8 +48,8 @@ public:
 private:
     struct Pair {
         std::string name;
-        mutable std::string value;     // stale while textStale
-        mutable float number = 0;      // valid while hasNumber
+        mutable std::string value;  // stale while textStale
+        mutable float number = 0;   // valid while hasNumber
         mutable bool hasNumber = false;
         mutable bool textStale = false;
         const std::string& text() const;

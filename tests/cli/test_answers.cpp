@@ -12,7 +12,9 @@ namespace {
 using Line = std::optional<std::string>;
 const Line kRanOut = std::nullopt;
 
-std::string b(const char* utf8) { return utf8ToBig5(utf8); }
+std::string b(const char* utf8) {
+    return utf8ToBig5(utf8);
+}
 
 TEST(AnswerList, SplitsLinesOfTheFile) {
     AnswerList list("\xEF\xBB\xBF小明\r\n\n  spaced  \nlast");
@@ -43,11 +45,8 @@ TEST(TerminalAnswers, AsksAndReadsUntilEndOfInput) {
 
 TEST(Answers, Input) {
     const std::vector<std::pair<Line, InputAnswer>> cases = {
-        {"小明", {true, b("小明")}},
-        {"", {true, ""}},
-        {" padded ", {true, " padded "}},
-        {"<cancel>", {false, ""}},
-        {kRanOut, {false, ""}},
+        {"小明", {true, b("小明")}}, {"", {true, ""}},       {" padded ", {true, " padded "}},
+        {"<cancel>", {false, ""}},   {kRanOut, {false, ""}},
     };
     for (const auto& [line, want] : cases) {
         InputAnswer got = inputAnswer(line);
@@ -71,8 +70,8 @@ TEST(Answers, Choice) {
 
 TEST(Answers, Key) {
     const std::vector<std::pair<Line, std::string>> cases = {
-        {"Enter", "Enter"}, {"A", "A"},          {"空白", b("空白")}, {"沒有", b("沒有")},
-        {" F1 ", "F1"},     {"", b("沒有")},     {kRanOut, b("沒有")},
+        {"Enter", "Enter"}, {"A", "A"},      {"空白", b("空白")},  {"沒有", b("沒有")},
+        {" F1 ", "F1"},     {"", b("沒有")}, {kRanOut, b("沒有")},
     };
     for (const auto& [line, want] : cases) EXPECT_EQ(keyAnswer(line), want) << line.value_or("(none)");
 }

@@ -54,21 +54,21 @@ TEST(Options, HelpNeedsNoProgram) {
 
 TEST(Options, MistakesAreRejected) {
     const std::vector<std::vector<std::string>> cases = {
-        {},                                      // no program
-        {"a.tlv", "b.tlv"},                      // two programs
-        {"--bogus", "a.tlv"},                    // unknown option
-        {"a.tlv", "--answers"},                  // missing value
-        {"--transcript=yes", "a.tlv"},           // a flag with a value
-        {"--size", "1024", "a.tlv"},             // no x
-        {"--size", "0x768", "a.tlv"},            // zero width
-        {"--size", "1024x-5", "a.tlv"},          // negative height
-        {"--size", "1024x768x2", "a.tlv"},       // trailing text
-        {"--size", "99999x768", "a.tlv"},        // absurdly large
-        {"--size", "x", "a.tlv"},                // no numbers
-        {"--max-steps", "0", "a.tlv"},           // not positive
-        {"--max-steps", "-3", "a.tlv"},          // negative
-        {"--max-steps", "12abc", "a.tlv"},       // trailing text
-        {"--max-steps", "", "a.tlv"},            // empty
+        {},                                 // no program
+        {"a.tlv", "b.tlv"},                 // two programs
+        {"--bogus", "a.tlv"},               // unknown option
+        {"a.tlv", "--answers"},             // missing value
+        {"--transcript=yes", "a.tlv"},      // a flag with a value
+        {"--size", "1024", "a.tlv"},        // no x
+        {"--size", "0x768", "a.tlv"},       // zero width
+        {"--size", "1024x-5", "a.tlv"},     // negative height
+        {"--size", "1024x768x2", "a.tlv"},  // trailing text
+        {"--size", "99999x768", "a.tlv"},   // absurdly large
+        {"--size", "x", "a.tlv"},           // no numbers
+        {"--max-steps", "0", "a.tlv"},      // not positive
+        {"--max-steps", "-3", "a.tlv"},     // negative
+        {"--max-steps", "12abc", "a.tlv"},  // trailing text
+        {"--max-steps", "", "a.tlv"},       // empty
     };
     for (const auto& args : cases) {
         ParsedOptions p = parseOptions(args);

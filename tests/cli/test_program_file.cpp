@@ -14,10 +14,10 @@ namespace {
 TEST(ProgramFile, TextBecomesBig5) {
     const std::string big5 = utf8ToBig5("顯示 \"你好\"");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"顯示 \"你好\"", big5},                      // UTF-8
-        {"\xEF\xBB\xBF顯示 \"你好\"", big5},          // UTF-8 with a byte order mark
-        {big5, big5},                                  // Big5 runs as it is
-        {"\xEF\xBB\xBFShow 1", "Show 1"},              // ASCII with a byte order mark
+        {"顯示 \"你好\"", big5},              // UTF-8
+        {"\xEF\xBB\xBF顯示 \"你好\"", big5},  // UTF-8 with a byte order mark
+        {big5, big5},                         // Big5 runs as it is
+        {"\xEF\xBB\xBFShow 1", "Show 1"},     // ASCII with a byte order mark
         {"Show 1", "Show 1"},
         {"", ""},
     };

@@ -10,7 +10,9 @@
 namespace tolvik::cli {
 namespace {
 
-std::string b(const char* utf8) { return utf8ToBig5(utf8); }
+std::string b(const char* utf8) {
+    return utf8ToBig5(utf8);
+}
 
 class RecordingSystem : public System {
 public:

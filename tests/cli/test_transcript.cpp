@@ -7,16 +7,14 @@
 namespace tolvik::cli {
 namespace {
 
-std::string b(const char* utf8) { return utf8ToBig5(utf8); }
+std::string b(const char* utf8) {
+    return utf8ToBig5(utf8);
+}
 
 TEST(Transcript, EscapesBackslashAndLineBreaks) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", ""},
-        {"plain 你好", "plain 你好"},
-        {"a\\b", "a\\\\b"},
-        {"one\r\ntwo", "one\\r\\ntwo"},
-        {"\\n", "\\\\n"},
-        {"tab\tstays", "tab\tstays"},
+        {"", ""},         {"plain 你好", "plain 你好"}, {"a\\b", "a\\\\b"}, {"one\r\ntwo", "one\\r\\ntwo"},
+        {"\\n", "\\\\n"}, {"tab\tstays", "tab\tstays"},
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(transcript::escape(in), want) << in;
 }

@@ -15,11 +15,11 @@ using Events = std::vector<std::string>;
 
 class FakeHost : public Host {
 public:
-    std::vector<std::string> events;      // UTF-8, e.g. "show: 你好"
-    std::deque<InputAnswer> inputs;       // Big5 answers; empty queue cancels
+    std::vector<std::string> events;  // UTF-8, e.g. "show: 你好"
+    std::deque<InputAnswer> inputs;   // Big5 answers; empty queue cancels
     std::deque<bool> yesNo;
-    std::deque<std::string> choices;      // Big5; empty queue picks the first choice
-    std::deque<std::string> keys;         // Big5 key names; empty queue times out
+    std::deque<std::string> choices;  // Big5; empty queue picks the first choice
+    std::deque<std::string> keys;     // Big5 key names; empty queue times out
     std::deque<Point> points;
     int width = 640, height = 480;
     int keepRunningCalls = 0;
@@ -41,7 +41,8 @@ public:
         log("ask: " + u(q) + (y ? " -> yes" : " -> no"));
         return y;
     }
-    std::string choose(const std::string& q, const std::vector<std::string>& list, const std::string& initial) override {
+    std::string choose(const std::string& q, const std::vector<std::string>& list,
+                       const std::string& initial) override {
         std::string line = "choose: " + u(q);
         for (const auto& c : list) line += " | " + u(c);
         std::string answer = initial;
@@ -83,8 +84,8 @@ public:
         log("text " + std::to_string(x) + "," + std::to_string(y) + " " + u(t));
     }
     void loadPicture(PictureKind k, PictureMode m, const std::string& path) override {
-        log("load picture " + std::to_string(static_cast<int>(k)) + " " + std::to_string(static_cast<int>(m)) +
-            " " + u(path));
+        log("load picture " + std::to_string(static_cast<int>(k)) + " " + std::to_string(static_cast<int>(m)) + " " +
+            u(path));
     }
     void placePicture(int x, int y) override { log("place " + std::to_string(x) + "," + std::to_string(y)); }
     void refresh() override { log("refresh"); }

@@ -9,7 +9,6 @@
 
 namespace tolvik::testing {
 
-
 struct ProgramRun {
     ProcessState process;
     FakeHost host;
@@ -29,6 +28,5 @@ struct ProgramRun {
         return big5ToUtf8(process.variables.get(utf8ToBig5(utf8Name)));
     }
 };
-
 
 }  // namespace tolvik::testing

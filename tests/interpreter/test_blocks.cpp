@@ -43,9 +43,10 @@ TEST(IfBlock, MissingEndRunsIntoTheEndOfTheProgram) {
 TEST(SelectBlock, CasesAreNotExclusiveAndNestedSelectsAreSkipped) {
     ProgramRun p;
     p.process.variables.set("x", "5");
-    EXPECT_EQ(p.run("選擇 x\n條件 x > 1\n顯示 \"a\"\n條件 x > 2\n顯示 \"b\"\n條件 x > 9\n顯示 \"c\"\n結束選擇\n"
-                    "選擇\n條件 x > 9\n選擇\n條件 x > 1\n顯示 \"inner\"\n結束選擇\n條件 x = 5\n顯示 \"outer\"\n結束選擇"),
-              (Events{"show: a", "show: b", "show: outer"}));
+    EXPECT_EQ(
+        p.run("選擇 x\n條件 x > 1\n顯示 \"a\"\n條件 x > 2\n顯示 \"b\"\n條件 x > 9\n顯示 \"c\"\n結束選擇\n"
+              "選擇\n條件 x > 9\n選擇\n條件 x > 1\n顯示 \"inner\"\n結束選擇\n條件 x = 5\n顯示 \"outer\"\n結束選擇"),
+        (Events{"show: a", "show: b", "show: outer"}));
 }
 
 TEST(SelectBlock, EnglishCaseWordInANestedSelectClosesIt) {
@@ -59,7 +60,8 @@ TEST(SelectBlock, EnglishCaseWordInANestedSelectClosesIt) {
 
 TEST(WhileLoop, RunsWhileTrueAndSkipsNestedLoops) {
     ProgramRun p;
-    EXPECT_EQ(p.run("i = 0\n當 i < 3\ni = i + 1\n顯示 i\n結束當\n當 i > 5\n當 1 = 1\n結束當\n顯示 \"no\"\n結束當\n顯示 \"done\""),
+    EXPECT_EQ(p.run("i = 0\n當 i < 3\ni = i + 1\n顯示 i\n結束當\n當 i > 5\n當 1 = 1\n結束當\n顯示 \"no\"\n結束當\n顯示 "
+                    "\"done\""),
               (Events{"show: 1", "show: 2", "show: 3", "show: done"}));
 }
 
@@ -77,8 +79,9 @@ TEST(WhileLoop, ClosingWithAnEmptyStackIsAConversionFault) {
 
 TEST(ForLoop, CountsInWholeNumbers) {
     ProgramRun p;
-    EXPECT_EQ(p.run("從 i = 1 到 3\n顯示 i\n下一個\n從 j = 3 到 1 累加 -1\n顯示 j\n下一個\n從 k = 5 到 1\n顯示 k\n下一個"),
-              (Events{"show: 1", "show: 2", "show: 3", "show: 3", "show: 2", "show: 1"}));
+    EXPECT_EQ(
+        p.run("從 i = 1 到 3\n顯示 i\n下一個\n從 j = 3 到 1 累加 -1\n顯示 j\n下一個\n從 k = 5 到 1\n顯示 k\n下一個"),
+        (Events{"show: 1", "show: 2", "show: 3", "show: 3", "show: 2", "show: 1"}));
     // The loop variables were among the first 15 pairs: removed.
     EXPECT_EQ(p.var("i"), "");
     EXPECT_EQ(p.var("k"), "");
@@ -119,10 +122,10 @@ TEST(Subroutines, CallAndReturn) {
 
 TEST(Subroutines, MessagesForMissingSubroutineAndReturnWithoutCall) {
     ProgramRun p;
-    EXPECT_EQ(p.run("執行 hello\n顯示 1\n副程式 Hello\n顯示 2\n結束副程式"),
-              (Events{"show: 找不到副程式 [hello]", "show: 1",
-                      "show: 您的程式發生了錯誤, 使得程式無法回到呼叫副程式的地方", "show: 2",
-                      "show: 您的程式發生了錯誤, 使得程式無法回到呼叫副程式的地方"}));
+    EXPECT_EQ(
+        p.run("執行 hello\n顯示 1\n副程式 Hello\n顯示 2\n結束副程式"),
+        (Events{"show: 找不到副程式 [hello]", "show: 1", "show: 您的程式發生了錯誤, 使得程式無法回到呼叫副程式的地方",
+                "show: 2", "show: 您的程式發生了錯誤, 使得程式無法回到呼叫副程式的地方"}));
 }
 
 TEST(Subroutines, RecursionAndQuitInside) {
@@ -135,7 +138,8 @@ TEST(Subroutines, RecursionAndQuitInside) {
 
 TEST(Subroutines, DeepRecursionRunsWithoutGrowingTheCallStack) {
     ProgramRun p;
-    EXPECT_EQ(p.run("數 = 5000\n執行 r\n顯示 數\n結束程式\n副程式 r\n數 = 數 - 1\n如果 數 > 0 就\n執行 r\n結束如果\n結束副程式"),
+    EXPECT_EQ(p.run("數 = 5000\n執行 r\n顯示 數\n結束程式\n副程式 r\n數 = 數 - 1\n如果 數 > 0 就\n執行 "
+                    "r\n結束如果\n結束副程式"),
               (Events{"show: 0"}));
 }
 

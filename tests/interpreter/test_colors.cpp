@@ -38,12 +38,25 @@ struct Case {
 
 TEST_F(ColorsTest, WordsAndPartsOfWords) {
     const Case cases[] = {
-        {"紅色", 255},         {"Red", 255},          {"red", 255},      {"RED", 255},
-        {"藍色", 16711680},    {"Blue", 16711680},    {"深藍色", 8388608}, {"白色", 16777215},
-        {"淺藍色", 0x808000},  {"天藍色", 0xFFFF00},  {"咖啡色", 128},   {"silver", 0xC0C0C0},
+        {"紅色", 255},
+        {"Red", 255},
+        {"red", 255},
+        {"RED", 255},
+        {"藍色", 16711680},
+        {"Blue", 16711680},
+        {"深藍色", 8388608},
+        {"白色", 16777215},
+        {"淺藍色", 0x808000},
+        {"天藍色", 0xFFFF00},
+        {"咖啡色", 128},
+        {"silver", 0xC0C0C0},
         // A part selects the first list that holds it.
-        {"粉紅", 16711935},    {"紅", 255},           {"藍", 8388608},   {"色", 0},
-        {"e", 32768},          {"", 0},
+        {"粉紅", 16711935},
+        {"紅", 255},
+        {"藍", 8388608},
+        {"色", 0},
+        {"e", 32768},
+        {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(color(c.text), c.value) << c.text;
     EXPECT_TRUE(host.events.empty());
@@ -51,8 +64,7 @@ TEST_F(ColorsTest, WordsAndPartsOfWords) {
 
 TEST_F(ColorsTest, NumbersKeepTheirLow24Bits) {
     const Case cases[] = {
-        {"255", 255},        {"0x00FF00", 65280},      {"65535", 65535},
-        {"0", 0},            {"0xFFFFFFFF", 0xFFFFFF}, {"16777216", 0},
+        {"255", 255}, {"0x00FF00", 65280}, {"65535", 65535}, {"0", 0}, {"0xFFFFFFFF", 0xFFFFFF}, {"16777216", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(color(c.text), c.value) << c.text;
     EXPECT_EQ(faultOf("12.5"), "'12.5' is not a valid integer value");

@@ -24,11 +24,26 @@ struct Cond {
 
 TEST(Condition, Comparisons) {
     Cond c;
-    struct Case { const char* text; int result; };
+    struct Case {
+        const char* text;
+        int result;
+    };
     const Case cases[] = {
-        {"A > 5", 1}, {"A 小於 5", -1}, {"A>5", 1}, {"A 不大於 7", 1}, {"A <> 7", -1}, {"A >= 7", 1},
-        {"A <= 6", -1}, {"A 不小於 8", -1}, {"A 不等於 8", 1}, {"名字 = \"小明\"", 1}, {"名字 ＝ \"小華\"", -1},
-        {"5 = 5.0", 1}, {"\"Yes\" = \"yes\"", -1}, {"", 1}, {"A 大於5", -1},
+        {"A > 5", 1},
+        {"A 小於 5", -1},
+        {"A>5", 1},
+        {"A 不大於 7", 1},
+        {"A <> 7", -1},
+        {"A >= 7", 1},
+        {"A <= 6", -1},
+        {"A 不小於 8", -1},
+        {"A 不等於 8", 1},
+        {"名字 = \"小明\"", 1},
+        {"名字 ＝ \"小華\"", -1},
+        {"5 = 5.0", 1},
+        {"\"Yes\" = \"yes\"", -1},
+        {"", 1},
+        {"A 大於5", -1},
     };
     for (const Case& k : cases) EXPECT_EQ(c(k.text), k.result) << k.text;
 }

@@ -37,19 +37,38 @@ TEST(Expression, ArithmeticInSinglePrecision) {
     Eval e;
     e.set("甲", "-5");
     e.set("七", "7");
-    struct Case { const char* expr; const char* value; };
+    struct Case {
+        const char* expr;
+        const char* value;
+    };
     const Case cases[] = {
-        {"", "0"},          {"   ", "0"},         {"1.1", "1.10000002384186"},
-        {"0.1 + 0.2", "0.300000011920929"},         {"100/3", "33.3333320617676"},
-        {"123456789", "123456792"},                  {"16777217", "16777216"},
-        {"0.0001", "9.99999974737875E-5"},           {"-5 + 3", "-2"},
-        {"(2 + 3) * 4", "20"}, {"7/2", "3.5"},      {"8/4/2", "4"},
-        {"6/2*3", "1"},        {"1/3*3", "0.111111111938953"},
-        {"10 - 2 * 3", "4"},   {"2 + 3 * 4", "14"}, {"3 4", "4"},
-        {"1E-5", "-4"},        {"1E5", "100000"},   {"甲 + 10", "5"},
-        {"-甲", "5"},          {"1e20", "1.00000002004088E20"},
-        {"2 ＋ 3 × 4", "14"},  {"2*3", "6"},        {"2 * 3 + 1", "7"},
-        {"(七 + 1) * 2", "16"}, {".5 + .", "0.5"},
+        {"", "0"},
+        {"   ", "0"},
+        {"1.1", "1.10000002384186"},
+        {"0.1 + 0.2", "0.300000011920929"},
+        {"100/3", "33.3333320617676"},
+        {"123456789", "123456792"},
+        {"16777217", "16777216"},
+        {"0.0001", "9.99999974737875E-5"},
+        {"-5 + 3", "-2"},
+        {"(2 + 3) * 4", "20"},
+        {"7/2", "3.5"},
+        {"8/4/2", "4"},
+        {"6/2*3", "1"},
+        {"1/3*3", "0.111111111938953"},
+        {"10 - 2 * 3", "4"},
+        {"2 + 3 * 4", "14"},
+        {"3 4", "4"},
+        {"1E-5", "-4"},
+        {"1E5", "100000"},
+        {"甲 + 10", "5"},
+        {"-甲", "5"},
+        {"1e20", "1.00000002004088E20"},
+        {"2 ＋ 3 × 4", "14"},
+        {"2*3", "6"},
+        {"2 * 3 + 1", "7"},
+        {"(七 + 1) * 2", "16"},
+        {".5 + .", "0.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(e(c.expr), c.value) << c.expr;
     EXPECT_TRUE(e.host.events.empty());
@@ -59,11 +78,20 @@ TEST(Expression, ConcatenationModeDropsWhatCameBefore) {
     Eval e;
     e.set("A", "7");
     e.set("名字", "小明");
-    struct Case { const char* expr; const char* value; };
+    struct Case {
+        const char* expr;
+        const char* value;
+    };
     const Case cases[] = {
-        {"\"abc\"", "abc"},          {"\"a\" + \"b\"", "ab"},     {"\"a\" \"b\"", "ab"},
-        {"\"a\" + 5", "a"},          {"1 + 2 + \"元\"", "元"},   {"\"共\" + (A + 1) + \"元\"", "共8元"},
-        {"名字 + \"你好\"", "小明你好"}, {"\"x\" + 名字", "x小明"},  {"(\"a\") + \"b\"", "ab"},
+        {"\"abc\"", "abc"},
+        {"\"a\" + \"b\"", "ab"},
+        {"\"a\" \"b\"", "ab"},
+        {"\"a\" + 5", "a"},
+        {"1 + 2 + \"元\"", "元"},
+        {"\"共\" + (A + 1) + \"元\"", "共8元"},
+        {"名字 + \"你好\"", "小明你好"},
+        {"\"x\" + 名字", "x小明"},
+        {"(\"a\") + \"b\"", "ab"},
     };
     for (const Case& c : cases) EXPECT_EQ(e(c.expr), c.value) << c.expr;
 }
@@ -72,8 +100,8 @@ TEST(Expression, UnknownVariableIsReportedAndCountsAsZero) {
     Eval e;
     EXPECT_EQ(e("X + 1"), "1");
     EXPECT_EQ(e("2^3"), "3");  // two numbers with one operator: the last one counts
-    EXPECT_EQ(e.host.events, (Events{"show: 你的程式發生了錯誤, 找不到變數 X",
-                                     "show: 你的程式發生了錯誤, 找不到變數 ^"}));
+    EXPECT_EQ(e.host.events,
+              (Events{"show: 你的程式發生了錯誤, 找不到變數 X", "show: 你的程式發生了錯誤, 找不到變數 ^"}));
     e.host.events.clear();
     EXPECT_EQ(e("\"a\" + X"), "a");  // no message inside a concatenation
     EXPECT_TRUE(e.host.events.empty());
@@ -83,7 +111,10 @@ TEST(Expression, Faults) {
     Eval e;
     e.set("壞", "12abc");
     e.set("兩", "1 2");
-    struct Case { const char* expr; const char* message; };
+    struct Case {
+        const char* expr;
+        const char* message;
+    };
     const Case cases[] = {
         {"5/0", "Floating point division by zero"},
         {"壞 + 1", "'12abc' is not a valid floating point value"},
@@ -108,11 +139,13 @@ TEST(Expression, MalformedArithmeticGivesAResult) {
 
 TEST(Expression, MyNumberKeepsPlainNumbersAsWritten) {
     Eval e;
-    struct Case { const char* text; const char* value; };
-    const Case cases[] = {{"007", "007"}, {"2.50", "2.50"}, {"12abc", "12abc"}, {"-5", "-5"},
+    struct Case {
+        const char* text;
+        const char* value;
+    };
+    const Case cases[] = {{"007", "007"}, {"2.50", "2.50"},     {"12abc", "12abc"}, {"-5", "-5"},
                           {"3+4", "7"},   {"\"紅色\"", "紅色"}, {"  8", "8"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(big5ToUtf8(e.eval.myNumber(utf8ToBig5(c.text))), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(big5ToUtf8(e.eval.myNumber(utf8ToBig5(c.text))), c.value) << c.text;
 }
 
 TEST(Expression, SplitArgsFillsSlotsAndKeepsTheRest) {
@@ -126,29 +159,52 @@ TEST(Expression, SplitArgsFillsSlotsAndKeepsTheRest) {
     e.eval.mySplitArgs("1,,3");
     EXPECT_EQ(e.args[1], "0");
     e.eval.mySplitArgs("\"a,b\"");  // every comma splits, also inside quotes:
-    EXPECT_EQ(e.args[1], "0");        // b" is an unknown word
+    EXPECT_EQ(e.args[1], "0");      // b" is an unknown word
     e.eval.mySplitArgs("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     EXPECT_EQ(e.args[13], "14");
 }
 
 TEST(NumberText, FifteenDigitsWithTiesAwayFromZero) {
-    struct Case { long double value; const char* text; };
+    struct Case {
+        long double value;
+        const char* text;
+    };
     const Case cases[] = {
-        {2531.718994140625L, "2531.71899414063"}, {-2531.718994140625L, "-2531.71899414063"},
-        {0.5L, "0.5"}, {1e15L, "1E15"}, {123456789012345.0L, "123456789012345"},
-        {1.5e-5L, "1.5E-5"}, {0.001L, "0.001"}, {-0.0L, "0"}, {1e20L, "1E20"},
+        {2531.718994140625L, "2531.71899414063"},
+        {-2531.718994140625L, "-2531.71899414063"},
+        {0.5L, "0.5"},
+        {1e15L, "1E15"},
+        {123456789012345.0L, "123456789012345"},
+        {1.5e-5L, "1.5E-5"},
+        {0.001L, "0.001"},
+        {-0.0L, "0"},
+        {1e20L, "1E20"},
         {999999999999999.9L, "1E15"},
     };
     for (const Case& c : cases) EXPECT_EQ(numberText(c.value), c.text) << static_cast<double>(c.value);
 }
 
 TEST(Numbers, WholeNumberConversion) {
-    struct Case { const char* text; std::optional<int> value; };
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
     const Case cases[] = {
-        {"12", 12}, {"  -7", -7}, {"+3", 3}, {"$FF", 255}, {"0x10", 16}, {"X1f", 31},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt},
-        {"$FFFFFFFF", -1}, {"1.5", std::nullopt}, {"", std::nullopt}, {"5 ", std::nullopt},
-        {"abc", std::nullopt}, {"0x", std::nullopt},
+        {"12", 12},
+        {"  -7", -7},
+        {"+3", 3},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"X1f", 31},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"$FFFFFFFF", -1},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"5 ", std::nullopt},
+        {"abc", std::nullopt},
+        {"0x", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseInteger(c.text), c.value) << c.text;
 }

@@ -17,8 +17,12 @@
 namespace tolvik {
 namespace {
 
-std::string b(const std::string& utf8) { return utf8ToBig5(utf8); }
-std::string u(const std::string& big5) { return big5ToUtf8(big5); }
+std::string b(const std::string& utf8) {
+    return utf8ToBig5(utf8);
+}
+std::string u(const std::string& big5) {
+    return big5ToUtf8(big5);
+}
 
 class FunctionsTest : public ::testing::Test {
 protected:
@@ -61,13 +65,27 @@ struct Case {
 
 TEST_F(FunctionsTest, NumericResultsAreExtendedPrecisionNumberTexts) {
     const Case cases[] = {
-        {"取餘數", "(14,3)", "2"}, {"取餘數", "(-7,3)", "-1"}, {"取餘數", "(7,-3)", "1"},
-        {"Mod", "(-7,-3)", "-1"}, {"mod", "(-2147483648,-1)", "0"},
-        {"取亂數", "(1)", "1"}, {"取亂數", "(0)", "1"}, {"取亂數", "(-5)", "1"},
-        {"正割", "(0)", "0"}, {"餘弦", "(0)", "1"}, {"正弦", "(0)", "0"}, {"餘割", "(1)", "0.642092615934331"},
-        {"開根號", "(2)", "1.4142135623731"}, {"取對數", "(2,8)", "3"}, {"取對數", "(10,0.001)", "-3"},
-        {"取整數", "(2.5)", "2"}, {"取整數", "(3.5)", "4"}, {"取整數", "(-2.5)", "-2"}, {"取整數", "(-3.5)", "-4"},
-        {"取整數", "(120/7)", "17"}, {"Int", "(9E18)", "9000000000000000000"},
+        {"取餘數", "(14,3)", "2"},
+        {"取餘數", "(-7,3)", "-1"},
+        {"取餘數", "(7,-3)", "1"},
+        {"Mod", "(-7,-3)", "-1"},
+        {"mod", "(-2147483648,-1)", "0"},
+        {"取亂數", "(1)", "1"},
+        {"取亂數", "(0)", "1"},
+        {"取亂數", "(-5)", "1"},
+        {"正割", "(0)", "0"},
+        {"餘弦", "(0)", "1"},
+        {"正弦", "(0)", "0"},
+        {"餘割", "(1)", "0.642092615934331"},
+        {"開根號", "(2)", "1.4142135623731"},
+        {"取對數", "(2,8)", "3"},
+        {"取對數", "(10,0.001)", "-3"},
+        {"取整數", "(2.5)", "2"},
+        {"取整數", "(3.5)", "4"},
+        {"取整數", "(-2.5)", "-2"},
+        {"取整數", "(-3.5)", "-4"},
+        {"取整數", "(120/7)", "17"},
+        {"Int", "(9E18)", "9000000000000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(call(c.name, c.group), c.result) << c.name << c.group;
     // The caller's arithmetic rounds the result to single precision.
@@ -77,12 +95,19 @@ TEST_F(FunctionsTest, NumericResultsAreExtendedPrecisionNumberTexts) {
 
 TEST_F(FunctionsTest, PowerForms) {
     const Case cases[] = {
-        {"次方", "(2,3)", "8"},       {"次方", "(2,0.5)", "1.4142135623731"}, {"次方", "(-2,3)", "-8"},
-        {"次方", "(2,-2)", "0.25"},   {"次方", "(0,5)", "0"},                 {"次方", "(0,0)", "1"},
-        {"次方", "(-8,0)", "1"},      {"次方", "(2,1000)", "1.07150860718627E301"},
+        {"次方", "(2,3)", "8"},
+        {"次方", "(2,0.5)", "1.4142135623731"},
+        {"次方", "(-2,3)", "-8"},
+        {"次方", "(2,-2)", "0.25"},
+        {"次方", "(0,5)", "0"},
+        {"次方", "(0,0)", "1"},
+        {"次方", "(-8,0)", "1"},
+        {"次方", "(2,1000)", "1.07150860718627E301"},
         // Whole exponents up to the largest 32-bit number answer at once.
-        {"Power", "(1,2147483647)", "1"},    {"Power", "(-1,2147483647)", "-1"},
-        {"Power", "(-1,-16777215)", "-1"}, {"Power", "(0.5,2147483647)", "0"},
+        {"Power", "(1,2147483647)", "1"},
+        {"Power", "(-1,2147483647)", "-1"},
+        {"Power", "(-1,-16777215)", "-1"},
+        {"Power", "(0.5,2147483647)", "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(call(c.name, c.group), c.result) << c.name << c.group;
 
@@ -126,11 +151,19 @@ TEST_F(FunctionsTest, RandomStaysInRange) {
 
 TEST_F(FunctionsTest, TextFunctionsCountCharactersButAtCountsBytes) {
     const Case cases[] = {
-        {"左", "(\"張先生\",1)", "\"張\""}, {"左", "(\"abc\",0)", "\"\""}, {"左", "(\"abc\",9)", "\"abc\""},
-        {"右", "(\"張先生\",2)", "\"先生\""}, {"右", "(\"abc\",9)", "\"abc\""}, {"Right", "(\"abc\",-1)", "\"\""},
+        {"左", "(\"張先生\",1)", "\"張\""},
+        {"左", "(\"abc\",0)", "\"\""},
+        {"左", "(\"abc\",9)", "\"abc\""},
+        {"右", "(\"張先生\",2)", "\"先生\""},
+        {"右", "(\"abc\",9)", "\"abc\""},
+        {"Right", "(\"abc\",-1)", "\"\""},
         {"取字串", "(\"你要找張先生嗎?\",4,3)", "\"張先生\""},
-        {"包含", "(\"先\",\"你是張先生\")", "7"}, {"包含", "(\"x\",\"abc\")", "0"}, {"包含", "(\"\",\"abc\")", "0"},
-        {"長度", "(\"您好嗎?\")", "4"}, {"長度", "(12345)", "5"}, {"長度", "(\"3.0\")", "3"},
+        {"包含", "(\"先\",\"你是張先生\")", "7"},
+        {"包含", "(\"x\",\"abc\")", "0"},
+        {"包含", "(\"\",\"abc\")", "0"},
+        {"長度", "(\"您好嗎?\")", "4"},
+        {"長度", "(12345)", "5"},
+        {"長度", "(\"3.0\")", "3"},
     };
     for (const Case& c : cases) EXPECT_EQ(call(c.name, c.group), c.result) << c.name << c.group;
     vars.set("A", "3.0");
@@ -142,7 +175,7 @@ TEST_F(FunctionsTest, TextFunctionsCountCharactersButAtCountsBytes) {
 }
 
 TEST_F(FunctionsTest, NamesAreFoundAsPartsOfTheListsInOrder) {
-    EXPECT_EQ(call("Co", "(0)"), "1");       // the first list holding "Co" is 餘弦
+    EXPECT_EQ(call("Co", "(0)"), "1");  // the first list holding "Co" is 餘弦
     EXPECT_EQ(call("Cotan", "(1)"), call("餘割", "(1)"));
     EXPECT_EQ(call("Sq", "(4)"), "2");
     EXPECT_EQ(call("StringCopy", "(\"abc\",2,1)"), "\"b\"");
@@ -181,9 +214,9 @@ TEST_F(FunctionsTest, InputAndYesNoGiveQuotedTexts) {
     host.yesNo = {true, false};
     EXPECT_EQ(call("詢問是否", "(\"再玩一次?\")"), "\"是\"");
     EXPECT_EQ(call("AskYN", "(\"q\")"), "\"否\"");
-    const std::vector<std::string> expected = {
-        "input: Tolvik輸入視窗 | 你叫什麼名字? -> 小明", "input: Tolvik輸入視窗 | again -> <cancel>",
-        "ask: 再玩一次? -> yes", "ask: q -> no"};
+    const std::vector<std::string> expected = {"input: Tolvik輸入視窗 | 你叫什麼名字? -> 小明",
+                                               "input: Tolvik輸入視窗 | again -> <cancel>", "ask: 再玩一次? -> yes",
+                                               "ask: q -> no"};
     EXPECT_EQ(host.events, expected);
 }
 
@@ -194,10 +227,9 @@ TEST_F(FunctionsTest, SelectListsOnlyTheSlotsThatExist) {
     // No choices listed, but the box still starts with slot 2.
     EXPECT_EQ(call("select", "(\"q\",-3,\"a\")"), "\"a\"");
     EXPECT_EQ(faultOf("選擇(\"q\",\"two\",\"a\")"), "'two' is not a valid integer value");
-    const std::vector<std::string> expected = {
-        "choose: 請問你是? | 男生 | 女生 -> 男生",
-        "choose: q | a | s3 | s4 | s5 | s6 | s7 | s8 | s9 | s10 | s11 -> a",
-        "choose: q -> a"};
+    const std::vector<std::string> expected = {"choose: 請問你是? | 男生 | 女生 -> 男生",
+                                               "choose: q | a | s3 | s4 | s5 | s6 | s7 | s8 | s9 | s10 | s11 -> a",
+                                               "choose: q -> a"};
     EXPECT_EQ(host.events, expected);
 }
 

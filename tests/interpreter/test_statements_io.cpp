@@ -6,16 +6,17 @@
 namespace tolvik::testing {
 namespace {
 
-InputAnswer typed(const char* utf8) { return {true, utf8ToBig5(utf8)}; }
+InputAnswer typed(const char* utf8) {
+    return {true, utf8ToBig5(utf8)};
+}
 
 TEST(InputStatement, PromptsAndNames) {
     ProgramRun p;
     p.host.inputs = {typed("40"), typed("38"), typed("1"), typed("2"), typed("x")};
     EXPECT_EQ(p.run("輸入 \"請輸入爸爸的年齡\" 爸爸, \"請輸入媽媽的年齡\" 媽媽\n輸入 a, b\n輸入 \"您的身高\" h"),
               (Events{"input: 輸入資料的對話框 | 請輸入爸爸的年齡 -> 40",
-                      "input: 輸入資料的對話框 | 請輸入媽媽的年齡 -> 38",
-                      "input: 輸入資料的對話框 | 請輸入 a -> 1", "input: 輸入資料的對話框 | 請輸入 a -> 2",
-                      "input: 輸入資料的對話框 | 您的身高 -> x"}));
+                      "input: 輸入資料的對話框 | 請輸入媽媽的年齡 -> 38", "input: 輸入資料的對話框 | 請輸入 a -> 1",
+                      "input: 輸入資料的對話框 | 請輸入 a -> 2", "input: 輸入資料的對話框 | 您的身高 -> x"}));
     EXPECT_EQ(p.var("爸爸"), "40");
     EXPECT_EQ(p.var("b"), "2");
     EXPECT_EQ(p.var("h"), "x");
@@ -24,8 +25,9 @@ TEST(InputStatement, PromptsAndNames) {
 TEST(InputStatement, CancelStoresEmptyAndNothingToAskAsksNothing) {
     ProgramRun p;
     p.process.variables.set("k", "old");
-    EXPECT_EQ(p.run("輸入 k\n輸入\n輸入 \"只有提示\"\n輸入 ="),
-              (Events{"input: 輸入資料的對話框 | 請輸入 k -> <cancel>", "input: 輸入資料的對話框 | 請輸入 = -> <cancel>"}));
+    EXPECT_EQ(
+        p.run("輸入 k\n輸入\n輸入 \"只有提示\"\n輸入 ="),
+        (Events{"input: 輸入資料的對話框 | 請輸入 k -> <cancel>", "input: 輸入資料的對話框 | 請輸入 = -> <cancel>"}));
     EXPECT_EQ(p.var("k"), "");
 }
 
@@ -40,8 +42,8 @@ TEST(SystemStatements, AddressesAndCommandLines) {
     p.process.variables.set(utf8ToBig5("網址"), "http://example.org/");
     EXPECT_EQ(p.run("上網 \"http://www.example.org\"\n上網 網址\n上網 沒有這個\n執行軟體 \"gedit a.txt\"\n"
                     "執行軟體 \"/opt/my app/run\"\nBeep"),
-              (Events{"open: http://www.example.org", "open: http://example.org/", "open: ",
-                      "exec: gedit a.txt", "exec: /opt/my app/run", "beep"}));
+              (Events{"open: http://www.example.org", "open: http://example.org/", "open: ", "exec: gedit a.txt",
+                      "exec: /opt/my app/run", "beep"}));
 }
 
 TEST(Assignment, StoresEvaluatesAndIgnores) {
@@ -94,7 +96,7 @@ TEST(VariableTable, FullTableDropsAndRemoveFreesOnlyEarlyPairs) {
     EXPECT_EQ(t.get("new"), "");
     t.remove("v20");  // pair 21: kept
     EXPECT_EQ(t.get("v20"), "1");
-    t.remove("v3");   // pair 4: freed, and the next new name takes it
+    t.remove("v3");  // pair 4: freed, and the next new name takes it
     EXPECT_EQ(t.get("v3"), "");
     t.set("new", "2");
     EXPECT_EQ(t.nameAt(3), "new");

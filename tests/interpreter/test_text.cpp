@@ -8,7 +8,9 @@
 namespace tolvik {
 namespace {
 
-std::string b(const char* utf8) { return utf8ToBig5(utf8); }
+std::string b(const char* utf8) {
+    return utf8ToBig5(utf8);
+}
 
 TEST(Text, LengthCountsDoubleByteCharacters) {
     EXPECT_EQ(myLength(""), 0);
@@ -18,11 +20,15 @@ TEST(Text, LengthCountsDoubleByteCharacters) {
 }
 
 TEST(Text, CopyAndDeleteClampTheirRange) {
-    struct Case { const char* text; int start, count; const char* copy; const char* del; };
+    struct Case {
+        const char* text;
+        int start, count;
+        const char* copy;
+        const char* del;
+    };
     const Case cases[] = {
-        {"abc", 2, 5, "bc", "a"},  {"abc", 4, 1, "", "abc"}, {"abc", 2, 0, "", "abc"},
-        {"abc", 0, 2, "a", "bc"},  {"abc", 5, 1, "", "abc"}, {"", 1, 1, "", ""},
-        {"abc", -5, 100, "abc", ""},
+        {"abc", 2, 5, "bc", "a"}, {"abc", 4, 1, "", "abc"}, {"abc", 2, 0, "", "abc"},    {"abc", 0, 2, "a", "bc"},
+        {"abc", 5, 1, "", "abc"}, {"", 1, 1, "", ""},       {"abc", -5, 100, "abc", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(myCopy(c.text, c.start, c.count), c.copy) << c.text << " " << c.start << " " << c.count;
@@ -49,11 +55,13 @@ TEST(Text, TrimRemovesHalfAndFullWidthBlanksOnly) {
 }
 
 TEST(Text, GetTokenKinds) {
-    struct Case { const char* text; const char* token; };
+    struct Case {
+        const char* text;
+        const char* token;
+    };
     const Case cases[] = {
-        {"=5", "="}, {"//x", "/"}, {"(a+(b))*2", "(a+(b))"}, {"\"a b\" c", "\"a b\""},
-        {"abc def", "abc"}, {"", ""}, {"(\"a)b\")", "(\"a)"}, {"(open", "(open"}, {"\"open", "\"open"},
-        {"x(1)", "x"},
+        {"=5", "="}, {"//x", "/"},           {"(a+(b))*2", "(a+(b))"}, {"\"a b\" c", "\"a b\""}, {"abc def", "abc"},
+        {"", ""},    {"(\"a)b\")", "(\"a)"}, {"(open", "(open"},       {"\"open", "\"open"},     {"x(1)", "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(myGetToken(c.text), c.token) << c.text;
     EXPECT_EQ(myGetToken(b("顯示(1)")), b("顯示"));
