@@ -183,6 +183,7 @@ struct Evaluator::CompiledText {
         float number = 0;                     // Number, in single precision
         int group = -1;                       // Word: the group written right after it
         std::string_view text;
+        mutable VariableTable::Place place;   // Word: where its variable was found
     };
     std::vector<Token> tokens;
     std::string_view end;  // the text's last byte, to slice "the rest" from a token
@@ -298,12 +299,12 @@ std::string Evaluator::myEval(std::string_view text) {
     return evalValue(text).asText();
 }
 
-void Evaluator::assign(std::string_view name, std::string_view text) {
+void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place) {
     Value value = evalValue(text);
     if (value.isNumber)
-        variables_.setNumber(name, value.number);
+        variables_.setNumber(name, value.number, place);
     else
-        variables_.set(name, value.text);
+        variables_.set(name, value.text, place);
 }
 
 // A value of a group, a variable or a function that passed the numeric test.
@@ -340,7 +341,7 @@ Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
                 if (m.takeOperator(t.op)) ++k;
                 continue;  // a product pending at the end needs no "+0" after an operator
             case Kind::Word: {
-                VariableTable::Operand operand = variables_.operand(t.text);
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
                 if (operand.kind == VariableTable::Operand::Kind::Text) return text(concatenate(ct, k));
                 ++k;
                 if (operand.kind == VariableTable::Operand::Kind::Number) {
@@ -378,7 +379,7 @@ std::string Evaluator::evalGroupValue(std::string_view group) {
 
 std::string Evaluator::concatenate(const CompiledText& ct, size_t from) {
     std::string result;
-    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
     return result;
 }
 
@@ -398,13 +399,13 @@ std::string Evaluator::myConcat(std::string_view text) {
 
 // One operand of a concatenation: a group's arithmetic value, a quoted text
 // without its quotes, or a variable's value (numbers and operators name none).
-void Evaluator::appendOperand(std::string& result, std::string_view token) {
+void Evaluator::appendOperand(std::string& result, std::string_view token, VariableTable::Place* place) {
     if (token[0] == '(')
         result += myEval(token);
     else if (token[0] == '"')
         result.append(myCopy(token, 2, myLength(token) - 2));
     else
-        result += variables_.get(token);
+        result += variables_.get(token, place);
 }
 
 std::string Evaluator::myNumber(std::string_view text) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 #include "interpreter/text_cache.h"
+#include "interpreter/variables.h"
 
 namespace tolvik {
 
@@ -69,7 +70,8 @@ public:
     };
     Value evalValue(std::string_view text);
     // Evaluates the expression and stores its value in the variable.
-    void assign(std::string_view name, std::string_view text);
+    // `place` remembers where the variable is, for a caller that assigns to it often.
+    void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr);
     // The concatenation of the operands of a text.
     std::string myConcat(std::string_view text);
     // A plain number as written, anything else evaluated.
@@ -89,7 +91,7 @@ private:
     const CompiledText& compiled(std::string_view text);
     Value evaluate(const CompiledText& text);
     std::string concatenate(const CompiledText& text, size_t from);
-    void appendOperand(std::string& result, std::string_view token);
+    void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
     std::string evalGroupValue(std::string_view group);
     static void pushValue(Machine& m, std::string_view value);
 

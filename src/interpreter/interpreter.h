@@ -78,6 +78,7 @@ private:
     struct ForHead {
         std::string_view name, start, end, step;
         bool hasStep = false;
+        mutable VariableTable::Place place;  // of the loop variable
     };
     static ForHead forHead(std::string_view rest);
     bool myRunIf(std::string_view rest);
@@ -131,6 +132,7 @@ private:
         int scanEnd = kUnknown;     // where the line's block scan leads (scanFrom)
         int callTarget = kUnknown;  // a call line's subroutine header, -1 for none
         int forHead = -1;           // index into forHeads_ of a for line's parts
+        VariableTable::Place target;  // an assignment's variable
         bool conditionKnown = false;
         std::string_view condition;  // an if line's condition, then-word removed
     };

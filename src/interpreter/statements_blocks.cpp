@@ -131,8 +131,8 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
 
 bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
-    if (firstPass) vars.set(head.name, eval_.myNumber(head.start));
-    std::string value = vars.get(head.name);
+    if (firstPass) vars.set(head.name, eval_.myNumber(head.start), &head.place);
+    std::string value = vars.get(head.name, &head.place);
     std::string end = eval_.myNumber(head.end);
     int step = head.hasStep ? toInteger(eval_.myNumber(head.step)) : 1;
     int current = toInteger(value);
@@ -145,7 +145,7 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
         vars.remove(head.name);
         return false;
     }
-    vars.set(head.name, integerText(current));
+    vars.set(head.name, integerText(current), &head.place);
     return true;
 }
 

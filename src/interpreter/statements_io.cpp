@@ -64,7 +64,7 @@ void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
     rest = myTrimLeft(rest);
     if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
         rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
-        eval_.assign(name, rest);
+        eval_.assign(name, rest, &lineInfo_[static_cast<size_t>(lineIndex_)].target);
     } else if (rest.find('(') != std::string_view::npos) {
         // A function written as a statement: evaluated for its side effect, the
         // name joined directly to the rest.

@@ -25,31 +25,42 @@ int VariableTable::find(std::string_view name) const {
     return -1;
 }
 
+void VariableTable::changeLayout() {
+    static uint64_t layouts = 0;
+    layout_ = ++layouts;
+}
+
 // The pair for the name: the one that holds it, or the first free one; nullptr
 // when the table is full.
-VariableTable::Pair* VariableTable::claim(std::string_view name) {
+VariableTable::Pair* VariableTable::claim(std::string_view name, Place* place) {
     if (name.empty()) return nullptr;  // the empty name would look like a free pair
-    if (int i = find(name); i >= 0) return &pairs_[i];
+    if (place && place->layout == layout_ && place->index >= 0) return &pairs_[place->index];
+    if (int i = find(name); i >= 0) {
+        if (place) *place = {i, layout_};
+        return &pairs_[i];
+    }
     for (int i = 0; i < kPairs; ++i) {
         if (pairs_[i].name.empty()) {
             pairs_[i].name.assign(name);
             if (i >= used_) used_ = i + 1;
+            changeLayout();
+            if (place) *place = {i, layout_};
             return &pairs_[i];
         }
     }
     return nullptr;
 }
 
-void VariableTable::set(std::string_view name, std::string_view value) {
-    if (Pair* p = claim(name)) {
+void VariableTable::set(std::string_view name, std::string_view value, Place* place) {
+    if (Pair* p = claim(name, place)) {
         p->value.assign(value);
         p->textStale = false;
         p->hasNumber = false;
     }
 }
 
-void VariableTable::setNumber(std::string_view name, float value) {
-    if (Pair* p = claim(name)) {
+void VariableTable::setNumber(std::string_view name, float value, Place* place) {
+    if (Pair* p = claim(name, place)) {
         p->number = value;
         p->hasNumber = true;
         p->textStale = true;
@@ -81,17 +92,21 @@ std::string VariableTable::resolveName(std::string_view name) const {
     return resolved;
 }
 
-int VariableTable::resolve(std::string_view name) const {
-    return name.find('&') == std::string_view::npos ? find(name) : find(resolveName(name));
+int VariableTable::resolve(std::string_view name, Place* place) const {
+    if (name.find('&') != std::string_view::npos) return find(resolveName(name));  // depends on values
+    if (place && place->layout == layout_) return place->index;
+    int i = find(name);
+    if (place) *place = {i, layout_};
+    return i;
 }
 
-std::string VariableTable::get(std::string_view name) const {
-    int i = resolve(name);
+std::string VariableTable::get(std::string_view name, Place* place) const {
+    int i = resolve(name, place);
     return i >= 0 ? pairs_[i].text() : std::string();
 }
 
-VariableTable::Operand VariableTable::operand(std::string_view name) const {
-    int i = resolve(name);
+VariableTable::Operand VariableTable::operand(std::string_view name, Place* place) const {
+    int i = resolve(name, place);
     if (i < 0) return {Operand::Kind::Empty};
     const Pair& p = pairs_[i];
     if (p.hasNumber) return {Operand::Kind::Number, p.number};
@@ -109,6 +124,7 @@ void VariableTable::remove(std::string_view name) {
     for (int i = 0; i < kDeletablePairs && i < used_; ++i) {
         if (pairs_[i].name == name) {
             pairs_[i] = Pair{};
+            changeLayout();
             return;
         }
     }
@@ -117,6 +133,7 @@ void VariableTable::remove(std::string_view name) {
 void VariableTable::clear() {
     for (Pair& p : pairs_) p = Pair{};
     used_ = 0;
+    changeLayout();
 }
 
 std::string VariableTable::valueAt(int index) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,22 @@ public:
     // pairs: programs have long relied on later loop variables keeping their value.
     static constexpr int kDeletablePairs = 15;
 
-    void set(std::string_view name, std::string_view value);
+    VariableTable() { changeLayout(); }
+
+    // Where a name was last found. A caller that looks the same name up again
+    // and again (a word of the program) keeps one, and the lookup is skipped while
+    // no pair has been taken or freed since.
+    struct Place {
+        int index = -1;
+        uint64_t layout = 0;
+    };
+
+    void set(std::string_view name, std::string_view value, Place* place = nullptr);
     // Stores the number text of a single-precision result.
-    void setNumber(std::string_view name, float value);
+    void setNumber(std::string_view name, float value, Place* place = nullptr);
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
-    std::string get(std::string_view name) const;
+    std::string get(std::string_view name, Place* place = nullptr) const;
 
     // How arithmetic sees a variable: no value (unknown or empty), a text that is
     // not a number, or a number. A value that looks like a number but does not
@@ -35,7 +46,7 @@ public:
         enum class Kind { Empty, Text, Number } kind;
         float number = 0;
     };
-    Operand operand(std::string_view name) const;
+    Operand operand(std::string_view name, Place* place = nullptr) const;
 
     // Frees the pair if it is among the first kDeletablePairs.
     void remove(std::string_view name);
@@ -55,13 +66,16 @@ private:
         const std::string& text() const;
     };
     int find(std::string_view name) const;  // index of the pair, -1 when none
-    int resolve(std::string_view name) const;
-    Pair* claim(std::string_view name);
+    int resolve(std::string_view name, Place* place) const;
+    Pair* claim(std::string_view name, Place* place);
+    void changeLayout();
     std::string resolveName(std::string_view name) const;
 
     std::array<Pair, kPairs> pairs_;
     // One past the highest pair in use: lookups never look further.
     int used_ = 0;
+    // Changes whenever a pair is taken or freed, unique among all tables.
+    uint64_t layout_ = 0;
 };
 
 }  // namespace tolvik

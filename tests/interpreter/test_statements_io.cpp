@@ -89,6 +89,22 @@ TEST(VariableTable, PairsAndIndirection) {
     EXPECT_EQ(t.get(chain), "2");
 }
 
+TEST(VariableTable, RememberedPlacesFollowPairsTakenAndFreed) {
+    VariableTable t;
+    VariableTable::Place a, b;
+    t.set("a", "1", &a);
+    EXPECT_EQ(t.get("a", &a), "1");
+    t.remove("a");
+    t.set("b", "2", &b);  // takes the pair "a" had
+    EXPECT_EQ(t.get("a", &a), "");
+    EXPECT_EQ(t.get("b", &b), "2");
+    VariableTable other;  // a place never carries over to another table
+    EXPECT_EQ(other.get("b", &b), "");
+    t.setNumber("c", 0.5f);
+    EXPECT_EQ(t.get("c"), "0.5");
+    EXPECT_EQ(t.operand("c").number, 0.5f);
+}
+
 TEST(VariableTable, FullTableDropsAndRemoveFreesOnlyEarlyPairs) {
     VariableTable t;
     for (int i = 0; i < VariableTable::kPairs; ++i) t.set("v" + std::to_string(i), "1");
