@@ -235,9 +235,40 @@ private:
     }
 };
 
+const std::string& ArgumentArray::Slot::text() const {
+    if (textStale) {
+        value = numberText(number);
+        textStale = false;
+    }
+    return value;
+}
+
 void ArgumentArray::set(size_t i, std::string value) {
     if (i >= slots_.size()) slots_.resize(i + 1);
-    slots_[i] = std::move(value);
+    Slot& slot = slots_[i];
+    slot.value = std::move(value);
+    slot.hasNumber = slot.textStale = false;
+}
+
+void ArgumentArray::setNumber(size_t i, float value) {
+    if (i >= slots_.size()) slots_.resize(i + 1);
+    Slot& slot = slots_[i];
+    slot.number = value;
+    slot.hasNumber = slot.textStale = true;
+}
+
+int ArgumentArray::integerAt(size_t i) const {
+    // A whole single value's text is its digits, which convert to the same number.
+    if (i < slots_.size() && slots_[i].holdsWholeNumber() && slots_[i].number >= -2147483648.0f &&
+        slots_[i].number < 2147483648.0f)
+        return static_cast<int>(slots_[i].number);
+    return toInteger((*this)[i]);
+}
+
+long double ArgumentArray::numberAt(size_t i) const {
+    if (i < slots_.size() && slots_[i].holdsWholeNumber() && std::fabs(slots_[i].number) < 1e15f)
+        return slots_[i].number;
+    return toNumber((*this)[i]);
 }
 
 NestingGuard::NestingGuard(int& depth) : depth_(depth) {
@@ -424,7 +455,16 @@ void Evaluator::mySplitArgs(std::string_view text) {
         while (at < text.size() && text[at] != ',') at += charBytes(text, at);
         std::string_view piece = text.substr(0, at);
         text = at < text.size() ? text.substr(at + 1) : std::string_view();
-        args_.set(slot++, myNumber(myTrimLeft(myTrimRight(piece))));
+        std::string_view t = myTrimLeft(myTrimRight(piece));
+        if (looksNumeric(t) && !hasArithmeticChar(t)) {
+            args_.set(slot++, std::string(t));  // a plain number stays as written
+        } else {
+            Value value = evalValue(t);
+            if (value.isNumber)
+                args_.setNumber(slot++, value.number);
+            else
+                args_.set(slot++, std::move(value.text));
+        }
     }
 }
 

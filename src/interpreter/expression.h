@@ -24,15 +24,31 @@ class ArgumentArray {
 public:
     static constexpr size_t kSlots = 12;
     ArgumentArray() : slots_(kSlots) {}
-    const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i] : empty_; }
+    const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i].text() : empty_; }
     void set(size_t i, std::string value);
+    // Stores the number text of a single-precision result.
+    void setNumber(size_t i, float value);
     void clearSlot(size_t i) {
-        if (i < slots_.size()) slots_[i].clear();
+        if (i < slots_.size()) slots_[i] = Slot{};
     }
     size_t size() const { return slots_.size(); }
 
+    // The slot read as a whole number, or as a number at extended precision, with
+    // the conversion faults of its text. A slot that holds a whole single value
+    // gives it without reading its text.
+    int integerAt(size_t i) const;
+    long double numberAt(size_t i) const;
+
 private:
-    std::vector<std::string> slots_;
+    struct Slot {
+        mutable std::string value;  // stale while textStale
+        float number = 0;           // when hasNumber
+        bool hasNumber = false;
+        mutable bool textStale = false;
+        const std::string& text() const;
+        bool holdsWholeNumber() const { return hasNumber && number == static_cast<float>(static_cast<long long>(number)); }
+    };
+    std::vector<Slot> slots_;
     std::string empty_;
 };
 

@@ -365,8 +365,8 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
     eval_.mySplitArgs(myTrimLeft(inner));
 
     const ArgumentArray& a = eval_.args();
-    auto whole = [&](size_t slot) { return toInteger(a[slot]); };
-    auto number = [&](size_t slot) { return toNumber(a[slot]); };
+    auto whole = [&](size_t slot) { return a.integerAt(slot); };
+    auto number = [&](size_t slot) { return a.numberAt(slot); };
 
     switch (lookUp(name)) {
         case Fn::Mod: {
