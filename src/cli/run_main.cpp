@@ -11,7 +11,6 @@
 #include "cli/program_file.h"
 #include "cli/run_main.h"
 #include "cli/runner_host.h"
-#include "cli/surface.h"
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
 
@@ -87,9 +86,9 @@ int finish(const RunResult& result, RunnerHost& host, bool transcript) {
 
 // Runs the program once on a fresh process state.
 int run(const Options& options, std::vector<std::string> lines, std::string folder, AnswerSource& answers) {
-    NullSurface surface(options.surfaceWidth, options.surfaceHeight);
+    NullScreen screen(options.surfaceWidth, options.surfaceHeight);
     DesktopSystem desktop;
-    RunnerHost host(answers, surface, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
+    RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
     host.setStopRequested([] { return interrupted != 0; });
     ProcessState process;

@@ -102,8 +102,7 @@ void RunnerHost::startProgram(const std::string& commandLine) {
 }
 
 void RunnerHost::playMedia(const std::string& path) {
-    report(transcript::media(path));
-    surface_.playMedia(path);
+    report(transcript::media(path));  // the headless runner plays nothing
 }
 
 }  // namespace tolvik::cli

@@ -1,6 +1,6 @@
 // The host of a headless run: dialogs are answered from an answer source, every
 // interaction is written as plain output or as a transcript, the system is only
-// reported unless starting things is allowed, and the screen goes to a Surface.
+// reported unless starting things is allowed, and the screen is the one it is given.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,6 @@
 
 #include "cli/answers.h"
 #include "cli/launch.h"
-#include "cli/surface.h"
 #include "interpreter/host.h"
 
 namespace tolvik::cli {
@@ -19,8 +18,8 @@ class RunnerHost : public Host {
 public:
     // `out` takes the shown messages or the transcript; `err` the reports of plain
     // runs. With `system` null, addresses and programs are only reported.
-    RunnerHost(AnswerSource& answers, Surface& surface, System* system, std::ostream& out, std::ostream& err)
-        : answers_(answers), surface_(surface), system_(system), out_(out), err_(err) {}
+    RunnerHost(AnswerSource& answers, Screen& screen, System* system, std::ostream& out, std::ostream& err)
+        : answers_(answers), screen_(screen), system_(system), out_(out), err_(err) {}
 
     void setTranscript(bool on) { transcript_ = on; }
     // Asked between lines; true stops the run.
@@ -46,32 +45,8 @@ public:
     void openAddress(const std::string& address) override;
     void startProgram(const std::string& commandLine) override;
 
-    // The screen, handed to the surface.
-    int surfaceWidth() override { return surface_.width(); }
-    int surfaceHeight() override { return surface_.height(); }
-    void setPenColor(unsigned color) override { surface_.setPenColor(color); }
-    void setPenWidth(int width) override { surface_.setPenWidth(width); }
-    void setBrushColor(unsigned color) override { surface_.setBrushColor(color); }
-    void rectangle(int x1, int y1, int x2, int y2) override { surface_.rectangle(x1, y1, x2, y2); }
-    void ellipse(int x1, int y1, int x2, int y2) override { surface_.ellipse(x1, y1, x2, y2); }
-    void line(int x1, int y1, int x2, int y2) override { surface_.line(x1, y1, x2, y2); }
-    void floodFill(int x, int y) override { surface_.floodFill(x, y); }
-    void setFont(const FontSpec& font) override { surface_.setFont(font); }
-    void textOut(int x, int y, const std::string& text) override { surface_.textOut(x, y, text); }
-    void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) override {
-        surface_.loadPicture(kind, mode, path);
-    }
-    void placePicture(int x, int y) override { surface_.placePicture(x, y); }
-    void refresh() override { surface_.refresh(); }
-    void showMouseCoordinates() override { surface_.showMouseCoordinates(); }
+    Screen& screen() override { return screen_; }
     void playMedia(const std::string& path) override;
-    void saveScreen() override { surface_.saveScreen(); }
-    void loadScreen() override { surface_.loadScreen(); }
-    void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) override {
-        surface_.saveRectToFile(x1, y1, x2, y2, path);
-    }
-    void saveBlock(int x1, int y1, int x2, int y2, int slot) override { surface_.saveBlock(x1, y1, x2, y2, slot); }
-    void restoreBlock(int x, int y, int slot) override { surface_.restoreBlock(x, y, slot); }
 
     bool keepRunning() override { return !(stopRequested_ && stopRequested_()); }
 
@@ -82,7 +57,7 @@ private:
     void report(const std::string& line);
 
     AnswerSource& answers_;
-    Surface& surface_;
+    Screen& screen_;
     System* system_;
     std::ostream& out_;
     std::ostream& err_;

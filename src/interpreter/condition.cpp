@@ -47,36 +47,8 @@ bool isComparisonOperator(std::string_view token) {
            token == w.less || token == w.notEqual || token == w.notLess || token == w.notGreater;
 }
 
-bool holds(Comparison c, const std::string& left, const std::string& right) {
-    if (c == Comparison::Equal) {
-        if (!left.empty() && std::string_view(".0123456789-").find(left[0]) != std::string_view::npos)
-            return toNumber(left) == toNumber(right);
-        return left == right;
-    }
-    long double a = toNumber(left);
-    long double b = toNumber(right);
-    switch (c) {
-        case Comparison::Greater:
-            return a > b;
-        case Comparison::Less:
-            return a < b;
-        case Comparison::NotEqual:
-            return a != b;
-        case Comparison::NotLess:
-            return a >= b;
-        case Comparison::NotGreater:
-            return a <= b;
-        case Comparison::Equal:
-            break;
-    }
-    return false;
-}
-
-// Two arithmetic results compare as their number texts would: distinct single
-// values have distinct texts, in the same order.
-bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value& right) {
-    if (!left.isNumber || !right.isNumber) return holds(c, left.asText(), right.asText());
-    float a = left.number, b = right.number;
+template <class Number>
+bool compareNumbers(Comparison c, Number a, Number b) {
     switch (c) {
         case Comparison::Greater:
             return a > b;
@@ -92,6 +64,23 @@ bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value
             return a == b;
     }
     return false;
+}
+
+bool holds(Comparison c, const std::string& left, const std::string& right) {
+    // Equality of a left side that is no number compares the texts.
+    if (c == Comparison::Equal &&
+        (left.empty() || std::string_view(".0123456789-").find(left[0]) == std::string_view::npos))
+        return left == right;
+    long double a = toNumber(left);  // the left side's fault comes first
+    long double b = toNumber(right);
+    return compareNumbers(c, a, b);
+}
+
+// Two arithmetic results compare as their number texts would: distinct single
+// values have distinct texts, in the same order.
+bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value& right) {
+    if (!left.isNumber || !right.isNumber) return holds(c, left.asText(), right.asText());
+    return compareNumbers(c, left.number, right.number);
 }
 
 // An operand: one token, with a function's argument group when one follows at once

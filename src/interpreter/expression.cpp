@@ -183,7 +183,7 @@ struct Evaluator::CompiledText {
         float number = 0;                     // Number, in single precision
         int group = -1;                       // Word: the group written right after it
         std::string_view text;
-        mutable VariableTable::Place place;   // Word: where its variable was found
+        mutable VariableTable::Place place;  // Word: where its variable was found
     };
     std::vector<Token> tokens;
     std::string_view end;  // the text's last byte, to slice "the rest" from a token

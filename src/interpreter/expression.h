@@ -46,7 +46,9 @@ private:
         bool hasNumber = false;
         mutable bool textStale = false;
         const std::string& text() const;
-        bool holdsWholeNumber() const { return hasNumber && number == static_cast<float>(static_cast<long long>(number)); }
+        bool holdsWholeNumber() const {
+            return hasNumber && number == static_cast<float>(static_cast<long long>(number));
+        }
     };
     std::vector<Slot> slots_;
     std::string empty_;

@@ -332,7 +332,7 @@ std::string saveToFileEntry(Evaluator& eval, std::string_view workingFolder) {
     int x1 = toInteger(a[0]), y1 = toInteger(a[1]), x2 = toInteger(a[2]), y2 = toInteger(a[3]);
     a.set(4, inWorkingFolder(a[4], workingFolder));
     std::string path = a[4];
-    eval.host().saveRectToFile(x1, y1, x2, y2, path);
+    eval.host().screen().saveRectToFile(x1, y1, x2, y2, path);
     return {};
 }
 
@@ -342,7 +342,7 @@ std::string saveBlockEntry(Evaluator& eval) {
     const ArgumentArray& a = eval.args();
     int x1 = toInteger(a[0]), y1 = toInteger(a[1]), x2 = toInteger(a[2]), y2 = toInteger(a[3]);
     int block = toInteger(a[4]);
-    if (block >= 1 && block <= 3) eval.host().saveBlock(x1, y1, x2, y2, block);
+    if (block >= 1 && block <= 3) eval.host().screen().saveBlock(x1, y1, x2, y2, block);
     return {};
 }
 
@@ -351,7 +351,7 @@ std::string loadBlockEntry(Evaluator& eval) {
     const ArgumentArray& a = eval.args();
     int x = toInteger(a[0]), y = toInteger(a[1]);
     int block = toInteger(a[2]);
-    if (block >= 1 && block <= 3) eval.host().restoreBlock(x, y, block);
+    if (block >= 1 && block <= 3) eval.host().screen().restoreBlock(x, y, block);
     return {};
 }
 

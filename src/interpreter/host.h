@@ -1,6 +1,6 @@
 // The narrow interface through which the interpreter reaches everything outside it:
-// dialogs, the system, the drawing surface, pictures, media and the off-screen
-// buffers. The run window implements it on the screen, the headless runner on an
+// dialogs, the system and media (Host), and the drawing surface with its pictures
+// and off-screen buffers (Screen). The run window implements it on the screen, the headless runner on an
 // offscreen surface with answers read from a file, the tests with fakes.
 //
 // All texts are Big5, as inside the interpreter; a host converts at its own edge.
@@ -37,6 +37,70 @@ struct FontSpec {
 enum class PictureKind { Bitmap, Jpeg, Gif };
 enum class PictureMode { Opaque, Transparent, StillGif, AnimatedGif };
 
+// The drawing surface with its canvas state (pen, brush, font), the pictures
+// over it and the off-screen buffers kept for the whole process.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int width() = 0;
+    virtual int height() = 0;
+    virtual void setPenColor(unsigned color) = 0;
+    virtual void setPenWidth(int width) = 0;
+    virtual void setBrushColor(unsigned color) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // Four-way flood fill with the brush, from the colour of the pixel at (x, y).
+    virtual void floodFill(int x, int y) = 0;
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual void textOut(int x, int y, const std::string& text) = 0;
+    // Loads a picture file (throws "Cannot open file ..."); placePicture then puts
+    // the last loaded picture on the screen.
+    virtual void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) = 0;
+    virtual void placePicture(int x, int y) = 0;
+    // Shows the surface on the screen now (更新畫面).
+    virtual void refresh() = 0;
+    // Turns on the coordinate read-out (顯示滑鼠座標).
+    virtual void showMouseCoordinates() = 0;
+
+    // The off-screen buffers.
+    virtual void saveScreen() = 0;
+    virtual void loadScreen() = 0;
+    virtual void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) = 0;
+    virtual void saveBlock(int x1, int y1, int x2, int y2, int slot) = 0;
+    virtual void restoreBlock(int x, int y, int slot) = 0;
+};
+
+// A screen that only knows its size: drawing goes nowhere.
+class NullScreen : public Screen {
+public:
+    NullScreen(int width, int height) : width_(width), height_(height) {}
+    int width() override { return width_; }
+    int height() override { return height_; }
+    void setPenColor(unsigned) override {}
+    void setPenWidth(int) override {}
+    void setBrushColor(unsigned) override {}
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void line(int, int, int, int) override {}
+    void floodFill(int, int) override {}
+    void setFont(const FontSpec&) override {}
+    void textOut(int, int, const std::string&) override {}
+    void loadPicture(PictureKind, PictureMode, const std::string&) override {}
+    void placePicture(int, int) override {}
+    void refresh() override {}
+    void showMouseCoordinates() override {}
+    void saveScreen() override {}
+    void loadScreen() override {}
+    void saveRectToFile(int, int, int, int, const std::string&) override {}
+    void saveBlock(int, int, int, int, int) override {}
+    void restoreBlock(int, int, int) override {}
+
+private:
+    int width_;
+    int height_;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -66,37 +130,12 @@ public:
     virtual void openAddress(const std::string& address) = 0;
     virtual void startProgram(const std::string& commandLine) = 0;
 
-    // --- The drawing surface and its canvas state (pen, brush, font).
-    virtual int surfaceWidth() = 0;
-    virtual int surfaceHeight() = 0;
-    virtual void setPenColor(unsigned color) = 0;
-    virtual void setPenWidth(int width) = 0;
-    virtual void setBrushColor(unsigned color) = 0;
-    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
-    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
-    virtual void line(int x1, int y1, int x2, int y2) = 0;
-    // Four-way flood fill with the brush, from the colour of the pixel at (x, y).
-    virtual void floodFill(int x, int y) = 0;
-    virtual void setFont(const FontSpec& font) = 0;
-    virtual void textOut(int x, int y, const std::string& text) = 0;
-    // Loads a picture file (throws "Cannot open file ..."); placePicture then puts
-    // the last loaded picture on the screen.
-    virtual void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) = 0;
-    virtual void placePicture(int x, int y) = 0;
-    // Shows the surface on the screen now (更新畫面).
-    virtual void refresh() = 0;
-    // Turns on the coordinate read-out (顯示滑鼠座標).
-    virtual void showMouseCoordinates() = 0;
-
-    // --- Media: closes what is playing, opens the file and plays without waiting.
+    // --- Media: closes what is playing, opens the file and plays without waiting;
+    // a file that cannot be opened throws the media system's message.
     virtual void playMedia(const std::string& path) = 0;
 
-    // --- The off-screen buffers, kept for the whole process.
-    virtual void saveScreen() = 0;
-    virtual void loadScreen() = 0;
-    virtual void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) = 0;
-    virtual void saveBlock(int x1, int y1, int x2, int y2, int slot) = 0;
-    virtual void restoreBlock(int x, int y, int slot) = 0;
+    // --- The drawing surface.
+    virtual Screen& screen() = 0;
 
     // --- Run control: called between lines now and then; false stops the run (the
     // learner asked to stop). A host that needs to serve its window system does it here.

@@ -167,22 +167,22 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
             myRunRect(rest);
             break;
         case Statement::Refresh:
-            host_.refresh();
+            host_.screen().refresh();
             break;
         case Statement::Paint:
             myRunPaint(rest);
             break;
         case Statement::ShowMousePos:
-            host_.showMouseCoordinates();
+            host_.screen().showMouseCoordinates();
             break;
         case Statement::SaveScreen:
-            host_.saveScreen();
+            host_.screen().saveScreen();
             break;
         case Statement::Pause:
             host_.pause();
             break;
         case Statement::LoadScreen:
-            host_.loadScreen();
+            host_.screen().loadScreen();
             break;
         case Statement::While:
             myRunWhile(rest);

@@ -109,6 +109,7 @@ private:
     void myRunLine(std::string_view rest);
     void myRunCircle(std::string_view rest);
     void myRunRect(std::string_view rest);
+    void drawFigure(std::string_view rest, bool ellipse);
     void myRunPaint(std::string_view rest);
     void myRunSetFont(std::string_view rest);
     void myRunTextOut(std::string_view rest);
@@ -129,9 +130,9 @@ private:
         Statement statement = Statement::Comment;
         uint32_t wordStart = 0;  // after the leading blanks
         uint32_t wordLength = 0;
-        int scanEnd = kUnknown;     // where the line's block scan leads (scanFrom)
-        int callTarget = kUnknown;  // a call line's subroutine header, -1 for none
-        int forHead = -1;           // index into forHeads_ of a for line's parts
+        int scanEnd = kUnknown;       // where the line's block scan leads (scanFrom)
+        int callTarget = kUnknown;    // a call line's subroutine header, -1 for none
+        int forHead = -1;             // index into forHeads_ of a for line's parts
         VariableTable::Place target;  // an assignment's variable
         bool conditionKnown = false;
         std::string_view condition;  // an if line's condition, then-word removed

@@ -22,62 +22,69 @@ Box readBox(const ArgumentArray& args) {
 }
 
 // A negative width leaves the pen as it was.
-void setWidth(Host& host, int width) {
-    if (width >= 0) host.setPenWidth(width);
+void setWidth(Screen& screen, int width) {
+    if (width >= 0) screen.setPenWidth(width);
 }
 
 }  // namespace
 
 void Interpreter::myRunBackGround(std::string_view rest) {
+    Screen& screen = host_.screen();
     eval_.mySplitArgs(myTrim(rest));
     unsigned color = myColor(process_.args[0], eval_);
-    host_.setPenColor(color);
-    host_.setBrushColor(color);
-    host_.rectangle(0, 0, host_.surfaceWidth(), host_.surfaceHeight());
+    screen.setPenColor(color);
+    screen.setBrushColor(color);
+    screen.rectangle(0, 0, screen.width(), screen.height());
 }
 
 void Interpreter::myRunLine(std::string_view rest) {
+    Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     eval_.mySplitArgs(rest);
     if (args[5].empty()) args.set(5, "1");
-    host_.setPenColor(myColor(args[4], eval_));
-    setWidth(host_, toInteger(args[5]));
+    screen.setPenColor(myColor(args[4], eval_));
+    setWidth(screen, toInteger(args[5]));
     Box b = readBox(args);
-    host_.line(b.x1, b.y1, b.x2, b.y2);
+    screen.line(b.x1, b.y1, b.x2, b.y2);
+}
+
+// 畫圓 and 畫方: a figure in the box of slots 0 to 3, outlined with the pen of
+// slots 4 and 6 and filled with the brush of slot 5.
+void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
+    Screen& screen = host_.screen();
+    ArgumentArray& args = process_.args;
+    eval_.mySplitArgs(rest);
+    if (args[6].empty()) args.set(6, "1");
+    screen.setPenColor(myColor(args[4], eval_));
+    setWidth(screen, toInteger(args[6]));
+    screen.setBrushColor(myColor(args[5], eval_));
+    Box b = readBox(args);
+    if (ellipse)
+        screen.ellipse(b.x1, b.y1, b.x2, b.y2);
+    else
+        screen.rectangle(b.x1, b.y1, b.x2, b.y2);
 }
 
 void Interpreter::myRunCircle(std::string_view rest) {
-    ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    if (args[6].empty()) args.set(6, "1");
-    host_.setPenColor(myColor(args[4], eval_));
-    setWidth(host_, toInteger(args[6]));
-    host_.setBrushColor(myColor(args[5], eval_));
-    Box b = readBox(args);
-    host_.ellipse(b.x1, b.y1, b.x2, b.y2);
+    drawFigure(rest, true);
 }
 
 void Interpreter::myRunRect(std::string_view rest) {
-    ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    if (args[6].empty()) args.set(6, "1");
-    host_.setPenColor(myColor(args[4], eval_));
-    setWidth(host_, toInteger(args[6]));
-    host_.setBrushColor(myColor(args[5], eval_));
-    Box b = readBox(args);
-    host_.rectangle(b.x1, b.y1, b.x2, b.y2);
+    drawFigure(rest, false);
 }
 
 void Interpreter::myRunPaint(std::string_view rest) {
+    Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     eval_.mySplitArgs(rest);
-    host_.setBrushColor(myColor(args[2], eval_));
+    screen.setBrushColor(myColor(args[2], eval_));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
-    host_.floodFill(x, y);
+    screen.floodFill(x, y);
 }
 
 void Interpreter::myRunSetFont(std::string_view rest) {
+    Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     for (size_t slot = 3; slot <= 6; ++slot) args.clearSlot(slot);
     eval_.mySplitArgs(myTrimLeft(rest));
@@ -90,18 +97,20 @@ void Interpreter::myRunSetFont(std::string_view rest) {
     if (args[4] == kw_.italic) font.style |= static_cast<unsigned>(FontStyle::Italic);
     if (args[5] == kw_.underline) font.style |= static_cast<unsigned>(FontStyle::Underline);
     if (args[6] == kw_.strikeOut) font.style |= static_cast<unsigned>(FontStyle::StrikeOut);
-    host_.setFont(font);
+    screen.setFont(font);
 }
 
 void Interpreter::myRunTextOut(std::string_view rest) {
+    Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     eval_.mySplitArgs(myTrimLeft(rest));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
-    host_.textOut(x, y, args[2]);
+    screen.textOut(x, y, args[2]);
 }
 
 void Interpreter::myRunPicture(std::string_view rest) {
+    Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     args.clearSlot(3);
     eval_.mySplitArgs(myTrim(rest));
@@ -124,10 +133,10 @@ void Interpreter::myRunPicture(std::string_view rest) {
     } else if (kind == PictureKind::Gif) {
         mode = args[3] == kw_.still ? PictureMode::StillGif : PictureMode::AnimatedGif;
     }
-    host_.loadPicture(kind, mode, path);
+    screen.loadPicture(kind, mode, path);
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
-    host_.placePicture(x, y);
+    screen.placePicture(x, y);
 }
 
 void Interpreter::myRunMedia(std::string_view rest) {

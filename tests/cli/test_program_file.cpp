@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cli/file_names.h"
 #include "cli/program_file.h"
-#include "cli/surface.h"
 #include "encoding/big5.h"
 
 namespace tolvik::cli {

@@ -23,13 +23,13 @@ public:
 
 struct HostFixture : ::testing::Test {
     AnswerList answers{"小明\n<cancel>\nY\n綠\nEnter\n5,6\n"};
-    NullSurface surface{800, 600};
+    NullScreen screen{800, 600};
     RecordingSystem system;
     std::ostringstream out, err;
 };
 
 TEST_F(HostFixture, TranscriptTakesAnswersInOrderAndDefaultsWhenTheyRunOut) {
-    RunnerHost host(answers, surface, nullptr, out, err);
+    RunnerHost host(answers, screen, nullptr, out, err);
     host.setTranscript(true);
     EXPECT_EQ(host.inputBox(b("標題"), b("名字")).text, b("小明"));
     EXPECT_FALSE(host.inputBox("c", "p").accepted);
@@ -61,10 +61,10 @@ TEST_F(HostFixture, TranscriptTakesAnswersInOrderAndDefaultsWhenTheyRunOut) {
 }
 
 TEST_F(HostFixture, SystemIsReportedAndStartedOnlyWhenAllowed) {
-    RunnerHost reporting(answers, surface, nullptr, out, err);
+    RunnerHost reporting(answers, screen, nullptr, out, err);
     reporting.setTranscript(true);
     reporting.openAddress(b("http://例子.tw"));
-    RunnerHost starting(answers, surface, &system, out, err);
+    RunnerHost starting(answers, screen, &system, out, err);
     starting.setTranscript(true);
     starting.startProgram(b("\"/opt/a b/run\" x"));
     starting.beep();
@@ -74,7 +74,7 @@ TEST_F(HostFixture, SystemIsReportedAndStartedOnlyWhenAllowed) {
 }
 
 TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
-    RunnerHost transcript(answers, surface, nullptr, out, err);
+    RunnerHost transcript(answers, screen, nullptr, out, err);
     transcript.setTranscript(true);
     transcript.reportFault("Division by zero", 4);
     transcript.reportEnd();
@@ -82,7 +82,7 @@ TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
     EXPECT_EQ(err.str(), "error on line 5: Division by zero\n");
 
     std::ostringstream plainOut, plainErr;
-    RunnerHost plain(answers, surface, nullptr, plainOut, plainErr);
+    RunnerHost plain(answers, screen, nullptr, plainOut, plainErr);
     plain.reportFault("Division by zero", 4);
     plain.reportEnd();
     EXPECT_EQ(plainOut.str(), "");
@@ -90,7 +90,7 @@ TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
 }
 
 TEST_F(HostFixture, PlainRunPrintsMessagesAndReportsTheSystem) {
-    RunnerHost host(answers, surface, nullptr, out, err);
+    RunnerHost host(answers, screen, nullptr, out, err);
     host.showMessage(b("你好\n世界"));
     EXPECT_EQ(host.inputBox("c", "p").text, b("小明"));
     host.openAddress("http://x");
@@ -99,10 +99,10 @@ TEST_F(HostFixture, PlainRunPrintsMessagesAndReportsTheSystem) {
 }
 
 TEST_F(HostFixture, SurfaceSizeAndStopRequest) {
-    RunnerHost host(answers, surface, nullptr, out, err);
-    EXPECT_EQ(host.surfaceWidth(), 800);
-    EXPECT_EQ(host.surfaceHeight(), 600);
-    EXPECT_NO_THROW(host.loadPicture(PictureKind::Bitmap, PictureMode::Opaque, "missing.bmp"));
+    RunnerHost host(answers, screen, nullptr, out, err);
+    EXPECT_EQ(host.screen().width(), 800);
+    EXPECT_EQ(host.screen().height(), 600);
+    EXPECT_NO_THROW(host.screen().loadPicture(PictureKind::Bitmap, PictureMode::Opaque, "missing.bmp"));
     EXPECT_TRUE(host.keepRunning());
     bool stop = false;
     host.setStopRequested([&] { return stop; });

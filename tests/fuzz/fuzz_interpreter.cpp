@@ -35,32 +35,14 @@ public:
     void beep() override {}
     void openAddress(const std::string&) override {}
     void startProgram(const std::string&) override {}
-    int surfaceWidth() override { return 320; }
-    int surfaceHeight() override { return 200; }
-    void setPenColor(unsigned) override {}
-    void setPenWidth(int) override {}
-    void setBrushColor(unsigned) override {}
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void line(int, int, int, int) override {}
-    void floodFill(int, int) override {}
-    void setFont(const FontSpec&) override {}
-    void textOut(int, int, const std::string&) override {}
-    void loadPicture(PictureKind, PictureMode, const std::string&) override {}
-    void placePicture(int, int) override {}
-    void refresh() override {}
-    void showMouseCoordinates() override {}
     void playMedia(const std::string&) override {}
-    void saveScreen() override {}
-    void loadScreen() override {}
-    void saveRectToFile(int, int, int, int, const std::string&) override {}
-    void saveBlock(int, int, int, int, int) override {}
-    void restoreBlock(int, int, int) override {}
+    Screen& screen() override { return screen_; }
 
 private:
     std::string next() { return at_ < answers_.size() ? answers_[at_++] : std::string(); }
     std::vector<std::string> answers_;
     size_t at_ = 0;
+    NullScreen screen_{320, 200};
 };
 
 }  // namespace

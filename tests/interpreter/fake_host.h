@@ -13,6 +13,56 @@ namespace tolvik::testing {
 
 using Events = std::vector<std::string>;
 
+// Logs every drawing operation into the host's events.
+class LoggingScreen : public Screen {
+public:
+    LoggingScreen(std::vector<std::string>& events, int width, int height)
+        : events_(events), width_(width), height_(height) {}
+    int width() override { return width_; }
+    int height() override { return height_; }
+    void setPenColor(unsigned c) override { log("pen color " + std::to_string(c)); }
+    void setPenWidth(int w) override { log("pen width " + std::to_string(w)); }
+    void setBrushColor(unsigned c) override { log("brush " + std::to_string(c)); }
+    void rectangle(int a, int b, int c, int d) override { log("rect " + four(a, b, c, d)); }
+    void ellipse(int a, int b, int c, int d) override { log("ellipse " + four(a, b, c, d)); }
+    void line(int a, int b, int c, int d) override { log("line " + four(a, b, c, d)); }
+    void floodFill(int x, int y) override { log("fill " + std::to_string(x) + "," + std::to_string(y)); }
+    void setFont(const FontSpec& f) override {
+        log("font " + u(f.name) + "," + std::to_string(f.points) + "," + std::to_string(f.color) + "," +
+            std::to_string(f.style));
+    }
+    void textOut(int x, int y, const std::string& t) override {
+        log("text " + std::to_string(x) + "," + std::to_string(y) + " " + u(t));
+    }
+    void loadPicture(PictureKind k, PictureMode m, const std::string& path) override {
+        log("load picture " + std::to_string(static_cast<int>(k)) + " " + std::to_string(static_cast<int>(m)) + " " +
+            u(path));
+    }
+    void placePicture(int x, int y) override { log("place " + std::to_string(x) + "," + std::to_string(y)); }
+    void refresh() override { log("refresh"); }
+    void showMouseCoordinates() override { log("show mouse coordinates"); }
+    void saveScreen() override { log("save screen"); }
+    void loadScreen() override { log("load screen"); }
+    void saveRectToFile(int a, int b, int c, int d, const std::string& path) override {
+        log("save file " + four(a, b, c, d) + " " + u(path));
+    }
+    void saveBlock(int a, int b, int c, int d, int n) override {
+        log("save block " + four(a, b, c, d) + " " + std::to_string(n));
+    }
+    void restoreBlock(int x, int y, int n) override {
+        log("restore block " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(n));
+    }
+
+private:
+    static std::string u(const std::string& big5) { return big5ToUtf8(big5); }
+    void log(const std::string& utf8) { events_.push_back(utf8); }
+    static std::string four(int a, int b, int c, int d) {
+        return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
+    }
+    std::vector<std::string>& events_;
+    int width_, height_;
+};
+
 class FakeHost : public Host {
 public:
     std::vector<std::string> events;  // UTF-8, e.g. "show: 你好"
@@ -21,7 +71,6 @@ public:
     std::deque<std::string> choices;  // Big5; empty queue picks the first choice
     std::deque<std::string> keys;     // Big5 key names; empty queue times out
     std::deque<Point> points;
-    int width = 640, height = 480;
     int keepRunningCalls = 0;
     bool stopRequested = false;
 
@@ -67,50 +116,15 @@ public:
     void openAddress(const std::string& a) override { log("open: " + u(a)); }
     void startProgram(const std::string& c) override { log("exec: " + u(c)); }
 
-    int surfaceWidth() override { return width; }
-    int surfaceHeight() override { return height; }
-    void setPenColor(unsigned c) override { log("pen color " + std::to_string(c)); }
-    void setPenWidth(int w) override { log("pen width " + std::to_string(w)); }
-    void setBrushColor(unsigned c) override { log("brush " + std::to_string(c)); }
-    void rectangle(int a, int b, int c, int d) override { log("rect " + four(a, b, c, d)); }
-    void ellipse(int a, int b, int c, int d) override { log("ellipse " + four(a, b, c, d)); }
-    void line(int a, int b, int c, int d) override { log("line " + four(a, b, c, d)); }
-    void floodFill(int x, int y) override { log("fill " + std::to_string(x) + "," + std::to_string(y)); }
-    void setFont(const FontSpec& f) override {
-        log("font " + u(f.name) + "," + std::to_string(f.points) + "," + std::to_string(f.color) + "," +
-            std::to_string(f.style));
-    }
-    void textOut(int x, int y, const std::string& t) override {
-        log("text " + std::to_string(x) + "," + std::to_string(y) + " " + u(t));
-    }
-    void loadPicture(PictureKind k, PictureMode m, const std::string& path) override {
-        log("load picture " + std::to_string(static_cast<int>(k)) + " " + std::to_string(static_cast<int>(m)) + " " +
-            u(path));
-    }
-    void placePicture(int x, int y) override { log("place " + std::to_string(x) + "," + std::to_string(y)); }
-    void refresh() override { log("refresh"); }
-    void showMouseCoordinates() override { log("show mouse coordinates"); }
     void playMedia(const std::string& path) override { log("media: " + u(path)); }
-    void saveScreen() override { log("save screen"); }
-    void loadScreen() override { log("load screen"); }
-    void saveRectToFile(int a, int b, int c, int d, const std::string& path) override {
-        log("save file " + four(a, b, c, d) + " " + u(path));
-    }
-    void saveBlock(int a, int b, int c, int d, int n) override {
-        log("save block " + four(a, b, c, d) + " " + std::to_string(n));
-    }
-    void restoreBlock(int x, int y, int n) override {
-        log("restore block " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(n));
-    }
+    Screen& screen() override { return screen_; }
     bool keepRunning() override {
         ++keepRunningCalls;
         return !stopRequested;
     }
 
 private:
-    static std::string four(int a, int b, int c, int d) {
-        return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
-    }
+    LoggingScreen screen_{events, 640, 480};
 };
 
 }  // namespace tolvik::testing

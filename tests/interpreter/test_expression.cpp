@@ -170,7 +170,7 @@ TEST(Expression, SlotsHoldingNumbersReadAsTheirTexts) {
     e.eval.mySplitArgs(utf8ToBig5("1 + 1, 大 + 0, 0.1 + 0, -5 + 0"));
     EXPECT_EQ(e.args[0], "2");
     EXPECT_EQ(e.args.integerAt(0), 2);
-    EXPECT_THROW(e.args.integerAt(1), RunFault);  // "2147483648" is beyond 32 bits
+    EXPECT_THROW(e.args.integerAt(1), RunFault);                                // "2147483648" is beyond 32 bits
     EXPECT_EQ(e.args.numberAt(2), std::strtold("0.100000001490116", nullptr));  // the text's value
     EXPECT_EQ(e.args.integerAt(3), -5);
 }

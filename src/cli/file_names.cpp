@@ -1,5 +1,5 @@
-// Helpers shared by the surfaces of the headless runner.
-#include "cli/surface.h"
+// File names from the interpreter as paths on disk.
+#include "cli/file_names.h"
 
 #include <algorithm>
 
