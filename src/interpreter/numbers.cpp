@@ -214,12 +214,9 @@ std::optional<int> parseInteger(std::string_view text) {
     // Plain whole numbers of up to nine digits, the usual case, need no more.
     if (!text.empty() && text.size() <= 9 && text[0] != '-') {
         int value = 0;
-        bool plain = true;
-        for (char c : text) {
-            plain = plain && isDigit(c);
-            value = value * 10 + (c - '0');
-        }
-        if (plain) return value;
+        size_t i = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return value;
     }
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

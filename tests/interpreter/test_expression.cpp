@@ -216,6 +216,8 @@ TEST(Numbers, WholeNumberConversion) {
         {"5 ", std::nullopt},
         {"abc", std::nullopt},
         {"0x", std::nullopt},
+        {"12345678\xFF", std::nullopt},
+        {"\xFF\xFF\xFF", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseInteger(c.text), c.value) << c.text;
 }
