@@ -8,6 +8,8 @@ packages=(
   clang libclang-rt-14-dev            # the fuzz targets (libFuzzer, sanitizers)
   libgtest-dev libgmock-dev libbenchmark-dev
   python3                             # the end-to-end test harness
+  qt6-base-dev qt6-qpa-plugins libgl-dev   # the run window and the drawing surface (Qt 6)
+  xvfb xauth                          # screenshots and window benchmarks under a virtual display
 )
 
 missing=()

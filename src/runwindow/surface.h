@@ -1,0 +1,78 @@
+// The drawing surface: a white RGB32 image with a canvas state (pen, brush,
+// font), on which the drawing, text and picture statements draw with the pixel
+// rules the language has always had. The run window shows copies of it; the
+// headless runner writes it to a PNG file.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <string>
+
+#include "interpreter/host.h"
+
+namespace tolvik::runwindow {
+
+class OffscreenBuffers;
+
+class Surface : public Screen {
+public:
+    // `sizeWhenFirstUsed` gives the size of the image when a statement first
+    // uses it (the run window's client size then); the size never changes after.
+    Surface(std::function<QSize()> sizeWhenFirstUsed, OffscreenBuffers& buffers);
+
+    // The image, created white on first use.
+    QImage& image();
+    bool isCreated() const { return !image_.isNull(); }
+
+    // What the owner does at 更新畫面 and 顯示滑鼠座標 (the headless runner: nothing).
+    void setRefreshHandler(std::function<void()> handler) { onRefresh_ = std::move(handler); }
+    void setShowMouseCoordinatesHandler(std::function<void()> handler) { onShowMouse_ = std::move(handler); }
+
+    // Screen.
+    int width() override;
+    int height() override;
+    void setPenColor(unsigned color) override;
+    void setPenWidth(int width) override;
+    void setBrushColor(unsigned color) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void floodFill(int x, int y) override;
+    void setFont(const FontSpec& font) override;
+    void textOut(int x, int y, const std::string& text) override;
+    void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) override;
+    void placePicture(int x, int y) override;
+    void refresh() override;
+    void showMouseCoordinates() override;
+    void saveScreen() override;
+    void loadScreen() override;
+    void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) override;
+    void saveBlock(int x1, int y1, int x2, int y2, int slot) override;
+    void restoreBlock(int x, int y, int slot) override;
+
+    // The canvas state, for tests and the window.
+    QRgb penColor() const { return penColor_; }
+    int penWidth() const { return penWidth_; }
+    QRgb brushColor() const { return brushColor_; }
+
+private:
+    std::function<QSize()> sizeWhenFirstUsed_;
+    OffscreenBuffers& buffers_;
+    std::function<void()> onRefresh_;
+    std::function<void()> onShowMouse_;
+    QImage image_;
+    QRgb penColor_ = 0xFF000000;    // black
+    int penWidth_ = 1;
+    QRgb brushColor_ = 0xFFFFFFFF;  // white
+    QFont font_;
+    QImage picture_;  // the last picture loaded, until it is placed
+    PictureMode pictureMode_ = PictureMode::Opaque;
+};
+
+// A colour value of the language (0x00BBGGRR, red in the low byte) as a pixel.
+QRgb toRgb(unsigned color);
+
+}  // namespace tolvik::runwindow
