@@ -346,6 +346,16 @@ void Evaluator::pushValue(Machine& m, std::string_view value) {
 Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
     using Kind = CompiledText::Kind;
     auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
+    if (ct.tokens.size() == 1) {
+        // A lone number or numeric variable (an argument, a loop bound) is its own
+        // value; the sum 0 + a would give the same, a zero of either sign as 0.
+        const CompiledText::Token& t = ct.tokens[0];
+        if (t.kind == Kind::Number && t.state == CompiledText::NumberState::Ok) return Value{true, t.number + 0.0f, {}};
+        if (t.kind == Kind::Word && t.group < 0) {
+            VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+            if (operand.kind == VariableTable::Operand::Kind::Number) return Value{true, operand.number + 0.0f, {}};
+        }
+    }
     Machine m;
     const auto& tokens = ct.tokens;
     size_t k = 0;

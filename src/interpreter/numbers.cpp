@@ -97,8 +97,10 @@ bool digitsExactly(long double magnitude, Digits& d) {
     auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));
     int shift = 64 - e2;  // magnitude = mantissa / 2^shift
     if (shift < 1 || shift > 127) return false;
-    int k = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // log10(2) is about 0.30103: a first guess at the decimal exponent, which the
+    // loop below corrects.
+    int k = 14 - static_cast<int>(std::floor((e2 - 1) * 0.30103));
+    for (int attempt = 0; attempt < 4; ++attempt) {
         if (k < 0 || k > 19) return false;
         unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[k];
         unsigned __int128 q = scaled >> shift;
