@@ -10,6 +10,7 @@ packages=(
   python3                             # the end-to-end test harness
   qt6-base-dev qt6-qpa-plugins libgl-dev   # the run window and the drawing surface (Qt 6)
   xvfb xauth                          # screenshots and window benchmarks under a virtual display
+  fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core   # Kai and Ming faces, a sans and a serif
 )
 
 missing=()

@@ -74,6 +74,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--transcript", &Options::transcript},
         {"--allow-exec", &Options::allowExec},
+        {"--window", &Options::window},
         {"--help", &Options::help},
         {"-h", &Options::help},
     };
@@ -131,7 +132,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
     return R"(Usage: tolvik-run [options] PROGRAM
 
-Runs a Tolvik program without a window. PROGRAM is a text file in UTF-8 or Big5.
+Runs a Tolvik program without a window, drawing on an off-screen surface.
+PROGRAM is a text file in UTF-8 or Big5.
 
 Options:
   --answers FILE    answers to the program's questions, one per line (UTF-8),
@@ -144,14 +146,18 @@ Options:
   --max-steps N     end the run after N executed lines
   --allow-exec      really start programs and open addresses; otherwise they
                     are only reported
+  --window          run the program in the real run window, full screen
+                    (dialogs on the screen; --answers, --transcript, --surface,
+                    --size, --max-steps and --allow-exec do not apply)
   -h, --help        print this text
 
 Exit status:
   0    the run ended (after the last line or a quit)
   1    a run-time fault ended the run
-  2    the program file could not be read or the options are wrong
+  2    the program file could not be read, the options are wrong, or the
+       surface could not be written to the --surface file
   3    --max-steps ended the run
-  130  the run was stopped with Ctrl+C (SIGINT)
+  130  the run was stopped with Ctrl+C (SIGINT), or in the window by the learner
 )";
 }
 

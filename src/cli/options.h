@@ -17,6 +17,7 @@ struct Options {
     bool transcript = false;  // --transcript
     long long maxSteps = 0;   // --max-steps; 0 for no limit
     bool allowExec = false;   // --allow-exec
+    bool window = false;      // --window: run in the real run window instead
     bool help = false;        // --help: print the usage and do nothing else
 };
 

@@ -1,5 +1,9 @@
 // The headless runner's whole command: reads the options and the program, runs it
-// on the headless host and turns the way the run ended into the exit status.
+// on the headless host with an off-screen surface (or, with --window, in the run
+// window) and turns the way the run ended into the exit status.
+#include <QApplication>
+#include <QGuiApplication>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +17,9 @@
 #include "cli/runner_host.h"
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "runwindow/buffers.h"
+#include "runwindow/run_in_window.h"
+#include "runwindow/surface.h"
 
 using namespace tolvik;
 using namespace tolvik::cli;
@@ -84,11 +91,38 @@ int finish(const RunResult& result, RunnerHost& host, bool transcript) {
     return status;
 }
 
-// Runs the program once on a fresh process state.
+// The arguments the Qt application object is made with: only the runner's name,
+// so that Qt takes none of the program's arguments for its own options.
+struct QtArguments {
+    int argc = 1;
+    char name[16] = "tolvik-run";
+    char* argv[2] = {name, nullptr};
+};
+
+// Qt's own notices (no runtime folder, a font substituted) say nothing about the
+// learner's program: a headless run passes on only Qt's critical messages.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// After the run: the surface as a PNG file (white at its size if nothing drew).
+bool writeSurface(runwindow::Surface& surface, const std::string& fileName) {
+    if (surface.image().save(QString::fromStdString(fileName), "PNG")) return true;
+    std::cerr << "tolvik-run: cannot write the surface to " << fileName << '\n';
+    return false;
+}
+
+// Runs the program once on a fresh process state, drawing on an off-screen surface.
 int run(const Options& options, std::vector<std::string> lines, std::string folder, AnswerSource& answers) {
-    NullScreen screen(options.surfaceWidth, options.surfaceHeight);
+    // Fonts need an application object; the off-screen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtQuiet);
+    QtArguments qtArguments;
+    QGuiApplication application(qtArguments.argc, qtArguments.argv);
+    const QSize size(options.surfaceWidth, options.surfaceHeight);
+    runwindow::Surface surface([size] { return size; }, runwindow::processBuffers());
     DesktopSystem desktop;
-    RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
+    RunnerHost host(answers, surface, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
     host.setStopRequested([] { return interrupted != 0; });
     ProcessState process;
@@ -97,8 +131,17 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     runOptions.maxSteps = options.maxSteps;
     catchInterrupt();
     RunResult result = interpreter.run(std::move(lines), std::move(folder), runOptions);
-    // The drawing surface is written to --surface here once there is one to write.
-    return finish(result, host, options.transcript);
+    const int status = finish(result, host, options.transcript);
+    if (options.surfaceFile && !writeSurface(surface, *options.surfaceFile)) return kExitBadInput;
+    return status;
+}
+
+// Runs the program in the real run window, captioned as the editor would caption it.
+int runInWindow(const Options& options, const std::vector<std::string>& lines, const std::string& folder) {
+    QtArguments qtArguments;
+    QApplication application(qtArguments.argc, qtArguments.argv);
+    const std::string caption = "Tolvik--" + std::filesystem::path(options.program).filename().string();
+    return runwindow::runInWindow(lines, folder, caption);
 }
 
 }  // namespace
@@ -116,6 +159,7 @@ int tolvik::cli::runMain(int argc, char** argv) {
     std::string error;
     std::string folder = workingFolder(options, error);
     if (folder.empty()) return fail(error);
+    if (options.window) return runInWindow(options, program.lines, folder);
     std::unique_ptr<AnswerSource> answers = answerSource(options, error);
     if (!answers) return fail(error);
     return run(options, std::move(program.lines), std::move(folder), *answers);

@@ -1,6 +1,30 @@
-// (being written)
+// One run in the real run window, from showing it to its closing.
 #include "runwindow/run_in_window.h"
 
+#include <QEventLoop>
+#include <QString>
+
+#include "interpreter/interpreter.h"
+#include "runwindow/window/run_window.h"
+
 namespace tolvik::runwindow {
-int runInWindow(const std::vector<std::string>&, const std::string&, const std::string&) { return 0; }
+
+int runInWindow(const std::vector<std::string>& lines, const std::string& workingFolder, const std::string& caption) {
+    // The variable table and the argument slots live for the whole process.
+    static ProcessState process;
+    TfrmRun frmRun(lines, workingFolder, QString::fromStdString(caption), process);
+    QEventLoop loop;
+    frmRun.setClosedHandler([&loop] { loop.quit(); });
+    frmRun.showForRun();
+    loop.exec();
+    switch (frmRun.result().end) {
+        case RunEnd::Fault:
+            return 1;
+        case RunEnd::Stopped:
+            return 130;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace tolvik::runwindow

@@ -57,19 +57,24 @@ public:
     QRgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     QRgb brushColor() const { return brushColor_; }
+    const QFont& font() const { return font_; }
+    QRgb fontColor() const { return fontColor_; }
 
 private:
+    // The size the image gets when it is created: at least one pixel each way.
+    QSize sizeToCreate() const;
+
     std::function<QSize()> sizeWhenFirstUsed_;
     OffscreenBuffers& buffers_;
     std::function<void()> onRefresh_;
     std::function<void()> onShowMouse_;
     QImage image_;
-    QRgb penColor_ = 0xFF000000;    // black
+    QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
     QRgb brushColor_ = 0xFFFFFFFF;  // white
     QFont font_;
-    QImage picture_;  // the last picture loaded, until it is placed
-    PictureMode pictureMode_ = PictureMode::Opaque;
+    QRgb fontColor_ = 0xFF000000;  // black
+    QImage picture_;               // the last picture loaded, ready to be drawn by placePicture
 };
 
 // A colour value of the language (0x00BBGGRR, red in the low byte) as a pixel.

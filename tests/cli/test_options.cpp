@@ -17,11 +17,13 @@ TEST(Options, DefaultsWithOnlyAProgram) {
     EXPECT_FALSE(p.options.transcript);
     EXPECT_EQ(p.options.maxSteps, 0);
     EXPECT_FALSE(p.options.allowExec);
+    EXPECT_FALSE(p.options.window);
 }
 
 TEST(Options, EveryOptionTakesEffect) {
-    ParsedOptions p = parseOptions({"--answers", "a.txt", "--workdir", "/tmp/w", "--surface", "out.png", "--size",
-                                    "640x480", "--transcript", "--max-steps", "100", "--allow-exec", "prog.tlv"});
+    ParsedOptions p =
+        parseOptions({"--answers", "a.txt", "--workdir", "/tmp/w", "--surface", "out.png", "--size", "640x480",
+                      "--transcript", "--max-steps", "100", "--allow-exec", "--window", "prog.tlv"});
     ASSERT_TRUE(p.ok()) << p.error;
     const Options& o = p.options;
     EXPECT_EQ(o.program, "prog.tlv");
@@ -33,6 +35,7 @@ TEST(Options, EveryOptionTakesEffect) {
     EXPECT_TRUE(o.transcript);
     EXPECT_EQ(o.maxSteps, 100);
     EXPECT_TRUE(o.allowExec);
+    EXPECT_TRUE(o.window);
 }
 
 TEST(Options, ValueAfterEqualsSignAndProgramAfterDoubleDash) {
@@ -85,7 +88,7 @@ TEST(Options, ErrorNamesTheOption) {
 
 TEST(Options, UsageDocumentsTheExitStatuses) {
     std::string usage = usageText();
-    for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "130", "Ctrl+C"})
+    for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "--window", "130", "Ctrl+C"})
         EXPECT_NE(usage.find(needle), std::string::npos) << needle;
 }
 

@@ -1,0 +1,109 @@
+// The host of a run in the run window: the statements' dialogs as modal Qt dialogs
+// over the run window, the key wait and the mouse pick served by the run window's
+// own input, the system services, and the stop the learner asks for.
+//
+// The run loop holds the user-interface thread, so the window system is served
+// from keepRunning, which the interpreter calls every few hundred lines: pending
+// events are handled there at most every kServeEveryMs milliseconds. Keys pressed
+// meanwhile wait in a queue for the next key wait, as they always have.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "interpreter/host.h"
+
+class QDialog;
+class QEventLoop;
+class QWidget;
+
+namespace tolvik::runwindow {
+
+class WindowHost : public Host {
+public:
+    // How often a running program lets the window system in, in milliseconds:
+    // often enough to look alive, rarely enough to cost nothing.
+    static constexpr int kServeEveryMs = 15;
+    // Keys typed ahead beyond this many are dropped, like a full keyboard buffer.
+    static constexpr size_t kMaxQueuedKeys = 32;
+
+    // `window` is the run window, parent of every dialog. `beforeWait` brings the
+    // screen up to date; it is called before anything waits for the user.
+    WindowHost(QWidget* window, Screen& screen, std::function<void()> beforeWait);
+    ~WindowHost() override;
+
+    // Dialogs.
+    void showMessage(const std::string& text) override;
+    InputAnswer inputBox(const std::string& caption, const std::string& prompt) override;
+    bool askYesNo(const std::string& question) override;
+    std::string choose(const std::string& question, const std::vector<std::string>& choices,
+                       const std::string& initialText) override;
+    std::string waitKey(int timeoutMs) override;
+    void pause() override;
+    Point pickPoint() override;
+
+    // The system.
+    void beep() override;
+    void openAddress(const std::string& address) override;
+    void startProgram(const std::string& commandLine) override;
+    void playMedia(const std::string& path) override;
+
+    Screen& screen() override { return screen_; }
+    bool keepRunning() override;
+
+    // --- Input from the run window.
+    // A key pressed (its name, Big5): the answer of the key wait that is on, or
+    // queued for the next one.
+    void keyPressed(const std::string& name);
+    // A mouse button pressed on the surface: the answer of the mouse pick that is on.
+    void surfacePressed(Point point);
+    // The learner asked to stop: the wait that is on ends, every later dialog
+    // and wait returns at once, and keepRunning says no.
+    void requestStop();
+    bool stopRequested() const { return stop_; }
+
+    // What is waiting, for the window and for tests.
+    bool waitingForKey() const { return waiting_ == Waiting::Key; }
+    bool waitingForPoint() const { return waiting_ == Waiting::Point; }
+    size_t queuedKeys() const { return keys_.size(); }
+
+    // Stops and releases the media the program plays (F10, a double-click).
+    void closeMedia();
+
+private:
+    enum class Waiting { Nothing, Key, Point };
+    // Shows a statement's dialog modally; Ctrl+Break in it stops the program.
+    int execDialog(QDialog& dialog);
+    int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
+    // Runs a local event loop until a key, a click, the time-out (0: none) or a stop.
+    void waitFor(Waiting what, int timeoutMs);
+    void endWait();
+
+    QPointer<QWidget> window_;
+    Screen& screen_;
+    std::function<void()> beforeWait_;
+    std::deque<std::string> keys_;
+    Waiting waiting_ = Waiting::Nothing;
+    QEventLoop* waitLoop_ = nullptr;
+    std::string keyAnswer_;
+    Point pointAnswer_;
+    bool stop_ = false;
+    QElapsedTimer sinceServed_;
+};
+
+// Big5 text of the interpreter as a QString, and back.
+QString fromBig5(const std::string& big5);
+std::string toBig5(const QString& text);
+
+// What 上網 opens: an address with a scheme as it is, one that begins with "www."
+// as a web address, anything else as a local file (relative to the current folder).
+QUrl addressUrl(const QString& address);
+
+}  // namespace tolvik::runwindow

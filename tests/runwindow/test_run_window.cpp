@@ -1,0 +1,330 @@
+// The run window with real key and mouse events: the run and its finish line, the
+// error box of a fault, closing with F10 and a double-click, the coordinate
+// read-out, the repaint rule, stopping a runaway program, keys typed ahead, and
+// the mouse pick.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <initializer_list>
+
+#include "encoding/big5.h"
+#include "interpreter/interpreter.h"
+#include "runwindow/surface.h"
+#include "runwindow/window/run_window.h"
+#include "runwindow/window/window_host.h"
+
+using namespace tolvik;
+using namespace tolvik::runwindow;
+
+namespace {
+
+const QString kFinishCaption = QStringLiteral("  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// A program written here in UTF-8, as the interpreter reads it: Big5 lines.
+std::vector<std::string> program(std::initializer_list<const char*> lines) {
+    std::vector<std::string> big5;
+    for (const char* line : lines) big5.push_back(utf8ToBig5(line));
+    return big5;
+}
+
+// A run window for one test, with its own variables.
+struct Run {
+    ProcessState process;
+    TfrmRun window;
+    bool closed = false;
+
+    explicit Run(std::initializer_list<const char*> lines)
+        : window(program(lines), "/tmp/", QStringLiteral("執行視窗"), process) {
+        window.setClosedHandler([this] { closed = true; });
+    }
+    std::string variable(const char* name) { return big5ToUtf8(process.variables.get(utf8ToBig5(name))); }
+    void setVariable(const char* name, const char* value) { process.variables.set(name, value); }
+    bool running() const { return window.state() == TfrmRun::State::Running; }
+    bool ended() const { return window.state() == TfrmRun::State::Ended; }
+};
+
+// Calls `step` from a timer, which inside a run fires only where the run lets the
+// window system in (between lines now and then, in a wait), until it says done.
+void whenReady(QObject* owner, std::function<bool()> step) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (step()) timer->stop();
+    });
+    timer->start(1);
+}
+
+// Answers every message box that comes up with OK, keeping its title and text.
+struct BoxWatcher {
+    QStringList seen;
+    QList<QMessageBox::Icon> icons;
+    QList<bool> finishLineUp;
+
+    BoxWatcher(QObject* owner, QWidget* finishLine) {
+        whenReady(owner, [this, finishLine] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible()) continue;
+                seen << box->windowTitle() + "|" + box->text();
+                icons << box->icon();
+                finishLineUp << finishLine->isVisible();
+                box->accept();
+            }
+            return false;
+        });
+    }
+};
+
+// Moves the mouse over imgRun through the window system, buttons up.
+void moveMouse(TfrmRun& window, QPoint onSurface) {
+    QTest::mouseMove(window.windowHandle(), window.imgRun->mapTo(&window, onSurface));
+}
+
+bool waitForEnd(const Run& run) {
+    return QTest::qWaitFor([&run] { return run.ended(); }, 20000);
+}
+
+}  // namespace
+
+class TestRunWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // The window covers the screen, white and borderless; the finish line stays
+    // hidden while the program waits and shows with its caption at the end,
+    // docked at the bottom over the full width.
+    void finishLineAfterTheRun() {
+        Run run({"畫方 10,10,50,50,\"紅色\",\"紅色\",1", "暫停"});
+        bool finishUpInWait = true;
+        QRgb shownInWait = 0;
+        whenReady(&run.window, [&] {
+            if (!run.window.host().waitingForKey()) return false;
+            finishUpInWait = run.window.lblFinish->isVisible();
+            shownInWait = run.window.presentedImage().pixel(20, 20);
+            QTest::keyClick(&run.window, Qt::Key_Space);
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+
+        QVERIFY(run.window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(run.window.windowTitle(), QStringLiteral("執行視窗"));
+        QCOMPARE(run.window.geometry(), run.window.screen()->geometry());
+        QCOMPARE(run.window.surface().image().size(), run.window.size());
+        QVERIFY(!finishUpInWait);
+        QCOMPARE(shownInWait, kRed);  // a wait shows the drawing
+        QCOMPARE(run.window.result().end, RunEnd::Finished);
+        QVERIFY(run.window.lblFinish->isVisible());
+        QCOMPARE(run.window.lblFinish->text(), kFinishCaption);
+        QCOMPARE(run.window.lblFinish->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QTRY_COMPARE(run.window.lblFinish->geometry().bottom(), run.window.height() - 1);
+        QCOMPARE(run.window.lblFinish->width(), run.window.width());
+        QCOMPARE(run.window.imgRun->height(), run.window.height() - run.window.lblFinish->height());
+        QVERIFY(!run.closed);
+    }
+
+    // A fault ends the run with an error box titled "Tolvik4.0", then the finish line.
+    void faultShowsErrorBox() {
+        Run run({"顯示 5/0", "顯示 \"不該出現\""});
+        BoxWatcher boxes(&run.window, run.window.lblFinish);
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(boxes.seen, QStringList{"Tolvik4.0|Floating point division by zero"});
+        QCOMPARE(boxes.icons.value(0), QMessageBox::Critical);
+        QCOMPARE(boxes.finishLineUp.value(0), false);
+        QCOMPARE(run.window.result().end, RunEnd::Fault);
+        QVERIFY(run.window.lblFinish->isVisible());
+    }
+
+    // Pressing F10 does nothing; releasing it closes the window.
+    void f10ReleaseCloses() {
+        Run run({});
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QTest::keyPress(&run.window, Qt::Key_F10);
+        QVERIFY(!run.closed);
+        QVERIFY(run.window.isVisible());
+        QTest::keyRelease(&run.window, Qt::Key_F10);
+        QVERIFY(run.closed);
+        QVERIFY(!run.window.isVisible());
+    }
+
+    // A double-click on the surface closes the window; one on the finish line does not.
+    void doubleClickCloses() {
+        Run run({});
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QTest::mouseDClick(run.window.lblFinish, Qt::LeftButton);
+        QVERIFY(!run.closed);
+        QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(run.closed);
+        QVERIFY(!run.window.isVisible());
+    }
+
+    // F10 released while the program runs closes the window only when it has ended.
+    void f10DuringTheRunClosesAtTheEnd() {
+        Run run({"goOn = 0", "當 goOn = 0", "結束當"});
+        bool closedWhileRunning = true;
+        whenReady(&run.window, [&] {
+            if (run.variable("goOn") != "0") return false;
+            QTest::keyClick(&run.window, Qt::Key_F10);
+            closedWhileRunning = run.closed || !run.running();
+            run.setVariable("goOn", "1");
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QVERIFY(!closedWhileRunning);
+        QCOMPARE(run.window.result().end, RunEnd::Finished);
+        QVERIFY(run.closed);
+    }
+
+    // The read-out: hidden while the program runs, then (12,34) shown 10 to the
+    // right of and 5 below the pointer; near the right edge left of the pointer.
+    void coordinateReadOut() {
+        Run run({"顯示滑鼠座標", "goOn = 0", "當 goOn = 0", "結束當"});
+        bool hiddenWhileRunning = false;
+        whenReady(&run.window, [&] {
+            if (run.variable("goOn") != "0") return false;
+            hiddenWhileRunning = run.window.lblXY->isHidden();
+            run.setVariable("goOn", "1");
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QVERIFY(hiddenWhileRunning);
+        QLabel* lblXY = run.window.lblXY;
+        QVERIFY(lblXY->isVisible());
+        QCOMPARE(lblXY->text(), QStringLiteral("x"));
+
+        moveMouse(run.window, QPoint(300, 200));
+        moveMouse(run.window, QPoint(12, 34));
+        QCOMPARE(lblXY->text(), QStringLiteral("(12,34)"));
+        QCOMPARE(lblXY->pos(), QPoint(22, 39));
+        QCOMPARE(lblXY->size(), lblXY->sizeHint());
+
+        int x = run.window.imgRun->width() - 4;
+        moveMouse(run.window, QPoint(x, 34));
+        QCOMPARE(lblXY->text(), QStringLiteral("(%1,34)").arg(x));
+        QCOMPARE(lblXY->pos(), QPoint(x - lblXY->width(), 39));
+    }
+
+    // Without 顯示滑鼠座標 the read-out never shows.
+    void noReadOutUnlessAsked() {
+        Run run({"畫線 0,0,10,10"});
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        moveMouse(run.window, QPoint(40, 50));
+        QVERIFY(run.window.lblXY->isHidden());
+        QCOMPARE(run.window.lblXY->text(), QStringLiteral("x"));
+    }
+
+    // A drawing loop without 更新畫面 shows nothing while it runs, though the window
+    // is served; Ctrl+C stops it at once, without an error box, the finish line
+    // comes up and the drawing shows.
+    void ctrlCStopsARunawayLoop() {
+        Run run({"當 1 = 1", "  畫方 10,10,50,50,\"紅色\",\"紅色\",1", "結束當"});
+        BoxWatcher boxes(&run.window, run.window.lblFinish);
+        QRgb presented = 0, painted = 0, drawn = 0;
+        whenReady(&run.window, [&] {
+            if (!run.running() || !run.window.surface().isCreated()) return false;
+            const QImage& shown = run.window.presentedImage();
+            presented = shown.isNull() ? kWhite : shown.pixel(20, 20);
+            painted = run.window.imgRun->grab().toImage().pixel(20, 20);
+            drawn = run.window.surface().image().pixel(20, 20);
+            QTest::keyClick(&run.window, Qt::Key_C, Qt::ControlModifier);
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(drawn, kRed);
+        QCOMPARE(presented, kWhite);
+        QCOMPARE(painted, kWhite);
+        QCOMPARE(run.window.result().end, RunEnd::Stopped);
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(run.window.lblFinish->isVisible());
+        QCOMPARE(run.window.presentedImage().pixel(20, 20), kRed);
+        QCOMPARE(run.window.imgRun->grab().toImage().pixel(20, 20), kRed);
+    }
+
+    // 更新畫面 shows what was drawn before it at once, and nothing drawn after it;
+    // Ctrl+Break stops the loop.
+    void refreshShowsTheSurface() {
+        Run run({"畫方 10,10,50,50,\"紅色\",\"紅色\",1", "更新畫面", "畫方 60,10,100,50,\"藍色\",\"藍色\",1",
+                 "當 1 = 1", "結束當"});
+        QRgb before = 0, after = 0, painted = 0;
+        whenReady(&run.window, [&] {
+            if (!run.running() || !run.window.surface().isCreated()) return false;
+            before = run.window.presentedImage().pixel(20, 20);
+            after = run.window.presentedImage().pixel(80, 20);
+            painted = run.window.imgRun->grab().toImage().pixel(20, 20);
+            QTest::keyClick(&run.window, Qt::Key_Pause, Qt::ControlModifier);
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(before, kRed);
+        QCOMPARE(painted, kRed);
+        QCOMPARE(after, kWhite);
+        QCOMPARE(run.window.result().end, RunEnd::Stopped);
+    }
+
+    // Keys pressed while the program runs answer the next key waits, in order.
+    void keysTypedAheadAnswerTheWaits() {
+        Run run({"goOn = 0", "當 goOn = 0", "結束當", "key1 = 按鍵(0)", "key2 = 按鍵(0)", "暫停", "key3 = 按鍵(0)",
+                 "key4 = 按鍵(0)"});
+        whenReady(&run.window, [&] {
+            if (run.variable("goOn") != "0") return false;
+            QTest::keyClick(&run.window, Qt::Key_A);
+            QTest::keyClick(&run.window, Qt::Key_Up);
+            QTest::keyClick(&run.window, Qt::Key_Return);
+            QTest::keyClick(&run.window, Qt::Key_7);
+            QTest::keyClick(&run.window, Qt::Key_7, Qt::KeypadModifier);
+            run.setVariable("goOn", "1");
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(run.variable("key1"), std::string("A"));
+        QCOMPARE(run.variable("key2"), std::string("上"));
+        QCOMPARE(run.variable("key3"), std::string("7"));
+        QCOMPARE(run.variable("key4"), std::string("沒有"));
+    }
+
+    // 滑鼠 gives the point of the next click on the surface; a double-click that
+    // answers a pick does not close the window.
+    void mousePickTakesTheNextClick() {
+        Run run({"滑鼠(\"XX\",\"YY\")", "滑鼠(\"X2\",\"Y2\")"});
+        int picks = 0;
+        whenReady(&run.window, [&] {
+            if (!run.window.host().waitingForPoint()) return false;
+            if (++picks == 1) {
+                QTest::mousePress(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
+                QTest::mouseRelease(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
+                QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
+                return false;
+            }
+            QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(7, 8));
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(run.variable("XX"), std::string("120"));
+        QCOMPARE(run.variable("YY"), std::string("45"));
+        QCOMPARE(run.variable("X2"), std::string("7"));
+        QCOMPARE(run.variable("Y2"), std::string("8"));
+        QVERIFY(!run.closed);
+        QVERIFY(run.window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestRunWindow)
+#include "test_run_window.moc"
