@@ -1,5 +1,5 @@
 total = 0
-for i = 1 to 300000
+for i = 1 to 1500000
   total = total + i * 2
 next i
 print total

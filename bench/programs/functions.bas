@@ -1,5 +1,5 @@
 total = 0
-for i = 1 to 100000
+for i = 1 to 500000
   total = total + sqr(i) + (i mod 7)
 next i
 print total

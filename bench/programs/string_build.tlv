@@ -1,6 +1,6 @@
-// ops: 100000
+// ops: 500000
 total = 0
-從 i = 1 到 100000
+從 i = 1 到 500000
   // Every comma splits arguments, also inside a nested call: one call per line.
   cut = 取餘數(i, 10)
   part = 左("abcdefghij", cut) + "x"

@@ -1,9 +1,9 @@
 i = 0
 low = 0
 high = 0
-while i < 200000
+while i < 1000000
   i = i + 1
-  if i > 100000 then
+  if i > 500000 then
     high = high + 1
   else
     low = low + 1

@@ -114,11 +114,10 @@ bool writeSurface(runwindow::Surface& surface, const std::string& fileName) {
 
 // Runs the program once on a fresh process state, drawing on an off-screen surface.
 int run(const Options& options, std::vector<std::string> lines, std::string folder, AnswerSource& answers) {
-    // Fonts need an application object; the off-screen platform needs no display.
+    // The surface makes its application object when it needs one (fonts,
+    // pictures), on the off-screen platform, which needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepQtQuiet);
-    QtArguments qtArguments;
-    QGuiApplication application(qtArguments.argc, qtArguments.argv);
     const QSize size(options.surfaceWidth, options.surfaceHeight);
     runwindow::Surface surface([size] { return size; }, runwindow::processBuffers());
     DesktopSystem desktop;

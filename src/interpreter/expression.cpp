@@ -391,7 +391,13 @@ Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
                 }
                 if (t.group >= 0) {
                     k = static_cast<size_t>(t.group) + 1;
-                    std::string result = callFunction_ ? callFunction_(t.text, tokens[t.group].text) : std::string();
+                    FunctionResult called =
+                        callFunction_ ? callFunction_(t.text, tokens[t.group].text) : FunctionResult(std::string());
+                    if (called.number) {
+                        m.pushNumber(toSingle(*called.number));
+                        break;
+                    }
+                    std::string& result = called.text;
                     if (isNumericResult(result)) {
                         pushValue(m, result);
                         break;

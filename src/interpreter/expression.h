@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -54,11 +55,24 @@ private:
     std::string empty_;
 };
 
+// What a built-in function gives: a text (a quoted text, the empty text, or a
+// number text as written), or a number standing for its number text.
+struct FunctionResult {
+    std::string text;
+    std::optional<long double> number;  // the value its number text reads as
+    FunctionResult(std::string t) : text(std::move(t)) {}  // NOLINT: a text result
+    static FunctionResult ofNumber(long double value) {
+        FunctionResult r{std::string()};
+        r.number = value;
+        return r;
+    }
+};
+
 class Evaluator {
 public:
-    // Computes a built-in function: its name and its argument group with both
-    // parentheses. Returns a number text, a quoted text or the empty text.
-    using FunctionCaller = std::function<std::string(std::string_view name, std::string_view group)>;
+    // Computes a built-in function from its name and its argument group with both
+    // parentheses.
+    using FunctionCaller = std::function<FunctionResult(std::string_view name, std::string_view group)>;
 
     Evaluator(VariableTable& variables, ArgumentArray& args, Host& host);
     ~Evaluator();

@@ -129,12 +129,15 @@ Fn lookUp(std::string_view name) {
     throw RunFault(std::string(message));
 }
 
-// A numeric result: its number text, or the overflow fault when it left the range.
-std::string numberResult(long double value) {
+// A numeric result, standing for its number text; the faults when it left the range.
+FunctionResult numberResult(long double value) {
     if (std::isnan(value)) fail(fault_text::kInvalidFloatOperation);
     if (std::isinf(value)) fail(fault_text::kFloatOverflow);
-    return numberText(value);
+    return FunctionResult::ofNumber(numberTextValue(value));
 }
+
+// A whole-number result (its text is its digits).
+FunctionResult wholeResult(long long value) { return FunctionResult::ofNumber(static_cast<long double>(value)); }
 
 std::string quoted(std::string_view text) {
     std::string s = "\"";
@@ -172,23 +175,23 @@ std::string clockField(int value, size_t width) {
 // --- Arithmetic.
 
 // The remainder of a truncated division: it has the sign of a.
-std::string truncatedRemainder(int a, int b) {
+long long truncatedRemainder(int a, int b) {
     if (b == 0) fail(fault_text::kDivisionByZero);
-    if (b == -1) return "0";  // also for the most negative a, whose quotient has no int
-    return integerText(a % b);
+    if (b == -1) return 0;  // also for the most negative a, whose quotient has no int
+    return a % b;
 }
 
 // A whole number from 1 to n. The generator is seeded from the millisecond of the
 // day at every call, so two calls within one millisecond agree. A range of 0 or
 // below holds nothing to draw from and gives 1.
-std::string randomNumber(int n) {
-    if (n <= 0) return "1";
+long long randomNumber(int n) {
+    if (n <= 0) return 1;
     ClockReading c = readClock();
     auto msOfDay =
         static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 + c.millisecond);
     std::mt19937 generator(msOfDay);
     std::uniform_int_distribution<int> draw(0, n - 1);
-    return integerText(static_cast<long long>(draw(generator)) + 1);
+    return static_cast<long long>(draw(generator)) + 1;
 }
 
 // 1 / tan x, with the division fault where the tangent is 0.
@@ -360,6 +363,11 @@ std::string loadBlockEntry(Evaluator& eval) {
 // The group without its parentheses (an unclosed group keeps all it holds), split
 // into the argument slots first, then the name looked up and the entry computed.
 std::string Functions::myFunction(std::string_view name, std::string_view group) {
+    FunctionResult result = call(name, group);
+    return result.number ? numberText(*result.number) : result.text;
+}
+
+FunctionResult Functions::call(std::string_view name, std::string_view group) {
     std::string_view inner = group.empty() ? group : group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
     eval_.mySplitArgs(myTrimLeft(inner));
@@ -371,10 +379,10 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
     switch (lookUp(name)) {
         case Fn::Mod: {
             int x = whole(0);
-            return truncatedRemainder(x, whole(1));
+            return wholeResult(truncatedRemainder(x, whole(1)));
         }
         case Fn::Random:
-            return randomNumber(whole(0));
+            return wholeResult(randomNumber(whole(0)));
         case Fn::Year:
             return clockField(readClock().local.tm_year + 1900, 4);
         case Fn::Month:
@@ -414,9 +422,9 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
             return quoted(myCopy(a[0], start, whole(2)));
         }
         case Fn::At:
-            return integerText(bytePosition(a[0], a[1]));
+            return wholeResult(bytePosition(a[0], a[1]));
         case Fn::Length:
-            return integerText(myLength(a[0]));
+            return wholeResult(myLength(a[0]));
         case Fn::Int:
             return roundedInteger(number(0));
         case Fn::Input:
@@ -438,7 +446,7 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
         case Fn::None:
             break;
     }
-    return {};
+    return FunctionResult(std::string());  // no list holds the name
 }
 
 }  // namespace tolvik

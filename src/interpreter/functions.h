@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/expression.h"
+
 namespace tolvik {
 
 class Evaluator;
@@ -18,6 +20,8 @@ public:
     // A number text, a whole-number text, a quoted text, or the empty text for a
     // name that no list holds.
     std::string myFunction(std::string_view name, std::string_view group);
+    // The same, with a numeric result as its number (the evaluator's way in).
+    FunctionResult call(std::string_view name, std::string_view group);
 
 private:
     Evaluator& eval_;

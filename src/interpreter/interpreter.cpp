@@ -35,7 +35,7 @@ Interpreter::Interpreter(ProcessState& process, Host& host)
       functions_(eval_, workingFolder_),
       kw_(keywords()) {
     eval_.setFunctionCaller(
-        [this](std::string_view name, std::string_view group) { return functions_.myFunction(name, group); });
+        [this](std::string_view name, std::string_view group) { return functions_.call(name, group); });
 }
 
 std::string_view Interpreter::lineAt(int index) const {

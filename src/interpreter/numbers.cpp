@@ -20,6 +20,10 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Powers of ten up to 10^19, all exact in extended precision.
+const long double kPowersOfTenLong[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+
 // The decimal digits of a scientific-form text "d.ddd...e±XX" into `all`, and its
 // exponent.
 int splitScientific(const char* text, const char* end, char* all, int& count) {
@@ -150,10 +154,8 @@ std::optional<long double> parsePlainDecimal(std::string_view s) {
         }
     }
     if (count == 0 || count > 19) return std::nullopt;
-    static const long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                               1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
     long double value = static_cast<long double>(digits);
-    if (decimals > 0) value /= kPowersOfTen[decimals];
+    if (decimals > 0) value /= kPowersOfTenLong[decimals];
     return s[0] == '-' ? -value : value;
 }
 
@@ -309,6 +311,22 @@ std::string numberText(long double value) {
     Digits d{};
     if (!digitsExactly(std::fabs(value), d)) d = digitsFromExpansion(std::fabs(value));
     return formatDigits(value < 0, d);
+}
+
+long double numberTextValue(long double value) {
+    if (value == 0) return 0;
+    if (std::fabs(value) < 1e15L && value == std::trunc(value)) return value;
+    Digits d{};
+    int k = 0;
+    if (digitsExactly(std::fabs(value), d) && (k = 15 - d.exponent) >= 0 && k <= 19) {
+        // The fifteen digits over a power of ten: both exact, so the one division
+        // rounds as the conversion of the text does.
+        unsigned long long q = 0;
+        for (int i = 0; i < 15; ++i) q = q * 10 + static_cast<unsigned>(d.digits[i] - '0');
+        long double magnitude = static_cast<long double>(q) / kPowersOfTenLong[k];
+        return value < 0 ? -magnitude : magnitude;
+    }
+    return toNumber(numberText(value));
 }
 
 std::string numberTextByExpansion(long double value) {

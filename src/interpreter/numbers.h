@@ -35,6 +35,10 @@ std::string numberText(long double value);
 // value. numberText always agrees with it.
 std::string numberTextByExpansion(long double value);
 
+// The value that the number text of `value` reads as (the text-to-number conversion
+// of numberText(value)), worked out without writing and reading the text.
+long double numberTextValue(long double value);
+
 // The decimal text of a whole number.
 std::string integerText(long long value);
 

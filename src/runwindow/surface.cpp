@@ -4,6 +4,7 @@
 #include "runwindow/surface.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -91,9 +92,27 @@ QRgb toRgb(unsigned color) {
 }
 
 Surface::Surface(std::function<QSize()> sizeWhenFirstUsed, OffscreenBuffers& buffers)
-    : sizeWhenFirstUsed_(std::move(sizeWhenFirstUsed)),
-      buffers_(buffers),
-      font_(canvasFont(QString::fromLatin1(kDefaultFontName), kDefaultPoints, 0)) {}
+    : sizeWhenFirstUsed_(std::move(sizeWhenFirstUsed)), buffers_(buffers) {}
+
+// Fonts and picture formats need an application object. A run without a window
+// makes one (on the off-screen platform) only when it first writes text or loads
+// a picture, so that runs that only compute start and end at once. It lasts until
+// the process ends.
+static void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tolvik";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+const QFont& Surface::font() {
+    if (!font_) {
+        ensureApplication();
+        font_ = canvasFont(QString::fromLatin1(kDefaultFontName), kDefaultPoints, 0);
+    }
+    return *font_;
+}
 
 QSize Surface::sizeToCreate() const {
     const QSize size = sizeWhenFirstUsed_ ? sizeWhenFirstUsed_() : QSize();
@@ -147,6 +166,7 @@ void Surface::floodFill(int x, int y) {
 }
 
 void Surface::setFont(const FontSpec& font) {
+    ensureApplication();
     font_ = canvasFont(QString::fromStdString(big5ToUtf8(font.name)), font.points, font.style);
     fontColor_ = toRgb(font.color);
 }
@@ -156,19 +176,20 @@ void Surface::setFont(const FontSpec& font) {
 void Surface::textOut(int x, int y, const std::string& text) {
     QImage& surface = image();
     const QString line = QString::fromStdString(big5ToUtf8(text));
-    const QFontMetrics metrics(font_, &surface);
+    const QFontMetrics metrics(font(), &surface);
     const long long width = metrics.horizontalAdvance(line), height = metrics.height();
     if (width <= 0) return;
     pixels::fillRect(surface, x, y, x + width - 1, y + height - 1, brushColor_);
     const bool onSurface = x < surface.width() && x + width > 0 && y < surface.height() && y + height > 0;
     if (!onSurface || x < kFarLeft) return;
     QPainter painter(&surface);
-    painter.setFont(font_);
+    painter.setFont(font());
     painter.setPen(QColor::fromRgb(fontColor_));
     painter.drawText(QPoint(x, y + metrics.ascent()), line);
 }
 
 void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path) {
+    ensureApplication();  // the image format plugins
     const QImage picture(diskFileName(path));
     if (picture.isNull()) throw RunFault("Cannot open file " + path);
     switch (mode) {

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "interpreter/host.h"
@@ -57,7 +58,8 @@ public:
     QRgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     QRgb brushColor() const { return brushColor_; }
-    const QFont& font() const { return font_; }
+    // The canvas font (the default one until setFont).
+    const QFont& font();
     QRgb fontColor() const { return fontColor_; }
 
 private:
@@ -72,7 +74,7 @@ private:
     QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
     QRgb brushColor_ = 0xFFFFFFFF;  // white
-    QFont font_;
+    std::optional<QFont> font_;  // made on first use: fonts need the application object
     QRgb fontColor_ = 0xFF000000;  // black
     QImage picture_;               // the last picture loaded, ready to be drawn by placePicture
 };

@@ -256,6 +256,16 @@ TEST(NumberText, FastDigitsAgreeWithTheDecimalExpansion) {
         EXPECT_EQ(numberText(tie), numberTextByExpansion(tie));
 }
 
+TEST(NumberText, ValueOfTheTextWithoutWritingIt) {
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> exponent(-30, 30);
+    for (int i = 0; i < 100000; ++i) {
+        long double x = std::pow(10.0L, exponent(random)) * (1 + (random() % 100000) / 1e5L);
+        if (random() % 2) x = -x;
+        ASSERT_EQ(numberTextValue(x), toNumber(numberText(x))) << static_cast<double>(x);
+    }
+}
+
 TEST(Numbers, PlainDecimalsConvertAsTheGeneralParserDoes) {
     std::mt19937 random(7);
     for (int i = 0; i < 100000; ++i) {
