@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,7 @@ private:
         std::string_view name, start, end, step;
         bool hasStep = false;
         mutable VariableTable::Place place;  // of the loop variable
+        std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
     };
     static ForHead forHead(std::string_view rest);
     bool myRunIf(std::string_view rest);

@@ -72,8 +72,9 @@ Digits digitsFromExpansion(long double magnitude) {
 
 // The same with whole-number arithmetic, for values from 1E-5 up to 1E15 (all
 // but a few): the value is M x 2^E with a 64-bit M, so q = M x 10^k / 2^-E,
-// with the remainder deciding the rounding, needs at most 128 bits.
-bool digitsExactly(long double magnitude, Digits& d) {
+// with the remainder deciding the rounding, needs at most 128 bits. Gives the
+// fifteen digits as one whole number.
+bool wholeDigits(long double magnitude, uint64_t& digits, int& exponent) {
     static const uint64_t kPowersOfTen[20] = {1ull,
                                               10ull,
                                               100ull,
@@ -118,15 +119,20 @@ bool digitsExactly(long double magnitude, Digits& d) {
             continue;
         }
         if (rest >= (static_cast<unsigned __int128>(1) << (shift - 1))) ++q;  // a tie goes up
-        int exponent = 15 - k;
+        exponent = 15 - k;
         if (q == kHigh) q = kLow, ++exponent;
-        auto whole = static_cast<uint64_t>(q);
-        for (int i = 14; i >= 0; --i, whole /= 10) d.digits[i] = static_cast<char>('0' + whole % 10);
-        d.digits[15] = '\0';
-        d.exponent = exponent;
+        digits = static_cast<uint64_t>(q);
         return true;
     }
     return false;
+}
+
+bool digitsExactly(long double magnitude, Digits& d) {
+    uint64_t whole = 0;
+    if (!wholeDigits(magnitude, whole, d.exponent)) return false;
+    for (int i = 14; i >= 0; --i, whole /= 10) d.digits[i] = static_cast<char>('0' + whole % 10);
+    d.digits[15] = '\0';
+    return true;
 }
 
 }  // namespace
@@ -316,13 +322,11 @@ std::string numberText(long double value) {
 long double numberTextValue(long double value) {
     if (value == 0) return 0;
     if (std::fabs(value) < 1e15L && value == std::trunc(value)) return value;
-    Digits d{};
-    int k = 0;
-    if (digitsExactly(std::fabs(value), d) && (k = 15 - d.exponent) >= 0 && k <= 19) {
+    uint64_t q = 0;
+    int exponent = 0, k = 0;
+    if (wholeDigits(std::fabs(value), q, exponent) && (k = 15 - exponent) >= 0 && k <= 19) {
         // The fifteen digits over a power of ten: both exact, so the one division
         // rounds as the conversion of the text does.
-        unsigned long long q = 0;
-        for (int i = 0; i < 15; ++i) q = q * 10 + static_cast<unsigned>(d.digits[i] - '0');
         long double magnitude = static_cast<long double>(q) / kPowersOfTenLong[k];
         return value < 0 ? -magnitude : magnitude;
     }

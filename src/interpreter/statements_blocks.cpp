@@ -3,6 +3,7 @@
 // a skipped block is passed over with a block scan that counts nested blocks of
 // its own kind in a depth text.
 #include <algorithm>
+#include <optional>
 
 #include "interpreter/condition.h"
 #include "interpreter/fault.h"
@@ -31,6 +32,13 @@ void popLine(std::vector<int>& stack) {
 
 bool isOnStack(const std::vector<int>& stack, int index) {
     return std::find(stack.begin(), stack.end(), index) != stack.end();
+}
+
+// The whole number a text that myNumber keeps as written stands for ("10", not
+// "-1" or "X"); nothing when it is not one, so that it is evaluated at every pass.
+std::optional<int> plainWholeNumber(std::string_view text) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    return parseInteger(text);
 }
 
 // Drops n leading tokens and the blanks before what is left.
@@ -126,6 +134,8 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
     rest = myTrimLeft(rest.substr(head.end.size()));
     head.hasStep = !rest.empty();
     if (head.hasStep) head.step = mySkipTokens(rest, 1);
+    head.endConstant = plainWholeNumber(head.end);
+    if (head.hasStep) head.stepConstant = plainWholeNumber(head.step);
     return head;
 }
 
@@ -133,14 +143,15 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
     if (firstPass) vars.set(head.name, eval_.myNumber(head.start), &head.place);
     std::string value = vars.get(head.name, &head.place);
-    std::string end = eval_.myNumber(head.end);
-    int step = head.hasStep ? toInteger(eval_.myNumber(head.step)) : 1;
+    // A bound written as a plain whole number is known from the line alone.
+    std::string end = head.endConstant ? std::string() : eval_.myNumber(head.end);
+    int step = !head.hasStep ? 1 : head.stepConstant ? *head.stepConstant : toInteger(eval_.myNumber(head.step));
     int current = toInteger(value);
     if (!firstPass) {
         // Whole numbers of 32 bits that wrap around, as the language has always counted.
         current = static_cast<int>(static_cast<unsigned>(current) + static_cast<unsigned>(step));
     }
-    int last = toInteger(end);
+    int last = head.endConstant ? *head.endConstant : toInteger(end);
     if ((current > last && step > 0) || (current < last && step < 0)) {
         vars.remove(head.name);
         return false;
