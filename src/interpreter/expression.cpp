@@ -279,7 +279,11 @@ NestingGuard::NestingGuard(int& depth) : depth_(depth) {
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
-    : variables_(variables), args_(args), host_(host), cache_(std::make_unique<StableTextCache<CompiledText>>()) {}
+    : variables_(variables),
+      args_(args),
+      host_(host),
+      cache_(std::make_unique<StableTextCache<CompiledText>>()),
+      pieceCache_(std::make_unique<StableTextCache<ArgumentPieces>>()) {}
 
 Evaluator::~Evaluator() = default;
 
@@ -461,26 +465,58 @@ std::string Evaluator::myNumber(std::string_view text) {
     return myEval(t);
 }
 
-void Evaluator::mySplitArgs(std::string_view text) {
-    size_t slot = 0;
-    while (!text.empty()) {
-        text = myTrimLeft(text);
-        // The piece runs to the next comma character; a blank after the last comma
-        // still makes an (empty) piece.
-        size_t at = 0;
-        while (at < text.size() && text[at] != ',') at += charBytes(text, at);
-        std::string_view piece = text.substr(0, at);
-        text = at < text.size() ? text.substr(at + 1) : std::string_view();
-        std::string_view t = myTrimLeft(myTrimRight(piece));
-        if (looksNumeric(t) && !hasArithmeticChar(t)) {
-            args_.set(slot++, std::string(t));  // a plain number stays as written
-        } else {
-            Value value = evalValue(t);
-            if (value.isNumber)
-                args_.setNumber(slot++, value.number);
-            else
-                args_.set(slot++, std::move(value.text));
+// The comma-separated pieces of an argument list, each trimmed, and whether
+// myNumber keeps it as written.
+struct Evaluator::ArgumentPieces {
+    struct Piece {
+        std::string_view text;
+        bool plain;
+        mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
+    };
+    std::vector<Piece> pieces;
+
+    explicit ArgumentPieces(std::string_view text) {
+        while (!text.empty()) {
+            text = myTrimLeft(text);
+            // The piece runs to the next comma character; a blank after the last
+            // comma still makes an (empty) piece.
+            size_t at = 0;
+            while (at < text.size() && text[at] != ',') at += charBytes(text, at);
+            std::string_view piece = myTrimLeft(myTrimRight(text.substr(0, at)));
+            text = at < text.size() ? text.substr(at + 1) : std::string_view();
+            pieces.push_back({piece, looksNumeric(piece) && !hasArithmeticChar(piece)});
         }
+    }
+};
+
+void Evaluator::mySplitArgs(std::string_view text) {
+    if (!isStable(text)) {
+        fillSlots(ArgumentPieces(text));
+        return;
+    }
+    fillSlots(
+        pieceCache_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); }));
+}
+
+void Evaluator::fillSlots(const ArgumentPieces& list) {
+    size_t slot = 0;
+    for (const ArgumentPieces::Piece& piece : list.pieces) {
+        if (piece.plain) {
+            args_.set(slot++, std::string(piece.text));  // a plain number stays as written
+            continue;
+        }
+        Value value;
+        if (isStable(piece.text)) {
+            if (!piece.compiled) piece.compiled = &compiled(piece.text);
+            NestingGuard guard(depth_);
+            value = evaluate(*piece.compiled);
+        } else {
+            value = evalValue(piece.text);
+        }
+        if (value.isNumber)
+            args_.setNumber(slot++, value.number);
+        else
+            args_.set(slot++, std::move(value.text));
     }
 }
 

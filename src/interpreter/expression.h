@@ -120,6 +120,8 @@ public:
 private:
     class Machine;
     struct CompiledText;
+    struct ArgumentPieces;
+    void fillSlots(const ArgumentPieces& list);
     const CompiledText& compiled(std::string_view text);
     Value evaluate(const CompiledText& text);
     std::string concatenate(const CompiledText& text, size_t from);
@@ -135,6 +137,7 @@ private:
     std::string_view stable_;
     uint64_t generation_ = 0;
     std::unique_ptr<StableTextCache<CompiledText>> cache_;
+    std::unique_ptr<StableTextCache<ArgumentPieces>> pieceCache_;
     // Tokens of texts outside the program, for the evaluation in progress.
     std::vector<std::unique_ptr<CompiledText>> scratch_;
 };

@@ -137,7 +137,9 @@ FunctionResult numberResult(long double value) {
 }
 
 // A whole-number result (its text is its digits).
-FunctionResult wholeResult(long long value) { return FunctionResult::ofNumber(static_cast<long double>(value)); }
+FunctionResult wholeResult(long long value) {
+    return FunctionResult::ofNumber(static_cast<long double>(value));
+}
 
 std::string quoted(std::string_view text) {
     std::string s = "\"";
@@ -376,7 +378,13 @@ FunctionResult Functions::call(std::string_view name, std::string_view group) {
     auto whole = [&](size_t slot) { return a.integerAt(slot); };
     auto number = [&](size_t slot) { return a.numberAt(slot); };
 
-    switch (lookUp(name)) {
+    // A name written in the program is looked up once per run.
+    Fn fn = eval_.isStable(name)
+                ? static_cast<Fn>(knownNames_.get(
+                      name, eval_.stableGeneration(),
+                      [](std::string_view n) { return std::make_unique<int>(static_cast<int>(lookUp(n))); }))
+                : lookUp(name);
+    switch (fn) {
         case Fn::Mod: {
             int x = whole(0);
             return wholeResult(truncatedRemainder(x, whole(1)));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "interpreter/expression.h"
+#include "interpreter/text_cache.h"
 
 namespace tolvik {
 
@@ -26,6 +27,7 @@ public:
 private:
     Evaluator& eval_;
     const std::string& workingFolder_;
+    StableTextCache<int> knownNames_;  // the table entry of each name in the program
 };
 
 }  // namespace tolvik
