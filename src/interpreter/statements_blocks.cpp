@@ -156,7 +156,7 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
         vars.remove(head.name);
         return false;
     }
-    vars.set(head.name, integerText(current), &head.place);
+    vars.setWhole(head.name, current, &head.place);
     return true;
 }
 

@@ -59,6 +59,15 @@ void VariableTable::set(std::string_view name, std::string_view value, Place* pl
     }
 }
 
+void VariableTable::setWhole(std::string_view name, int value, Place* place) {
+    if (Pair* p = claim(name, place)) {
+        p->value = integerText(value);
+        p->number = static_cast<float>(value);  // as arithmetic reads the digits
+        p->hasNumber = true;
+        p->textStale = false;
+    }
+}
+
 void VariableTable::setNumber(std::string_view name, float value, Place* place) {
     if (Pair* p = claim(name, place)) {
         p->number = value;
@@ -93,8 +102,10 @@ std::string VariableTable::resolveName(std::string_view name) const {
 }
 
 int VariableTable::resolve(std::string_view name, Place* place) const {
-    if (name.find('&') != std::string_view::npos) return find(resolveName(name));  // depends on values
+    // A name with "&" depends on values and is never remembered, so a remembered
+    // place is always one of a plain name.
     if (place && place->layout == layout_) return place->index;
+    if (name.find('&') != std::string_view::npos) return find(resolveName(name));
     int i = find(name);
     if (place) *place = {i, layout_};
     return i;

@@ -33,6 +33,8 @@ public:
     };
 
     void set(std::string_view name, std::string_view value, Place* place = nullptr);
+    // Stores the decimal text of a whole number (a loop's count).
+    void setWhole(std::string_view name, int value, Place* place = nullptr);
     // Stores the number text of a single-precision result.
     void setNumber(std::string_view name, float value, Place* place = nullptr);
     // The value under the name, with "A&I" read as "A" followed by the value of I;
