@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "interpreter/fault.h"
@@ -97,10 +98,15 @@ bool wholeDigits(long double magnitude, uint64_t& digits, int& exponent) {
                                               10000000000000000000ull};
     constexpr uint64_t kLow = 100000000000000ull, kHigh = 1000000000000000ull;  // 15 digits
     if (!(magnitude >= 1e-5L && magnitude < 1e15L)) return false;
-    int e2 = 0;
-    long double fraction = std::frexp(magnitude, &e2);  // magnitude = fraction x 2^e2
-    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));
-    int shift = 64 - e2;  // magnitude = mantissa / 2^shift
+    // The extended format holds a 64-bit mantissa with its leading one and a
+    // 15-bit biased exponent: magnitude = mantissa x 2^(exponent - 16383 - 63).
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    uint64_t mantissa = 0;
+    uint16_t biased = 0;
+    std::memcpy(&mantissa, &magnitude, sizeof mantissa);
+    std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa, sizeof biased);
+    int e2 = (biased & 0x7FFF) - 16383 + 1;  // magnitude = (mantissa / 2^64) x 2^e2
+    int shift = 64 - e2;                      // magnitude = mantissa / 2^shift
     if (shift < 1 || shift > 127) return false;
     // log10(2) is about 0.30103: a first guess at the decimal exponent, which the
     // loop below corrects.
