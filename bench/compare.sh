@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the workloads of bench/programs/ in Tolvik (tolvik-run), yabasic (a byte-code
 # BASIC) and bwbasic (a BASIC that re-reads its text as it runs, as ours does), one
-# run each, and prints operations per second and our speed against theirs.
+# run of this script (each timing the best of three tries), and prints operations
+# per second and our speed against theirs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,13 +15,18 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 [ -x build/bin/tolvik-run ] || scripts/build.sh
 
-# Seconds one command takes, with its output thrown away.
+# Seconds one command takes, with its output thrown away: the best of three
+# tries, so that a moment of other work on the machine does not count.
 seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" </dev/null >/dev/null 2>&1 || true
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  local best="" start end t
+  for _ in 1 2 3; do
+    start=$(date +%s.%N)
+    "$@" </dev/null >/dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  echo "$best"
 }
 
 printf '%-14s %12s %12s %12s %10s %10s\n' workload "tolvik op/s" "yabasic op/s" "bwbasic op/s" "vs yab" "vs bwb"
