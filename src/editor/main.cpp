@@ -1,6 +1,8 @@
 // tolvik: the application. Until the editor window arrives it runs the program
-// named on its command line (by default the welcome example) in the terminal,
-// with the options of tolvik-run.
+// named on its command line with the options of tolvik-run; without arguments it
+// runs the welcome example in the run window (in the terminal when there is no
+// display).
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +27,10 @@ std::string welcomeProgram(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     std::string program;
+    static char window[] = "--window";
     if (argc < 2) {
         program = welcomeProgram(argv[0]);
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) args.push_back(window);
         args.push_back(program.data());
     }
     return tolvik::cli::runMain(static_cast<int>(args.size()), args.data());
