@@ -28,10 +28,13 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     std::string program;
     static char window[] = "--window";
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (argc < 2) {
         program = welcomeProgram(argv[0]);
-        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) args.push_back(window);
+        if (display) args.push_back(window);
         args.push_back(program.data());
+    } else if (argc == 2 && argv[1][0] != '-' && display) {
+        args.insert(args.begin() + 1, window);  // a program alone: in the run window
     }
     return tolvik::cli::runMain(static_cast<int>(args.size()), args.data());
 }
