@@ -14,7 +14,7 @@ log=build-fuzz/fuzz_interpreter.log
 if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build-fuzz/bin/fuzz_interpreter build-fuzz/corpus/interpreter tests/fuzz/seeds/interpreter \
   -dict=tests/fuzz/interpreter.dict -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 >"$log" 2>&1; then
+  -rss_limit_mb=4096 -print_final_stats=1 >"$log" 2>&1; then
   tail -n 80 "$log"
   echo "The fuzzer found a fault: see $log and the crash-* file it wrote."
   exit 1

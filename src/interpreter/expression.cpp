@@ -25,6 +25,10 @@ namespace {
 // Far below what the stack holds, far above what a learner writes.
 constexpr int kMaxNesting = 2000;
 
+// The longest text a concatenation may make: a program that doubles a text in a
+// loop stops with a clear fault long before it takes the machine's memory.
+constexpr size_t kMaxTextBytes = 32u << 20;
+
 constexpr std::string_view kFullPlus = "\xA1\xCF";    // ＋
 constexpr std::string_view kFullMinus = "\xA1\xD0";   // －
 constexpr std::string_view kFullTimes = "\xA1\xD1";   // ×
@@ -457,6 +461,7 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
         result.append(myCopy(token, 2, myLength(token) - 2));
     else
         result += variables_.get(token, place);
+    if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
 std::string Evaluator::myNumber(std::string_view text) {

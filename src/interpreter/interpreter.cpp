@@ -1,8 +1,11 @@
 // The run loop, the statement dispatch and the block scan.
 #include "interpreter/interpreter.h"
 
+#include <new>
+
 #include "interpreter/fault.h"
 #include "interpreter/host.h"
+#include "interpreter/messages.h"
 #include "interpreter/text.h"
 
 namespace tolvik {
@@ -115,6 +118,11 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
         } catch (const RunFault& fault) {
             result.end = RunEnd::Fault;
             result.faultMessage = fault.what();
+            result.faultLine = current;
+            break;
+        } catch (const std::bad_alloc&) {
+            result.end = RunEnd::Fault;
+            result.faultMessage = fault_text::kOutOfMemory;
             result.faultLine = current;
             break;
         }

@@ -32,6 +32,7 @@ inline constexpr std::string_view kFloatDivisionByZero = "Floating point divisio
 inline constexpr std::string_view kFloatOverflow = "Floating point overflow";
 inline constexpr std::string_view kInvalidFloatOperation = "Invalid floating point operation";
 inline constexpr std::string_view kDivisionByZero = "Division by zero";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 }  // namespace fault_text
 
 }  // namespace tolvik

@@ -13,6 +13,7 @@ import tempfile
 CASES = {
     "line_of_a_megabyte": ('顯示 長度("' + "a" * 1_000_000 + '")\n', ["show: 1000000"], 0),
     "value_of_many_megabytes": ('甲 = "ab"\n從 i = 1 到 23\n甲 = 甲 + 甲\n下一個\n顯示 長度(甲)\n', ["show: 16777216"], 0),
+    "text_doubled_without_end": ('甲 = "ab"\n當 1 = 1\n甲 = 甲 + 甲\n結束當\n', ["fault: Out of memory"], 1),
     "ten_thousand_terms": ("顯示 " + " + ".join(["1"] * 10_000) + "\n", ["show: 10000"], 0),
     "ten_thousand_nested_groups": ("顯示 " + "(" * 10_000 + "1" + ")" * 10_000 + "\n",
                                    ["fault: Expression nested too deeply"], 1),

@@ -26,7 +26,10 @@ TEST(ProgramFile, TextBecomesBig5) {
 
 class ProgramFileOnDisk : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tolvik_program_file";
+    // One folder per test: CTest runs the tests of this fixture side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("tolvik_program_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string write(const std::string& name, const std::string& bytes) {
