@@ -168,15 +168,6 @@ void WindowHost::pause() {
     waitKey(0);
 }
 
-Point WindowHost::pickPoint() {
-    if (stop_) return {};
-    pointAnswer_ = {};
-    if (window_) window_->setCursor(Qt::CrossCursor);
-    waitFor(Waiting::Point, 0);
-    if (window_) window_->unsetCursor();
-    return pointAnswer_;
-}
-
 void WindowHost::waitFor(Waiting what, int timeoutMs) {
     beforeWait_();
     QEventLoop loop;
