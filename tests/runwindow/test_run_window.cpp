@@ -1,7 +1,7 @@
 // The run window with real key and mouse events: the run and its finish line, the
 // error box of a fault, closing with F10 and a double-click, the coordinate
 // read-out, the repaint rule, stopping a runaway program, keys typed ahead, and
-// the mouse pick.
+// the mouse pick of 滑鼠.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +15,7 @@
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
 #include "runwindow/surface.h"
+#include "runwindow/window/mouse_pick.h"
 #include "runwindow/window/run_window.h"
 #include "runwindow/window/window_host.h"
 
@@ -299,24 +300,30 @@ private slots:
         QCOMPARE(run.variable("key4"), std::string("沒有"));
     }
 
-    // 滑鼠 gives the point of the next click on the surface; a double-click that
-    // answers a pick does not close the window.
-    void mousePickTakesTheNextClick() {
-        Run run({"滑鼠(\"XX\",\"YY\")", "滑鼠(\"X2\",\"Y2\")"});
+    // 滑鼠 shows the picking window over the run window with a copy of the drawing;
+    // its first press gives the point, and the run goes on with the window open.
+    void mousePickTakesTheNextPress() {
+        Run run({"畫方 100,30,140,60,\"紅色\",\"紅色\",1", "滑鼠(\"XX\",\"YY\")", "滑鼠(\"X2\",\"Y2\")"});
         int picks = 0;
+        QRgb shownAtPoint = 0;
+        QRect placed;
         whenReady(&run.window, [&] {
-            if (!run.window.host().waitingForPoint()) return false;
+            TfrmMouse& form = frmMouse();
+            if (!form.isVisible() || QApplication::activeModalWidget() != &form) return false;
             if (++picks == 1) {
-                QTest::mousePress(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
-                QTest::mouseRelease(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
-                QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(120, 45));
+                shownAtPoint = form.grab().toImage().pixel(120, 45) | 0xFF000000;
+                placed = form.geometry();
+                QTest::mousePress(form.imgMouse, Qt::LeftButton, {}, QPoint(120, 45));
                 return false;
             }
-            QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(7, 8));
+            QTest::mousePress(form.imgMouse, Qt::LeftButton, {}, QPoint(7, 8));
             return true;
         });
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
+        QCOMPARE(picks, 2);
+        QCOMPARE(shownAtPoint, kRed);
+        QCOMPARE(placed, QRect(QPoint(0, 0), run.window.size()));
         QCOMPARE(run.variable("XX"), std::string("120"));
         QCOMPARE(run.variable("YY"), std::string("45"));
         QCOMPARE(run.variable("X2"), std::string("7"));

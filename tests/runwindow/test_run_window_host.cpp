@@ -1,8 +1,7 @@
-// The host of a windowed run on its own: key names and stop keys, the dialogs
-// with their titles and texts, keys typed ahead and the time-out of the key wait,
-// stopping (also from a dialog), and what 上網 opens.
+// The host of a windowed run on its own: stop keys, the message, input and yes/no
+// dialogs with their titles and texts, stopping (also from a dialog), and what
+// 上網 opens. The key wait and the choice dialog have tests of their own.
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -39,12 +38,6 @@ void whenModal(QObject* owner, std::function<void(QWidget*)> act) {
     timer->start(1);
 }
 
-QPushButton* buttonCalled(QWidget* dialog, const QString& text) {
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == text) return button;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestRunWindowHost : public QObject {
@@ -61,26 +54,6 @@ private slots:
         host = std::make_unique<WindowHost>(&window, screen, [this] { ++presentations; });
     }
     void cleanup() { host.reset(); }
-
-    void keyNames() {
-        QCOMPARE(keyName(Qt::Key_Return, {}), std::string("Enter"));
-        QCOMPARE(keyName(Qt::Key_Enter, Qt::KeypadModifier), std::string("Enter"));
-        QCOMPARE(keyName(Qt::Key_Escape, {}), std::string("Esc"));
-        QCOMPARE(keyName(Qt::Key_Space, {}), big5("空白"));
-        QCOMPARE(keyName(Qt::Key_Left, {}), big5("左"));
-        QCOMPARE(keyName(Qt::Key_Up, {}), big5("上"));
-        QCOMPARE(keyName(Qt::Key_Right, {}), big5("右"));
-        QCOMPARE(keyName(Qt::Key_Down, {}), big5("下"));
-        QCOMPARE(keyName(Qt::Key_F1, {}), std::string("F1"));
-        QCOMPARE(keyName(Qt::Key_F9, {}), std::string("F9"));
-        QCOMPARE(keyName(Qt::Key_F10, {}), big5("沒有"));
-        QCOMPARE(keyName(Qt::Key_A, Qt::ShiftModifier), std::string("A"));
-        QCOMPARE(keyName(Qt::Key_Z, {}), std::string("Z"));
-        QCOMPARE(keyName(Qt::Key_7, {}), std::string("7"));
-        QCOMPARE(keyName(Qt::Key_7, Qt::KeypadModifier), big5("沒有"));
-        QCOMPARE(keyName(Qt::Key_Shift, Qt::ShiftModifier), big5("沒有"));
-        QCOMPARE(keyName(Qt::Key_Semicolon, {}), big5("沒有"));
-    }
 
     void stopKeys() {
         QVERIFY(isStopKey(Qt::Key_C, Qt::ControlModifier));
@@ -150,51 +123,6 @@ private slots:
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         whenModal(this, [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
         QVERIFY(!host->askYesNo(big5("再玩一次?")));
-    }
-
-    // The choice: the question, the choices in an editable box starting with the
-    // text given; closed by the window system it gives the box's text; a typed
-    // text confirmed with 確定 comes back as typed.
-    void choice() {
-        QString question;
-        QStringList items;
-        QString shown;
-        whenModal(this, [&](QWidget* modal) {
-            question = modal->findChild<QLabel*>()->text();
-            auto* box = modal->findChild<QComboBox*>();
-            for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-            shown = box->currentText();
-            modal->close();
-        });
-        std::string answer = host->choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生"));
-        QCOMPARE(question, QStringLiteral("請問你是?"));
-        QCOMPARE(items, (QStringList{"男生", "女生"}));
-        QCOMPARE(shown, QStringLiteral("男生"));
-        QCOMPARE(answer, big5("男生"));
-
-        whenModal(this, [](QWidget* modal) {
-            modal->findChild<QComboBox*>()->setEditText(QStringLiteral("老師"));
-            buttonCalled(modal, QStringLiteral("確定"))->click();
-        });
-        QCOMPARE(host->choose(big5("請問你是?"), {big5("男生")}, big5("男生")), big5("老師"));
-    }
-
-    // Keys pressed before a wait answer it in order; with none queued the wait
-    // takes the next key, or ends with "沒有" at its time-out.
-    void keyWait() {
-        host->keyPressed("A");
-        host->keyPressed(big5("上"));
-        host->keyPressed("Enter");
-        QCOMPARE(host->waitKey(0), std::string("A"));
-        host->pause();
-        QCOMPARE(host->waitKey(0), std::string("Enter"));
-        QCOMPARE(host->queuedKeys(), size_t(0));
-        QCOMPARE(host->waitKey(5), big5("沒有"));
-
-        QTimer::singleShot(0, this, [this] { host->keyPressed("Esc"); });
-        QTimer::singleShot(1, this, [this] { host->keyPressed("F1"); });
-        QCOMPARE(host->waitKey(0), std::string("Esc"));
-        QCOMPARE(host->waitKey(0), std::string("F1"));
     }
 
     // Ctrl+Break in a statement's dialog closes it and stops the program.

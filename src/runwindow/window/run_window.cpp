@@ -55,16 +55,8 @@ protected:
         QPoint at = event->position().toPoint();
         form_->imgRunMouseMove(at.x(), at.y());
     }
-    void mousePressEvent(QMouseEvent* event) override {
-        QPoint at = event->position().toPoint();
-        form_->imgRunMouseDown(at.x(), at.y());
-    }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        QPoint at = event->position().toPoint();
-        if (form_->host().waitingForPoint())
-            form_->imgRunMouseDown(at.x(), at.y());  // the click a mouse pick waits for
-        else if (event->button() == Qt::LeftButton)
-            form_->imgRunDblClick();
+        if (event->button() == Qt::LeftButton) form_->imgRunDblClick();
     }
 
 private:
@@ -215,8 +207,6 @@ void TfrmRun::FormKeyUp(int key) {
 }
 
 void TfrmRun::imgRunDblClick() {
-    // A double-click whose first click answered a mouse pick belongs to the pick.
-    if (pressPicked_) return;
     closeAsked();
 }
 
@@ -248,11 +238,6 @@ void TfrmRun::imgRunMouseMove(int x, int y) {
     lblXY->adjustSize();
     // Near the right edge the read-out stands to the left of the pointer.
     if (lblXY->x() + lblXY->width() > imgRun->width()) lblXY->move(x - lblXY->width(), lblXY->y());
-}
-
-void TfrmRun::imgRunMouseDown(int x, int y) {
-    pressPicked_ = host_->waitingForPoint();
-    host_->surfacePressed({x, y});
 }
 
 }  // namespace tolvik::runwindow

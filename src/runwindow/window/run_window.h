@@ -69,7 +69,6 @@ public:
     // The coordinate read-out, while it is on.
     void imgRunMouseMove(int x, int y);
     // A click on the surface answers a mouse pick.
-    void imgRunMouseDown(int x, int y);
 
 protected:
     bool event(QEvent* event) override;
@@ -99,7 +98,6 @@ private:
     State state_ = State::Shown;
     RunResult result_;
     bool closeWhenEnded_ = false;
-    bool pressPicked_ = false;      // the last click on the surface answered a mouse pick
     bool showCoordinates_ = false;  // 顯示滑鼠座標 ran; the read-out shows at the next presentation
     std::function<void()> onClosed_;
 };

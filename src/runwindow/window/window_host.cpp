@@ -6,22 +6,21 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "encoding/big5.h"
 #include "interpreter/messages.h"
+#include "runwindow/window/choice_dialog.h"
 #include "runwindow/window/key_names.h"
+#include "runwindow/window/key_wait.h"
 
 namespace tolvik::runwindow {
 
@@ -50,10 +49,13 @@ QString applicationTitle() {
 }
 
 // While a statement's dialog is up, Ctrl+Break pressed in it stops the program and
-// closes the dialog; Ctrl+C stays the dialog's copy key.
+// closes the dialog; Ctrl+C stays the dialog's copy key unless `copyKeyStops`.
 class BreakWatcher : public QObject {
 public:
-    BreakWatcher(QDialog& dialog, WindowHost& host) : dialog_(dialog), host_(host) { qApp->installEventFilter(this); }
+    BreakWatcher(QDialog& dialog, WindowHost& host, bool copyKeyStops)
+        : dialog_(dialog), host_(host), copyKeyStops_(copyKeyStops) {
+        qApp->installEventFilter(this);
+    }
     ~BreakWatcher() override { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -61,7 +63,8 @@ public:
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || (widget != &dialog_ && !dialog_.isAncestorOf(widget))) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!isBreakKey(key->key(), key->modifiers(), key->nativeVirtualKey())) return false;
+        auto isStop = copyKeyStops_ ? isStopKey : isBreakKey;
+        if (!isStop(key->key(), key->modifiers(), key->nativeVirtualKey())) return false;
         host_.requestStop();
         dialog_.reject();
         return true;
@@ -70,6 +73,7 @@ public:
 private:
     QDialog& dialog_;
     WindowHost& host_;
+    bool copyKeyStops_;
 };
 
 }  // namespace
@@ -81,8 +85,8 @@ WindowHost::WindowHost(QWidget* window, Screen& screen, std::function<void()> be
 
 WindowHost::~WindowHost() = default;
 
-int WindowHost::execDialog(QDialog& dialog) {
-    BreakWatcher watcher(dialog, *this);
+int WindowHost::execDialog(QDialog& dialog, bool copyKeyStops) {
+    BreakWatcher watcher(dialog, *this, copyKeyStops);
     return dialog.exec();
 }
 
@@ -120,95 +124,73 @@ bool WindowHost::askYesNo(const std::string& question) {
            QMessageBox::Yes;
 }
 
-// A plain choice dialog: the question, an editable box with the choices and the
-// button "確定". However it is closed, the answer is the text in the box.
+// 選擇: the question, the choices and the text the box starts with; whether the
+// dialog is confirmed with "確定" or closed, the answer is the text in the box.
 std::string WindowHost::choose(const std::string& question, const std::vector<std::string>& choices,
                                const std::string& initialText) {
     if (stop_) return initialText;
     beforeWait_();
-    QDialog dialog(window_);
-    dialog.setWindowTitle(QStringLiteral("請選擇"));
-    QFont font = dialog.font();
-    font.setPixelSize(16);
-    dialog.setFont(font);
-    auto* label = new QLabel(fromBig5(question), &dialog);
-    label->setTextFormat(Qt::PlainText);
-    auto* box = new QComboBox(&dialog);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumWidth(237);
-    for (const std::string& choice : choices) box->addItem(fromBig5(choice));
-    box->setEditText(fromBig5(initialText));
-    auto* sure = new QPushButton(QStringLiteral("確定"), &dialog);
-    sure->setAutoDefault(false);  // Enter in the box does not confirm
-    QObject::connect(sure, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addWidget(box);
-    layout->addWidget(sure, 0, Qt::AlignHCenter);
-    box->setFocus();
-    execDialog(dialog);
-    return toBig5(box->currentText());
+    TfrmSelect& form = frmSelect();
+    form.setQuestion(fromBig5(question));
+    form.cmbSelect->clear();
+    for (const std::string& choice : choices) form.cmbSelect->addItem(fromBig5(choice));
+    form.cmbSelect->setEditText(fromBig5(initialText));
+    form.cmbSelect->setFocus();
+    execDialog(form);
+    return toBig5(form.cmbSelect->currentText());
 }
 
+// 按鍵: the name of the key pressed, or "沒有" when none was within the time-out.
 std::string WindowHost::waitKey(int timeoutMs) {
     if (stop_) return messages().noKey;
+    return waitForKey(timeoutMs, true);
+}
+
+// 暫停: any key, as long as it takes; the label keeps its text for a key without a
+// name.
+void WindowHost::pause() {
+    if (stop_) return;
+    waitForKey(0, false);
+}
+
+std::string WindowHost::waitForKey(int timeoutMs, bool emptyLabel) {
+    beforeWait_();
+    TfrmInkey& form = frmInkey();
+    form.move(5, (window_ ? window_->height() : 0) + 5);  // just below the run window
+    if (timeoutMs > 0) form.timInkey->setInterval(timeoutMs);
+    form.setColor(Qt::white);
+    if (emptyLabel) form.lblInkey->clear();
     if (!keys_.empty()) {
-        beforeWait_();
+        // A key typed ahead answers at once, named as the dialog names keys.
         std::string name = std::move(keys_.front());
         keys_.pop_front();
-        return name;
+        form.FormKeyDown(virtualKeyOfName(name));
+    } else {
+        waiting_ = Waiting::Key;
+        execDialog(form, true);
+        waiting_ = Waiting::Nothing;
+        sinceServed_.restart();
     }
-    keyAnswer_ = messages().noKey;
-    waitFor(Waiting::Key, timeoutMs);
-    return keyAnswer_;
-}
-
-void WindowHost::pause() {
-    waitKey(0);
-}
-
-void WindowHost::waitFor(Waiting what, int timeoutMs) {
-    beforeWait_();
-    QEventLoop loop;
-    QTimer timeout;
-    if (timeoutMs > 0) {
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timeout.start(timeoutMs);
-    }
-    waiting_ = what;
-    waitLoop_ = &loop;
-    loop.exec();
-    waiting_ = Waiting::Nothing;
-    waitLoop_ = nullptr;
-    sinceServed_.restart();
-}
-
-void WindowHost::endWait() {
-    if (waitLoop_) waitLoop_->quit();
+    // However the wait ended (a stop closes the dialog too), no time-out is left.
+    form.timInkey->stop();
+    form.timInkey->setInterval(0);
+    if (stop_) return messages().noKey;
+    return toBig5(form.lblInkey->text());
 }
 
 void WindowHost::keyPressed(const std::string& name) {
-    if (waiting_ == Waiting::Key) {
-        keyAnswer_ = name;
-        waiting_ = Waiting::Nothing;  // only the first key of a wait counts
-        endWait();
+    // The key wait dialog has the keys while it is up; one that reaches the run
+    // window all the same answers it just as well.
+    if (waiting_ == Waiting::Key && frmInkey().isVisible()) {
+        frmInkey().FormKeyDown(virtualKeyOfName(name));
         return;
     }
     if (keys_.size() < kMaxQueuedKeys) keys_.push_back(name);
 }
 
-void WindowHost::surfacePressed(Point point) {
-    if (waiting_ != Waiting::Point) return;
-    pointAnswer_ = point;
-    waiting_ = Waiting::Nothing;
-    endWait();
-}
-
 void WindowHost::requestStop() {
     stop_ = true;
-    endWait();
+    if (waiting_ == Waiting::Key) frmInkey().close();
 }
 
 bool WindowHost::keepRunning() {

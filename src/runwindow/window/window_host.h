@@ -1,11 +1,13 @@
 // The host of a run in the run window: the statements' dialogs as modal Qt dialogs
-// over the run window, the key wait and the mouse pick served by the run window's
-// own input, the system services, and the stop the learner asks for.
+// over the run window, the key wait dialog (TfrmInkey) and the choice dialog
+// (TfrmSelect), the mouse picking window (TfrmMouse), the system
+// services, and the stop the learner asks for.
 //
 // The run loop holds the user-interface thread, so the window system is served
 // from keepRunning, which the interpreter calls every few hundred lines: pending
 // events are handled there at most every kServeEveryMs milliseconds. Keys pressed
-// meanwhile wait in a queue for the next key wait, as they always have.
+// meanwhile wait in a queue and answer the next key waits, in order, as they
+// always have.
 #pragma once
 
 #include <QElapsedTimer>
@@ -21,7 +23,6 @@
 #include "interpreter/host.h"
 
 class QDialog;
-class QEventLoop;
 class QWidget;
 
 namespace tolvik::runwindow {
@@ -59,11 +60,9 @@ public:
     bool keepRunning() override;
 
     // --- Input from the run window.
-    // A key pressed (its name, Big5): the answer of the key wait that is on, or
-    // queued for the next one.
+    // A key pressed in the run window (its name, Big5, "沒有" for a key without
+    // one): the answer of the key wait that is on, or queued for the next one.
     void keyPressed(const std::string& name);
-    // A mouse button pressed on the surface: the answer of the mouse pick that is on.
-    void surfacePressed(Point point);
     // The learner asked to stop: the wait that is on ends, every later dialog
     // and wait returns at once, and keepRunning says no.
     void requestStop();
@@ -71,29 +70,27 @@ public:
 
     // What is waiting, for the window and for tests.
     bool waitingForKey() const { return waiting_ == Waiting::Key; }
-    bool waitingForPoint() const { return waiting_ == Waiting::Point; }
     size_t queuedKeys() const { return keys_.size(); }
 
     // Stops and releases the media the program plays (F10, a double-click).
     void closeMedia();
 
 private:
-    enum class Waiting { Nothing, Key, Point };
-    // Shows a statement's dialog modally; Ctrl+Break in it stops the program.
-    int execDialog(QDialog& dialog);
+    enum class Waiting { Nothing, Key };
+    // Shows a statement's dialog modally; Ctrl+Break in it stops the program, and
+    // so does Ctrl+C where `copyKeyStops` (the key wait, which has nothing to copy).
+    int execDialog(QDialog& dialog, bool copyKeyStops = false);
+    // The key wait of 按鍵 and 暫停: places the key wait dialog, sets its time-out
+    // (0: none), empties its label if asked, and shows it, unless a key typed
+    // ahead answers at once. Returns the label's text (Big5).
+    std::string waitForKey(int timeoutMs, bool emptyLabel);
     int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
-    // Runs a local event loop until a key, a click, the time-out (0: none) or a stop.
-    void waitFor(Waiting what, int timeoutMs);
-    void endWait();
 
     QPointer<QWidget> window_;
     Screen& screen_;
     std::function<void()> beforeWait_;
     std::deque<std::string> keys_;
     Waiting waiting_ = Waiting::Nothing;
-    QEventLoop* waitLoop_ = nullptr;
-    std::string keyAnswer_;
-    Point pointAnswer_;
     bool stop_ = false;
     QElapsedTimer sinceServed_;
 };
