@@ -108,6 +108,13 @@ std::string utf8ToBig5(std::string_view utf8) {
     return out;
 }
 
+std::string big5PathToFileName(std::string_view big5Path) {
+    std::string path = big5ToUtf8(big5Path);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
 bool isValidUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
         size_t n = utf8SequenceLength(bytes, at);

@@ -15,6 +15,11 @@ std::string big5ToUtf8(std::string_view big5);
 // are passed through unchanged, so text of unknown origin runs as it is.
 std::string utf8ToBig5(std::string_view utf8);
 
+// A file name from the interpreter (Big5, "\\" or "/" between folders) as a path
+// on disk (UTF-8, "/" between folders). Converted first: in Big5 a "\\" byte can
+// be the second half of a character (許, 功).
+std::string big5PathToFileName(std::string_view big5Path);
+
 // Whether the bytes are well-formed UTF-8 (plain ASCII counts as UTF-8).
 bool isValidUtf8(std::string_view bytes);
 

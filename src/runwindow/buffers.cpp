@@ -91,9 +91,7 @@ OffscreenBuffers& processBuffers() {
 }
 
 QString diskFileName(const std::string& big5Path) {
-    QString name = QString::fromStdString(big5ToUtf8(big5Path));
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return name;
+    return QString::fromStdString(big5PathToFileName(big5Path));
 }
 
 }  // namespace tolvik::runwindow

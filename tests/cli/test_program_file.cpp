@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/file_names.h"
 #include "cli/program_file.h"
 #include "encoding/big5.h"
 
@@ -52,8 +51,8 @@ TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
 }
 
 TEST(HostPaths, Big5PathBecomesAFileName) {
-    EXPECT_EQ(hostPathToFileName(utf8ToBig5("圖\\許功蓋.bmp")), "圖/許功蓋.bmp");
-    EXPECT_EQ(hostPathToFileName("/tmp/a/b.bmp"), "/tmp/a/b.bmp");
+    EXPECT_EQ(big5PathToFileName(utf8ToBig5("圖\\許功蓋.bmp")), "圖/許功蓋.bmp");
+    EXPECT_EQ(big5PathToFileName("/tmp/a/b.bmp"), "/tmp/a/b.bmp");
 }
 
 }  // namespace
