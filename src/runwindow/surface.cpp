@@ -190,6 +190,14 @@ void Surface::textOut(int x, int y, const std::string& text) {
 
 void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path) {
     ensureApplication();  // the image format plugins
+    animatedLoaded_ = false;
+    if (mode == PictureMode::AnimatedGif && onAddAnimated_) {
+        // Over the surface, not on it: the owner makes the picture first and then
+        // loads the file into it.
+        if (!onAddAnimated_(diskFileName(path))) throw RunFault("Cannot open file " + path);
+        animatedLoaded_ = true;
+        return;
+    }
     const QImage picture(diskFileName(path));
     if (picture.isNull()) throw RunFault("Cannot open file " + path);
     switch (mode) {
@@ -200,7 +208,7 @@ void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path
             picture_ = keyedOnBottomLeft(picture);
             break;
         case PictureMode::StillGif:
-        case PictureMode::AnimatedGif:  // its first frame; the window shows it moving
+        case PictureMode::AnimatedGif:  // its first frame, when nobody shows it moving
             picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             break;
     }
@@ -209,6 +217,10 @@ void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path
 // The last loaded picture at its own size with its top-left corner at (x, y); only
 // the part on the surface is handed to the painter.
 void Surface::placePicture(int x, int y) {
+    if (animatedLoaded_) {
+        if (onPlaceAnimated_) onPlaceAnimated_(x, y);
+        return;
+    }
     if (picture_.isNull()) return;
     QImage& surface = image();
     const long long left = std::max(x, 0), top = std::max(y, 0);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,16 @@ public:
     // What the owner does at 更新畫面 and 顯示滑鼠座標 (the headless runner: nothing).
     void setRefreshHandler(std::function<void()> handler) { onRefresh_ = std::move(handler); }
     void setShowMouseCoordinatesHandler(std::function<void()> handler) { onShowMouse_ = std::move(handler); }
+    // Where animated GIFs go when the owner shows them over the surface instead of
+    // on it: `add` makes a new animated picture and loads the file into it (false
+    // when the file cannot be read; the picture made stays, empty), and `place`
+    // puts the picture added last with its top-left corner at (x, y). Without
+    // them (the headless runner) an animated GIF draws its first frame.
+    void setAnimatedPictureHandlers(std::function<bool(const QString& fileName)> add,
+                                    std::function<void(int x, int y)> place) {
+        onAddAnimated_ = std::move(add);
+        onPlaceAnimated_ = std::move(place);
+    }
 
     // Screen.
     int width() override;
@@ -70,13 +81,16 @@ private:
     OffscreenBuffers& buffers_;
     std::function<void()> onRefresh_;
     std::function<void()> onShowMouse_;
+    std::function<bool(const QString&)> onAddAnimated_;
+    std::function<void(int, int)> onPlaceAnimated_;
     QImage image_;
     QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
     QRgb brushColor_ = 0xFFFFFFFF;  // white
-    std::optional<QFont> font_;  // made on first use: fonts need the application object
-    QRgb fontColor_ = 0xFF000000;  // black
-    QImage picture_;               // the last picture loaded, ready to be drawn by placePicture
+    std::optional<QFont> font_;     // made on first use: fonts need the application object
+    QRgb fontColor_ = 0xFF000000;   // black
+    QImage picture_;                // the last picture loaded, ready to be drawn by placePicture
+    bool animatedLoaded_ = false;   // the last picture went to the animated-picture handlers
 };
 
 // A colour value of the language (0x00BBGGRR, red in the low byte) as a pixel.

@@ -19,6 +19,7 @@
 #include "interpreter/messages.h"
 #include "runwindow/buffers.h"
 #include "runwindow/surface.h"
+#include "runwindow/window/animated_pictures.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
 
@@ -109,6 +110,14 @@ TfrmRun::TfrmRun(std::vector<std::string> lines, std::string workingFolder, cons
     surface_ = std::make_unique<Surface>([this] { return imgRun->size(); }, processBuffers());
     surface_->setRefreshHandler([this] { refreshNow(); });
     surface_->setShowMouseCoordinatesHandler([this] { showCoordinates_ = true; });
+    animated_ = std::make_unique<AnimatedPictures>(imgRun);
+    surface_->setAnimatedPictureHandlers(
+        [this](const QString& fileName) {
+            const bool loaded = animated_->add(fileName);
+            lblXY->raise();  // the read-out stays on top
+            return loaded;
+        },
+        [this](int x, int y) { animated_->placeLast(x, y); });
     host_ = std::make_unique<WindowHost>(this, *surface_, [this] { present(); });
 }
 

@@ -1,7 +1,8 @@
 // The run window, TfrmRun: a borderless white window over the whole screen in which
 // one program runs. Its picture area imgRun shows the drawing surface; the yellow
 // finish line lblFinish tells how to close the window once the run is over; the
-// read-out lblXY follows the mouse after 顯示滑鼠座標.
+// read-out lblXY follows the mouse after 顯示滑鼠座標. Animated GIFs play in labels
+// of their own over imgRun, which show whenever the window is served.
 //
 // The screen shows the surface only at 更新畫面, while a statement's dialog or wait
 // is up, and after the run: imgRun paints a copy of the surface taken at those
@@ -25,6 +26,7 @@ class QLabel;
 
 namespace tolvik::runwindow {
 
+class AnimatedPictures;
 class Surface;
 class WindowHost;
 
@@ -53,6 +55,8 @@ public:
     const QImage& presentedImage() const { return presented_; }
     Surface& surface() { return *surface_; }
     WindowHost& host() { return *host_; }
+    // The animated GIFs shown over the surface.
+    AnimatedPictures& animatedPictures() { return *animated_; }
 
     // The controls.
     QWidget* imgRun = nullptr;    // the drawing surface's area; fills the window
@@ -94,6 +98,7 @@ private:
     ProcessState& process_;
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<WindowHost> host_;
+    std::unique_ptr<AnimatedPictures> animated_;  // its labels belong to imgRun
     QImage presented_;
     State state_ = State::Shown;
     RunResult result_;

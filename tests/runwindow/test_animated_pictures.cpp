@@ -1,0 +1,137 @@
+// Animated GIFs in the run window: a label of their own over the surface, playing
+// while the program waits, untouched by 背景; a missing file ends the run.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <initializer_list>
+
+#include "encoding/big5.h"
+#include "interpreter/interpreter.h"
+#include "runwindow/surface.h"
+#include "runwindow/window/animated_pictures.h"
+#include "runwindow/window/run_window.h"
+#include "runwindow/window/window_host.h"
+
+using namespace tolvik;
+using namespace tolvik::runwindow;
+
+namespace {
+
+// A 2x2 GIF89a of two frames, blue then green, 20 ms each, looping for ever. Each
+// frame's LZW data sends a clear code before every pixel, so all codes are 3 bits.
+QByteArray twoFrameGif() {
+    const unsigned char bytes[] = {
+        'G',  'I',  'F', '8', '9', 'a', 2,   0,   2,   0,   0x81, 0,   0,  // screen, 4 colours
+        0,    0,    0,   0,   0,   255, 0,   255, 0,   255, 255,  255,     // black blue green white
+        0x21, 0xFF, 11,  'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E',  '2', '.',  '0',  3,    1,    0,
+        0,    0,                                                                                   // loop for ever
+        0x21, 0xF9, 4,   0,   2,   0,   0,   0,                                                    // 20 ms
+        0x2C, 0,    0,   0,   0,   2,   0,   2,   0,   0,   2,    4,   0x0C, 0xC3, 0x30, 0x05, 0,  // all blue
+        0x21, 0xF9, 4,   0,   2,   0,   0,   0,                                                    // 20 ms
+        0x2C, 0,    0,   0,   0,   2,   0,   2,   0,   0,   2,    4,   0x14, 0x45, 0x51, 0x05, 0,  // all green
+        0x3B};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// A run window for one program (UTF-8 lines) with `folder` as its working folder.
+struct Run {
+    ProcessState process;
+    TfrmRun window;
+
+    Run(const QString& folder, std::initializer_list<const char*> lines)
+        : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
+    static std::vector<std::string> big5Lines(std::initializer_list<const char*> lines) {
+        std::vector<std::string> big5;
+        for (const char* line : lines) big5.push_back(utf8ToBig5(line));
+        return big5;
+    }
+    bool ended() const { return window.state() == TfrmRun::State::Ended; }
+};
+
+// Calls `step` from a timer (inside a run: wherever the window is served) until it says done.
+void whenReady(QObject* owner, std::function<bool()> step) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (step()) timer->stop();
+    });
+    timer->start(1);
+}
+
+}  // namespace
+
+class TestAnimatedPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(folder_.isValid());
+        QFile gif(folder_.filePath("anim.gif"));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(twoFrameGif());
+    }
+
+    // The GIF plays over the surface at (x, y) while the program waits and after it;
+    // 背景 afterwards paints the surface under it.
+    void playsOverTheSurface() {
+        Run run(folder_.path(), {"顯示圖形 30,40,\"anim.gif\"", "背景 \"紅色\"", "暫停"});
+        int firstFrame = -1;
+        whenReady(&run.window, [&] {
+            if (!run.window.host().waitingForKey()) return false;
+            QMovie* movie = run.window.animatedPictures().at(0)->movie();
+            if (firstFrame < 0) firstFrame = movie->currentFrameNumber();
+            if (movie->currentFrameNumber() == firstFrame) return false;  // moves during the wait
+            QTest::keyClick(&run.window, Qt::Key_Space);
+            return true;
+        });
+        run.window.showForRun();
+        QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
+        QCOMPARE(run.window.result().end, RunEnd::Finished);
+
+        QCOMPARE(run.window.animatedPictures().count(), 1);
+        QLabel* label = run.window.animatedPictures().at(0);
+        QCOMPARE(label->parentWidget(), run.window.imgRun);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->geometry(), QRect(30, 40, 2, 2));
+        QCOMPARE(run.window.surface().image().pixel(30, 40), qRgb(255, 0, 0));
+        QCOMPARE(run.window.surface().image().pixel(31, 41), qRgb(255, 0, 0));
+
+        QMovie* movie = label->movie();
+        QVERIFY(movie);
+        const int frame = movie->currentFrameNumber();
+        QTRY_VERIFY(movie->currentFrameNumber() != frame);  // still going after the run
+        run.window.close();
+    }
+
+    // A missing file ends the run with the file error; its empty label was made.
+    void missingFileEndsTheRun() {
+        Run run(folder_.path(), {"顯示圖形 0,0,\"none.gif\"", "背景 \"紅色\""});
+        whenReady(&run.window, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
+            return run.ended();
+        });
+        run.window.showForRun();
+        QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
+        QCOMPARE(run.window.result().end, RunEnd::Fault);
+        const std::string path = utf8ToBig5((folder_.path() + "/none.gif").toStdString());
+        QCOMPARE(run.window.result().faultMessage, "Cannot open file " + path);
+        QCOMPARE(run.window.animatedPictures().count(), 1);
+        QVERIFY(!run.window.animatedPictures().at(0)->movie());
+        QCOMPARE(run.window.surface().image().pixel(0, 0), qRgb(255, 255, 255));  // 背景 never ran
+        run.window.close();
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QTEST_MAIN(TestAnimatedPictures)
+#include "test_animated_pictures.moc"
