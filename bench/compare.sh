@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 need=()
 command -v yabasic >/dev/null || need+=(yabasic)
 command -v bwbasic >/dev/null || need+=(bwbasic)
+command -v bc >/dev/null || need+=(bc)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
