@@ -19,26 +19,10 @@ namespace {
 const QSize kFullHd(1920, 1080);
 
 // A host that only draws: every dialog is answered at once.
-class DrawingHost : public Host {
+class DrawingHost : public NullHost {
 public:
-    explicit DrawingHost(Screen& screen) : screen_(screen) {}
-    void showMessage(const std::string&) override {}
-    InputAnswer inputBox(const std::string&, const std::string&) override { return {}; }
-    bool askYesNo(const std::string&) override { return false; }
-    std::string choose(const std::string&, const std::vector<std::string>&, const std::string& initial) override {
-        return initial;
-    }
+    using NullHost::NullHost;
     std::string waitKey(int) override { return "Enter"; }
-    void pause() override {}
-    Point pickPoint() override { return {}; }
-    void beep() override {}
-    void openAddress(const std::string&) override {}
-    void startProgram(const std::string&) override {}
-    void playMedia(const std::string&) override {}
-    Screen& screen() override { return screen_; }
-
-private:
-    Screen& screen_;
 };
 
 // Fills the whole white or red surface with the other colour, each time.

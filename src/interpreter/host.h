@@ -142,4 +142,30 @@ public:
     virtual bool keepRunning() { return true; }
 };
 
+// A host that asks nobody: a message shows nowhere, an input box is cancelled, a
+// question answered No, a choice left as it starts, a key wait times out, a pick
+// gives (0, 0), and the system and media do nothing. Hosts that answer only some
+// requests (the fuzz target, benchmarks) build on it.
+class NullHost : public Host {
+public:
+    explicit NullHost(Screen& screen) : screen_(screen) {}
+    void showMessage(const std::string&) override {}
+    InputAnswer inputBox(const std::string&, const std::string&) override { return {}; }
+    bool askYesNo(const std::string&) override { return false; }
+    std::string choose(const std::string&, const std::vector<std::string>&, const std::string& initial) override {
+        return initial;
+    }
+    std::string waitKey(int) override { return {}; }
+    void pause() override {}
+    Point pickPoint() override { return {}; }
+    void beep() override {}
+    void openAddress(const std::string&) override {}
+    void startProgram(const std::string&) override {}
+    void playMedia(const std::string&) override {}
+    Screen& screen() override { return screen_; }
+
+private:
+    Screen& screen_;
+};
+
 }  // namespace tolvik

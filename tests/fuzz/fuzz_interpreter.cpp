@@ -15,11 +15,10 @@ namespace {
 using namespace tolvik;
 
 // Answers every dialog from the fuzzer's answer lines and draws nothing.
-class FuzzHost : public Host {
+class FuzzHost : public NullHost {
 public:
-    explicit FuzzHost(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+    explicit FuzzHost(std::vector<std::string> answers) : NullHost(screen_), answers_(std::move(answers)) {}
 
-    void showMessage(const std::string&) override {}
     InputAnswer inputBox(const std::string&, const std::string&) override {
         std::string a = next();
         return {a != "<cancel>", a};
@@ -30,19 +29,13 @@ public:
         return a.empty() ? initial : a;
     }
     std::string waitKey(int) override { return next(); }
-    void pause() override {}
     Point pickPoint() override { return {static_cast<int>(next().size()), 7}; }
-    void beep() override {}
-    void openAddress(const std::string&) override {}
-    void startProgram(const std::string&) override {}
-    void playMedia(const std::string&) override {}
-    Screen& screen() override { return screen_; }
 
 private:
     std::string next() { return at_ < answers_.size() ? answers_[at_++] : std::string(); }
+    NullScreen screen_{320, 200};  // the base keeps only its address
     std::vector<std::string> answers_;
     size_t at_ = 0;
-    NullScreen screen_{320, 200};
 };
 
 }  // namespace

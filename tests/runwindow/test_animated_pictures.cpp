@@ -14,6 +14,7 @@
 
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "run_testing.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/animated_pictures.h"
 #include "runwindow/window/run_window.h"
@@ -21,6 +22,7 @@
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
+using namespace tolvik::runwindow::testing;
 
 namespace {
 
@@ -47,22 +49,8 @@ struct Run {
 
     Run(const QString& folder, std::initializer_list<const char*> lines)
         : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
-    static std::vector<std::string> big5Lines(std::initializer_list<const char*> lines) {
-        std::vector<std::string> big5;
-        for (const char* line : lines) big5.push_back(utf8ToBig5(line));
-        return big5;
-    }
     bool ended() const { return window.state() == TfrmRun::State::Ended; }
 };
-
-// Calls `step` from a timer (inside a run: wherever the window is served) until it says done.
-void whenReady(QObject* owner, std::function<bool()> step) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step()) timer->stop();
-    });
-    timer->start(1);
-}
 
 }  // namespace
 

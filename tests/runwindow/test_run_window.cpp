@@ -14,6 +14,7 @@
 
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "run_testing.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/mouse_pick.h"
 #include "runwindow/window/run_window.h"
@@ -21,19 +22,13 @@
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
+using namespace tolvik::runwindow::testing;
 
 namespace {
 
 const QString kFinishCaption = QStringLiteral("  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
-
-// A program written here in UTF-8, as the interpreter reads it: Big5 lines.
-std::vector<std::string> program(std::initializer_list<const char*> lines) {
-    std::vector<std::string> big5;
-    for (const char* line : lines) big5.push_back(utf8ToBig5(line));
-    return big5;
-}
 
 // A run window for one test, with its own variables.
 struct Run {
@@ -42,7 +37,7 @@ struct Run {
     bool closed = false;
 
     explicit Run(std::initializer_list<const char*> lines)
-        : window(program(lines), "/tmp/", QStringLiteral("執行視窗"), process) {
+        : window(big5Lines(lines), "/tmp/", QStringLiteral("執行視窗"), process) {
         window.setClosedHandler([this] { closed = true; });
     }
     std::string variable(const char* name) { return big5ToUtf8(process.variables.get(utf8ToBig5(name))); }
@@ -50,16 +45,6 @@ struct Run {
     bool running() const { return window.state() == TfrmRun::State::Running; }
     bool ended() const { return window.state() == TfrmRun::State::Ended; }
 };
-
-// Calls `step` from a timer, which inside a run fires only where the run lets the
-// window system in (between lines now and then, in a wait), until it says done.
-void whenReady(QObject* owner, std::function<bool()> step) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step()) timer->stop();
-    });
-    timer->start(1);
-}
 
 // Answers every message box that comes up with OK, keeping its title and text.
 struct BoxWatcher {
