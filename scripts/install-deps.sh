@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3                             # the end-to-end test harness
   qt6-base-dev qt6-qpa-plugins libgl-dev   # the run window and the drawing surface (Qt 6)
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # 播放媒體: WAV, MP3, AVI
+  gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-alsa fluid-soundfont-gm  # MIDI (fluidsynth), MP4
   xvfb xauth                          # screenshots and window benchmarks under a virtual display
   fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core   # Kai and Ming faces, a sans and a serif
 )

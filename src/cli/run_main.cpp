@@ -18,6 +18,7 @@
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
 #include "runwindow/buffers.h"
+#include "runwindow/media/media_player.h"
 #include "runwindow/run_in_window.h"
 #include "runwindow/surface.h"
 
@@ -138,6 +139,7 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
 // Runs the program in the real run window, captioned as the editor would caption it.
 int runInWindow(const Options& options, const std::vector<std::string>& lines, const std::string& folder) {
     QtArguments qtArguments;
+    runwindow::chooseMediaBackend();
     QApplication application(qtArguments.argc, qtArguments.argv);
     const std::string caption = "Tolvik--" + std::filesystem::path(options.program).filename().string();
     return runwindow::runInWindow(lines, folder, caption);

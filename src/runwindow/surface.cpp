@@ -8,11 +8,11 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <map>
 
 #include "encoding/big5.h"
 #include "interpreter/fault.h"
 #include "runwindow/buffers.h"
+#include "runwindow/fonts.h"
 #include "runwindow/pixels.h"
 
 namespace tolvik::runwindow {
@@ -32,21 +32,6 @@ constexpr int kMaxFontPixels = 2048;
 // the painter's text layout do not reach that far).
 constexpr long long kFarLeft = -(1LL << 24);
 
-// The installed faces that stand in for the Windows fonts that programs name.
-QStringList withSubstitutes(const QString& name) {
-    static const std::map<QString, QStringList> substitutes = {
-        {QStringLiteral("標楷體"), {QStringLiteral("AR PL UKai TW"), QStringLiteral("AR PL UKai CN")}},
-        {QStringLiteral("新細明體"), {QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC")}},
-        {QStringLiteral("細明體"), {QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC")}},
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")}},
-        {QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")}},
-    };
-    QStringList families{name};
-    if (auto found = substitutes.find(name); found != substitutes.end()) families += found->second;
-    families += QStringLiteral("Noto Sans CJK TC");  // for Chinese text in any face
-    return families;
-}
-
 // A size in points as a pixel height; a negative size is a height in pixels
 // already, and 0 is the default size.
 int pixelSizeOf(int points) {
@@ -62,7 +47,7 @@ int pixelSizeOf(int points) {
 
 QFont canvasFont(const QString& name, int points, unsigned style) {
     QFont font;
-    font.setFamilies(withSubstitutes(name));
+    font.setFamilies(fontFamiliesFor(name));
     font.setPixelSize(pixelSizeOf(points));
     font.setBold(style & static_cast<unsigned>(FontStyle::Bold));
     font.setItalic(style & static_cast<unsigned>(FontStyle::Italic));

@@ -117,6 +117,34 @@ private slots:
         run.window.close();
     }
 
+    // A GIF cut short or far too large shows what it can, or nothing, and the run goes on.
+    void brokenGifsDoNotStopTheRun_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray gif = twoFrameGif();
+        QTest::newRow("cut in the second frame") << gif.left(gif.size() - 6);
+        QTest::newRow("cut in the first frame") << gif.left(0x3E);
+        QByteArray huge = gif;
+        for (int at : {6, 8}) {  // a screen of 20000 x 20000
+            huge[at] = char(20000 & 0xFF);
+            huge[at + 1] = char(20000 >> 8);
+        }
+        QTest::newRow("20000 x 20000") << huge;
+    }
+    void brokenGifsDoNotStopTheRun() {
+        QFETCH(QByteArray, bytes);
+        QFile gif(folder_.filePath("broken.gif"));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(bytes);
+        gif.close();
+        Run run(folder_.path(), {"顯示圖形 0,0,\"broken.gif\"", "顯示圖形 5,5,\"broken.gif\"", "背景 \"紅色\""});
+        run.window.showForRun();
+        QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
+        QTest::qWait(100);  // the movies go on after the run
+        QCOMPARE(run.window.result().end, RunEnd::Finished);
+        QCOMPARE(run.window.surface().image().pixel(0, 0), qRgb(255, 0, 0));
+        run.window.close();
+    }
+
 private:
     QTemporaryDir folder_;
 };

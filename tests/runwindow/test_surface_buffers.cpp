@@ -1,61 +1,17 @@
-// The off-screen buffers, the BMP files of 存成檔案, text and pictures on the
-// surface, checked on real pixels and real files.
+// The off-screen buffers and the BMP files of 存成檔案, checked on real pixels and
+// real files.
 #include <QFile>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
 
-#include "encoding/big5.h"
-#include "interpreter/fault.h"
-#include "runwindow/buffers.h"
-#include "runwindow/surface.h"
+#include "surface_testing.h"
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
-
-namespace {
-
-constexpr unsigned kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000;
-const QRgb red = toRgb(kRed), blue = toRgb(kBlue), white = qRgb(255, 255, 255);
-
-// A surface whose every pixel has its own colour, so that copies can be traced.
-struct PatternSurface {
-    OffscreenBuffers buffers;
-    Surface surface;
-    explicit PatternSurface(int width = 300, int height = 200)
-        : surface([width, height] { return QSize(width, height); }, buffers) {
-        QImage& image = surface.image();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) image.setPixel(x, y, pattern(x, y));
-    }
-    static QRgb pattern(int x, int y) { return qRgb(x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8)); }
-    QRgb at(int x, int y) { return surface.image().pixel(x, y); }
-    void clear(unsigned color) {
-        surface.setPenColor(color);
-        surface.setBrushColor(color);
-        surface.rectangle(0, 0, surface.width(), surface.height());
-    }
-};
-
-// The fault text a statement ends the run with, in UTF-8.
-template <typename F>
-QString faultOf(F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault& fault) {
-        return QString::fromStdString(big5ToUtf8(fault.what()));
-    }
-    return {};
-}
-
-std::string big5(const QString& text) {
-    return utf8ToBig5(text.toStdString());
-}
-
-}  // namespace
+using namespace tolvik::runwindow::testing;
 
 class SurfaceBuffersTest : public QObject {
     Q_OBJECT
@@ -207,82 +163,6 @@ private slots:
                  "Cannot create file " + huge);
         QCOMPARE(faultOf([&] { t.surface.saveRectToFile(50, 50, 40, 60, big5(huge)); }), QString());
         QVERIFY(!QFile::exists(huge));
-    }
-
-    void textStandsOnABoxOfTheBrushColour() {
-        PatternSurface t;
-        t.clear(kBlue);
-        t.surface.setBrushColor(kRed);
-        t.surface.textOut(20, 30, big5("你好 Tolvik"));
-        QImage& image = t.surface.image();
-        QRect box;
-        int ink = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == blue) continue;
-                box |= QRect(x, y, 1, 1);
-                ink += image.pixel(x, y) == qRgb(0, 0, 0);
-            }
-        const QFontMetrics metrics(t.surface.font(), &image);
-        QCOMPARE(box.topLeft(), QPoint(20, 30));
-        QCOMPARE(box.height(), metrics.height());
-        QCOMPARE(box.width(), metrics.horizontalAdvance(QStringLiteral("你好 Tolvik")));
-        QVERIFY(ink > 20);
-        t.surface.textOut(INT_MAX, INT_MIN, big5("far away"));  // draws nothing, and does not fail
-    }
-
-    void fontTakesNameSizeColourAndStyle() {
-        PatternSurface t;
-        QCOMPARE(t.surface.font().families().value(0), QString("MS Sans Serif"));
-        QCOMPARE(t.surface.font().pixelSize(), 11);  // 8 points
-        FontSpec wanted{big5("標楷體"), 24, kRed, unsigned(FontStyle::Bold) | unsigned(FontStyle::StrikeOut)};
-        t.surface.setFont(wanted);
-        const QFont& font = t.surface.font();
-        QCOMPARE(font.families().value(0), QString("標楷體"));
-        QCOMPARE(font.pixelSize(), 32);
-        QVERIFY(font.bold());
-        QVERIFY(font.strikeOut());
-        QVERIFY(!font.italic());
-        QVERIFY(!font.underline());
-        QCOMPARE(t.surface.fontColor(), red);
-    }
-
-    void picturesAreDrawnAtTheirOwnSize() {
-        QTemporaryDir folder;
-        QImage picture(4, 3, QImage::Format_RGB32);
-        picture.fill(white);
-        picture.setPixel(1, 1, qRgb(255, 0, 0));
-        picture.setPixel(3, 0, qRgb(0, 128, 0));
-        QVERIFY(picture.save(folder.path() + "/圖.bmp", "BMP"));
-        const std::string path = big5(folder.path() + "/圖.bmp");
-
-        PatternSurface t;
-        t.clear(kBlue);
-        t.surface.loadPicture(PictureKind::Bitmap, PictureMode::Opaque, path);
-        t.surface.placePicture(10, 20);
-        QCOMPARE(t.at(10, 20), white);
-        QCOMPARE(t.at(11, 21), red);
-        QCOMPARE(t.at(13, 20), toRgb(kGreen));
-        QCOMPARE(t.at(14, 20), blue);
-        QCOMPARE(t.at(10, 23), blue);
-
-        // Transparent: the bottom-left pixel's colour (white) lets the surface through.
-        t.surface.loadPicture(PictureKind::Bitmap, PictureMode::Transparent, path);
-        t.surface.placePicture(50, 20);
-        QCOMPARE(t.at(50, 20), blue);
-        QCOMPARE(t.at(51, 21), red);
-        QCOMPARE(t.at(53, 20), toRgb(kGreen));
-
-        t.surface.placePicture(298, -1);  // clipped
-        QCOMPARE(t.at(299, 0), red);
-        t.surface.placePicture(INT_MIN, INT_MAX);
-    }
-
-    void missingPictureEndsTheRunWithItsName() {
-        PatternSurface t;
-        const std::string path = big5("/沒有/這張圖.jpg");
-        QCOMPARE(faultOf([&] { t.surface.loadPicture(PictureKind::Jpeg, PictureMode::Opaque, path); }),
-                 QString("Cannot open file /沒有/這張圖.jpg"));
     }
 };
 

@@ -5,7 +5,10 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace tolvik::runwindow {
 
@@ -24,9 +27,13 @@ bool AnimatedPictures::add(const QString& fileName) {
         delete movie;
         return false;
     }
-    // Over and over, whatever loop count the file asks for; a single frame just stays.
-    QObject::connect(movie, &QMovie::finished, movie, [movie] {
-        if (movie->frameCount() != 1) movie->start();
+    // Over and over, whatever loop count the file asks for; a single frame just stays,
+    // and so does the last good frame of a file that breaks off. The restart waits
+    // for the event loop, so a movie that ends at once cannot recurse.
+    auto broken = std::make_shared<bool>(false);
+    QObject::connect(movie, &QMovie::error, movie, [broken] { *broken = true; });
+    QObject::connect(movie, &QMovie::finished, movie, [movie, broken] {
+        if (!*broken && movie->frameCount() != 1) QTimer::singleShot(0, movie, &QMovie::start);
     });
     movie->jumpToFrame(0);
     const QSize size = movie->currentImage().size();

@@ -237,6 +237,7 @@ void TfrmRun::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    host_->closeMedia();  // the media stops with the window
     if (onClosed_) onClosed_();
 }
 

@@ -17,7 +17,9 @@
 #include <QWidget>
 
 #include "encoding/big5.h"
+#include "interpreter/fault.h"
 #include "interpreter/messages.h"
+#include "runwindow/media/media_player.h"
 #include "runwindow/window/choice_dialog.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/key_wait.h"
@@ -222,9 +224,15 @@ void WindowHost::startProgram(const std::string& commandLine) {
     QProcess::startDetached(program, words);
 }
 
-// Media playback comes with the media player; until then 播放媒體 plays nothing.
-void WindowHost::playMedia(const std::string&) {}
+void WindowHost::playMedia(const std::string& path) {
+    // The media system is loaded with the first media a run plays.
+    if (!media_) media_ = std::make_unique<MediaPlayer>(window_);
+    const QString error = media_->play(QString::fromStdString(big5PathToFileName(path)));
+    if (!error.isEmpty()) throw RunFault(toBig5(error));
+}
 
-void WindowHost::closeMedia() {}
+void WindowHost::closeMedia() {
+    if (media_) media_->close();
+}
 
 }  // namespace tolvik::runwindow

@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "interpreter/host.h"
@@ -26,6 +27,8 @@ class QDialog;
 class QWidget;
 
 namespace tolvik::runwindow {
+
+class MediaPlayer;
 
 class WindowHost : public Host {
 public:
@@ -74,6 +77,8 @@ public:
 
     // Stops and releases the media the program plays (F10, a double-click).
     void closeMedia();
+    // The media player, once the program has played something.
+    MediaPlayer* media() const { return media_.get(); }
 
 private:
     enum class Waiting { Nothing, Key };
@@ -93,6 +98,7 @@ private:
     Waiting waiting_ = Waiting::Nothing;
     bool stop_ = false;
     QElapsedTimer sinceServed_;
+    std::unique_ptr<MediaPlayer> media_;
 };
 
 // Big5 text of the interpreter as a QString, and back.
