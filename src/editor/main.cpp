@@ -1,40 +1,38 @@
-// tolvik: the application. Until the editor window arrives it runs the program
-// named on its command line with the options of tolvik-run; without arguments it
-// runs the welcome example in the run window (in the terminal when there is no
-// display).
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
+// tolvik: the editor. Starts the application titled "Tolvik4.0", creates its
+// windows in their fixed order (the main window, the About box, then the run's
+// dialogs, which stay hidden until a program uses them) and runs until the main
+// window closes. A program file named on the command line opens in the editor.
+#include <QApplication>
+#include <QFileInfo>
 
-#include "cli/run_main.h"
+#include "editor/about_box.h"
+#include "editor/app_paths.h"
+#include "editor/main_window.h"
+#include "runwindow/buffers.h"
+#include "runwindow/fonts.h"
+#include "runwindow/media/media_player.h"
+#include "runwindow/window/choice_dialog.h"
+#include "runwindow/window/key_wait.h"
+#include "runwindow/window/mouse_pick.h"
 
-namespace {
-
-// The welcome example, looked up beside the executable's source tree.
-std::string welcomeProgram(const char* argv0) {
-    namespace fs = std::filesystem;
-    fs::path exe = fs::weakly_canonical(fs::path(argv0));
-    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        fs::path candidate = dir / "examples" / "welcome.tlv";
-        if (fs::exists(candidate)) return candidate.string();
-    }
-    return "examples/welcome.tlv";
-}
-
-}  // namespace
+using namespace tolvik;
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string program;
-    static char window[] = "--window";
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (argc < 2) {
-        program = welcomeProgram(argv[0]);
-        if (display) args.push_back(window);
-        args.push_back(program.data());
-    } else if (argc == 2 && argv[1][0] != '-' && display) {
-        args.insert(args.begin() + 1, window);  // a program alone: in the run window
-    }
-    return tolvik::cli::runMain(static_cast<int>(args.size()), args.data());
+    runwindow::chooseMediaBackend();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tolvik"));
+    runwindow::installFontSubstitutes();
+
+    editor::TfrmMain frmMain(editor::AppPaths::forApplication());
+    editor::TfrmAbout frmAbout([&frmMain] { frmMain.openHelpPage(QStringLiteral("HelpMain.htm")); }, &frmMain);
+    frmMain.setAboutBox(&frmAbout);
+    runwindow::frmSelect();
+    runwindow::frmInkey();
+    runwindow::processBuffers();
+    runwindow::frmMouse();
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) frmMain.setFileToOpenAtStart(QFileInfo(arguments.at(1)).absoluteFilePath());
+    frmMain.showMaximized();
+    return application.exec();
 }

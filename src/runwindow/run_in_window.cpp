@@ -9,10 +9,13 @@
 
 namespace tolvik::runwindow {
 
-int runInWindow(const std::vector<std::string>& lines, const std::string& workingFolder, const std::string& caption) {
-    // The variable table and the argument slots live for the whole process.
+ProcessState& processState() {
     static ProcessState process;
-    TfrmRun frmRun(lines, workingFolder, QString::fromStdString(caption), process);
+    return process;
+}
+
+int runInWindow(const std::vector<std::string>& lines, const std::string& workingFolder, const std::string& caption) {
+    TfrmRun frmRun(lines, workingFolder, QString::fromStdString(caption), processState());
     QEventLoop loop;
     frmRun.setClosedHandler([&loop] { loop.quit(); });
     frmRun.showForRun();

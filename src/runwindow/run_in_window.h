@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace tolvik {
+struct ProcessState;
+}
+
 namespace tolvik::runwindow {
+
+// What lives across the runs of one process: the variable table and the argument
+// slots. Every run window of the process shares it.
+ProcessState& processState();
 
 // A QApplication must exist. `lines` and `workingFolder` are Big5 (the folder
 // ends with "/"); `caption` is UTF-8. Returns 0 when the run ended normally, 1

@@ -1,0 +1,29 @@
+// Where the editor keeps its things: the program folder (beside the executable),
+// the settings file, the default working folder, the start-up program and the
+// help pages. An installed copy whose program folder cannot be written keeps the
+// settings in the user's config folder and works in the user's documents folder;
+// a copy run from its build folder keeps everything beside the executable.
+#pragma once
+
+#include <QString>
+
+namespace tolvik::editor {
+
+struct AppPaths {
+    QString programFolder;   // the executable's folder, ending with "/"
+    QString settingsFile;    // ostrel.ini
+    QString workingFolder;   // the working folder at start, ending with "/"
+    QString startupProgram;  // Tolvik.rtf in the program folder
+    QString examplesFolder;  // where File > Open first looks when it holds the examples
+    QString helpFolder;      // where the help pages are, ending with "/"
+
+    // The paths for the running executable.
+    static AppPaths forApplication();
+    // The paths for a program folder given outright (tests).
+    static AppPaths forFolder(const QString& programFolder);
+};
+
+// A folder path with exactly one "/" at its end.
+QString withTrailingSlash(const QString& folder);
+
+}  // namespace tolvik::editor

@@ -1,0 +1,74 @@
+// The editor's questions and file dialogs in Qt.
+#include "editor/editor_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tolvik::editor {
+
+namespace {
+
+// The filters as the learner has always seen them: "程式檔案(*.RTF) | *.Rtf" and
+// the rest. Qt reads the patterns inside the brackets; they match either case.
+const QString kOpenFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf);;所有檔案(*.*) (*)");
+const QString kSaveFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf);;所有檔案 (*)");
+
+// A file dialog of Qt's own, so that it looks and answers the same on every desktop.
+QString runFileDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+QString applicationTitle() {
+    return QStringLiteral("Tolvik4.0");
+}
+
+EditorDialogs::Answer QtEditorDialogs::askYesNoCancel(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
+    QFileDialog dialog(parent_, QStringLiteral("開啟程式"), startFolder, kOpenFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    return runFileDialog(dialog);
+}
+
+QString QtEditorDialogs::chooseProgramToSave() {
+    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), saveFolder_, kSaveFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    // The replace question is the editor's own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString chosen = runFileDialog(dialog);
+    if (!chosen.isEmpty()) saveFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString QtEditorDialogs::chooseAnyFile(const QString& startFolder) {
+    if (!startFolder.isEmpty()) anyFileFolder_ = startFolder;
+    QFileDialog dialog(parent_, QStringLiteral("插入檔名/更改工作資料夾"), anyFileFolder_, QStringLiteral("*.* (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
+}
+
+void QtEditorDialogs::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+}  // namespace tolvik::editor

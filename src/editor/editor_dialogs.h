@@ -1,0 +1,49 @@
+// The questions and file dialogs of the editor's commands, behind one interface so
+// that the commands can be driven without a person at the screen. The Qt dialogs
+// carry the titles, filters and buttons the learner has always seen.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tolvik::editor {
+
+class EditorDialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+    virtual ~EditorDialogs() = default;
+
+    // A question with Yes, No and Cancel and a question icon.
+    virtual Answer askYesNoCancel(const QString& question) = 0;
+    // "開啟程式": a program file to open, or empty when cancelled.
+    virtual QString chooseProgramToOpen(const QString& startFolder) = 0;
+    // "另存新檔": where to save, or empty when cancelled. The dialog remembers its folder.
+    virtual QString chooseProgramToSave() = 0;
+    // "插入檔名/更改工作資料夾": any file, or empty when cancelled. An empty start
+    // folder keeps the folder the dialog was last given.
+    virtual QString chooseAnyFile(const QString& startFolder) = 0;
+    // A file error or another message, with an OK button.
+    virtual void showError(const QString& message) = 0;
+};
+
+// The dialogs as Qt shows them, over `parent`.
+class QtEditorDialogs : public EditorDialogs {
+public:
+    explicit QtEditorDialogs(QWidget* parent) : parent_(parent) {}
+    Answer askYesNoCancel(const QString& question) override;
+    QString chooseProgramToOpen(const QString& startFolder) override;
+    QString chooseProgramToSave() override;
+    QString chooseAnyFile(const QString& startFolder) override;
+    void showError(const QString& message) override;
+
+private:
+    QWidget* parent_;
+    QString saveFolder_;
+    QString anyFileFolder_;
+};
+
+// The title of the application's plain message boxes.
+QString applicationTitle();
+
+}  // namespace tolvik::editor

@@ -1,0 +1,287 @@
+// The main window: its menus and captions, the start-up work, the program-file
+// commands with their questions, the recent-file list in ostrel.ini, the working
+// folder, and the close that never loses the learner's text.
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "editor/about_box.h"
+#include "editor/rich_edit.h"
+#include "editor_testing.h"
+#include "encoding/big5.h"
+
+using namespace tolvik;
+using namespace tolvik::editor;
+using namespace tolvik::editor::testing;
+using Answer = EditorDialogs::Answer;
+
+namespace {
+
+QStringList captionsOf(QMenu* menu) {
+    QStringList captions;
+    for (QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-")
+                                           : action->text() + "|" + action->shortcut().toString());
+    return captions;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void menusShowEveryCaptionAndKey() {
+        Editor e;
+        QList<QMenu*> menus;
+        for (QAction* action : e.window->menuBar()->actions()) menus << action->menu();
+        QStringList titles;
+        for (QMenu* menu : menus) titles << menu->title();
+        QCOMPARE(titles, QStringList({"檔案(&F)", "編輯(&E)", "檢視(&V)", "插入(&I)", "執行(&R)", "說明(&H)"}));
+        QCOMPARE(captionsOf(menus[0]),
+                 QStringList({"開新檔案(&N)|Ctrl+N", "開啟舊檔(&O)|Ctrl+O", "儲存檔案(&S)|Ctrl+S", "另存新檔(&A)|", "-",
+                              "列印(&P)|Ctrl+P", "-", "|", "|", "|", "|", "|", "-", "結束(&X)|"}));
+        QCOMPARE(captionsOf(menus[1]),
+                 QStringList({"復原(&U)|Ctrl+Z", "-", "剪下(&T)|Ctrl+X", "複製(&C)|Ctrl+C", "貼上(&P)|Ctrl+V",
+                              "全選(&A)|Ctrl+A", "-", "複製格式(&O)|F2", "貼上格式(&B)|Shift+F3", "-",
+                              "尋找(&F)|Ctrl+F", "找下一個(&N)|F3", "取代(&R)|Ctrl+H"}));
+        QCOMPARE(captionsOf(menus[2]),
+                 QStringList({"工具列(&T)|", "符號表(&S)|", "狀態列(&B)|", "像Office 的工具列|"}));
+        QCOMPARE(captionsOf(menus[3]), QStringList({"顏色值(&C)|", "檔案名稱(不含路徑)|", "檔案名稱(完整路徑)|"}));
+        QCOMPARE(captionsOf(menus[4]),
+                 QStringList({"執行程式(&G)|F9", "執行選取區域(&M)|F8", "-", "設定工作資料夾|F10"}));
+        QCOMPARE(captionsOf(menus[5]), QStringList({"Tolvik說明(&H)|F1", "Tolvik指令集(&C)|", "Tolvik函數集(&F)|",
+                                                    "Tolvik的限制(&L)|", "-", "關於Tolvik(&A)|"}));
+        for (QAction* toggle : {e.window->N51, e.window->N52, e.window->N53, e.window->Office1})
+            QVERIFY(toggle->isChecked());
+        QCOMPARE(e.window->mEditCopy->statusTip(), QStringLiteral("把文字複製到剪貼簿"));
+
+        QStringList hints;
+        for (QAction* action : e.window->tlbTools->actions())
+            if (!action->isSeparator() && !action->toolTip().isEmpty() && action->objectName() != "")
+                hints << action->toolTip();
+        QCOMPARE(hints, QStringList({"開啟新檔", "開啟舊檔", "儲存檔案", "列印程式", "剪下", "複製", "貼上", "尋找文字",
+                                     "復原", "執行程式", "傾斜", "粗體", "底線", "字形顏色", "複製格式", "貼上格式",
+                                     "減少縮排", "增加縮排"}));
+        QCOMPARE(e.window->cmbFontName->currentText(), QStringLiteral("新細明體"));
+        QCOMPARE(e.window->cmbFontSize->currentText(), QStringLiteral("12"));
+        QCOMPARE(e.window->rihEdit->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(e.window->rihEdit->document()->defaultFont().pixelSize(), 16);
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik "));
+    }
+
+    // The first start: the caption, the hint, an empty settings file, no recent items,
+    // and the About box.
+    void startUpWithoutSettingsOrStartupProgram() {
+        Editor e;
+        TfrmAbout about({}, e.window.get());
+        e.window->setAboutBox(&about);
+        bool aboutShown = false;
+        QTimer::singleShot(0, &about, [&] {
+            aboutShown = about.isVisible();
+            about.btnSure->click();
+        });
+        e.window->FormActivate();
+        QVERIFY(aboutShown);
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
+        QCOMPARE(e.window->stsMain->currentMessage(), QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
+        QVERIFY(QFile::exists(e.path("ostrel.ini")));
+        QCOMPARE(e.read("ostrel.ini"), QByteArray());
+        for (QAction* item : e.window->FF) QVERIFY(!item->isVisible());
+        QCOMPARE(e.window->myWorkDir(), e.folder.path() + "/");
+        QVERIFY(e.window->cmbFontName->count() > 1);
+    }
+
+    // Seven lines in the settings file: five shown; opening drops the fifth and keeps
+    // the sixth and seventh; the file is written back in Big5 with CR LF.
+    void recentFilesKeepEveryLine() {
+        Editor e;
+        QByteArray settings;
+        for (int i = 1; i <= 7; ++i) settings += utf8ToBig5("/程式/" + std::to_string(i) + ".rtf") + "\r\n";
+        e.write("ostrel.ini", settings);
+        e.write("新的.rtf", "顯示 1\n");
+        e.window->FormActivate();
+        QCOMPARE(e.window->FF[0]->text(), QStringLiteral("/程式/1.rtf"));
+        QCOMPARE(e.window->FF[4]->text(), QStringLiteral("/程式/5.rtf"));
+
+        e.dialogs->files = {e.path("新的.rtf"), e.path("新的.rtf")};
+        e.window->mFileOldClick();
+        e.window->mFileOldClick();  // the same file twice: two entries
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--新的.rtf"));
+        QCOMPARE(e.window->FF[0]->text(), e.path("新的.rtf"));
+        QCOMPARE(e.window->FF[1]->text(), e.path("新的.rtf"));
+        QCOMPARE(e.window->FF[2]->text(), QStringLiteral("/程式/1.rtf"));
+        QCOMPARE(e.window->recentFiles().entries().size(), 7);
+        QCOMPARE(e.window->recentFiles().entries().mid(5),
+                 QStringList({QStringLiteral("/程式/6.rtf"), QStringLiteral("/程式/7.rtf")}));
+
+        QVERIFY(e.window->close());
+        const QByteArray written = e.read("ostrel.ini");
+        QVERIFY(written.endsWith(utf8ToBig5("/程式/7.rtf") + "\r\n"));
+        QVERIFY(written.startsWith(QByteArray::fromStdString(utf8ToBig5(e.path("新的.rtf").toStdString())) + "\r\n"));
+
+        // A recent item opens its file and keeps its place.
+        e.create();
+        e.window->FormActivate();
+        e.window->FF[2]->trigger();
+        QCOMPARE(e.dialogs->errors.size(), 1);  // /程式/1.rtf does not exist: its item stays
+        QCOMPARE(e.window->FF[2]->text(), QStringLiteral("/程式/1.rtf"));
+        e.window->FF[0]->trigger();
+        QCOMPARE(e.text(), QStringLiteral("顯示 1\n"));
+        QCOMPARE(e.window->FF[0]->text(), e.path("新的.rtf"));
+    }
+
+    // Settings files that are garbage or very long still start the editor.
+    void oddSettingsFilesStillStart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i) garbage += char((i * 7919) & 0xFF);
+        QTest::newRow("binary garbage") << garbage << int(RecentFiles::decode(garbage).size());
+        QByteArray many;
+        for (int i = 0; i < 100000; ++i) many += "/home/learner/program" + QByteArray::number(i) + ".rtf\r\n";
+        QTest::newRow("100,000 lines") << many << 100000;
+    }
+    void oddSettingsFilesStillStart() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        Editor e;
+        e.write("ostrel.ini", bytes);
+        e.window->FormActivate();
+        QCOMPARE(e.window->recentFiles().entries().size(), entries);
+        QVERIFY(e.window->close());
+    }
+
+    // The captions and the save question through new, open, save and save as.
+    void fileCommandsFollowTheDocumentState() {
+        Editor e;
+        e.window->FormActivate();
+        e.write("a.rtf", "x = 1\n");
+
+        e.window->mFileNewClick();  // unnamed and unchanged: nothing asked
+        QVERIFY(e.dialogs->questions.isEmpty());
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名 "));
+
+        e.type("顯示 2");
+        e.dialogs->answers = {Answer::Yes};
+        e.dialogs->files = {e.path("b.rtf")};
+        e.window->mFileNewClick();  // Yes: saved as b.rtf, and the text stays
+        QCOMPARE(e.dialogs->questions.value(0), QStringLiteral("是否儲存目前的內容"));
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- b.rtf"));
+        QCOMPARE(e.text(), QStringLiteral("顯示 2"));
+        QVERIFY(!e.modified());
+        QVERIFY(QFile::exists(e.path("b.rtf")));
+
+        e.window->mFileNewClick();  // named: saved without a question, then emptied
+        QCOMPARE(e.dialogs->questions.size(), 1);
+        QCOMPARE(e.text(), QString());
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名 "));
+        QCOMPARE(e.window->myFileName(), e.path("b.rtf"));  // new keeps the file name
+
+        e.dialogs->files = {e.path("a.rtf")};
+        e.window->mFileOldClick();
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--a.rtf"));
+        QCOMPARE(e.window->myFileName(), e.path("a.rtf"));
+
+        // Save as over an existing file asks first; only Yes replaces it.
+        e.dialogs->files = {e.path("b.rtf"), e.path("b.rtf")};
+        e.dialogs->answers = {Answer::No, Answer::Yes};
+        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Cancelled);
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--a.rtf"));
+        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Saved);
+        QCOMPARE(e.dialogs->questions.last(), "是否要取代原有的檔案 " + e.path("b.rtf"));
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- b.rtf"));
+
+        // A file whose name says "程式未命名" counts as unnamed: save asks where.
+        e.write("程式未命名.rtf", "x = 3\n");
+        e.dialogs->files = {e.path("程式未命名.rtf"), QString()};
+        e.window->mFileOldClick();
+        const int dialogsBefore = e.dialogs->fileDialogs;
+        QCOMPARE(e.window->mFileSaveClick(), TfrmMain::SaveResult::Cancelled);
+        QCOMPARE(e.dialogs->fileDialogs, dialogsBefore + 1);
+    }
+
+    // The learner's text survives every answer that is not a decision to drop it.
+    void unsavedTextIsNeverLostWithoutAQuestion() {
+        Editor e;
+        e.window->FormActivate();
+        e.window->show();
+        e.type("我的程式");
+
+        e.dialogs->answers = {Answer::Cancel};
+        e.window->mFileNewClick();  // Cancel keeps the text
+        QCOMPARE(e.text(), QStringLiteral("我的程式"));
+
+        e.dialogs->answers = {Answer::Cancel};
+        QVERIFY(!e.window->close());  // Cancel keeps the window open
+        e.dialogs->answers = {Answer::Yes};
+        e.dialogs->files = {QString()};
+        QVERIFY(!e.window->close());  // so does a save as that is cancelled
+        QCOMPARE(e.text(), QStringLiteral("我的程式"));
+
+        e.write("other.rtf", "x = 1\n");
+        e.dialogs->files = {e.path("other.rtf")};
+        e.dialogs->answers = {Answer::Cancel};
+        e.window->mFileOldClick();  // open asks first; Cancel keeps everything
+        QCOMPARE(e.dialogs->questions.last(), QStringLiteral("是否儲存更動的內容"));
+        QCOMPARE(e.text(), QStringLiteral("我的程式"));
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
+
+        e.dialogs->files = {e.path("other.rtf")};
+        e.dialogs->answers = {Answer::No};
+        e.window->mFileOldClick();  // No drops the changes
+        QCOMPARE(e.text(), QStringLiteral("x = 1\n"));
+
+        e.dialogs->answers = {};
+        QVERIFY(e.window->close());  // nothing changed: no question
+    }
+
+    // A save that cannot write shows the error and changes nothing.
+    void failedSaveChangesNothing() {
+        Editor e;
+        e.window->FormActivate();
+        e.write("keep.rtf", "x = 1\n");
+        e.dialogs->files = {e.path("keep.rtf")};
+        e.window->mFileOldClick();
+        e.type("y = 2\n");
+        e.dialogs->files = {e.path("no/such/folder/a.rtf")};
+        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Failed);
+        QCOMPARE(e.dialogs->errors.size(), 1);
+        QVERIFY(e.modified());
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--keep.rtf"));
+        QCOMPARE(e.window->recentFiles().entries().size(), 1);
+        QCOMPARE(e.read("keep.rtf"), QByteArray("x = 1\n"));
+    }
+
+    // F10: any file picked names the new working folder.
+    void workingFolderIsTheFolderOfThePickedFile() {
+        Editor e;
+        e.window->FormActivate();
+        QDir(e.folder.path()).mkdir("圖片 檔案");
+        e.write("圖片 檔案/貓.bmp", "BM");
+        e.dialogs->files = {e.path("圖片 檔案/貓.bmp")};
+        e.window->N50->trigger();
+        QCOMPARE(e.window->myWorkDir(), e.path("圖片 檔案") + "/");
+        QCOMPARE(e.window->stsMain->currentMessage(), "工作資料夾已經改為: " + e.path("圖片 檔案") + "/");
+        e.window->N50->trigger();  // cancelled: unchanged
+        QCOMPARE(e.window->myWorkDir(), e.path("圖片 檔案") + "/");
+    }
+
+    // A settings file that cannot be written does not keep the window open.
+    void unwritableSettingsDoNotStopTheClose() {
+        Editor e;
+        e.window->FormActivate();
+        QFile::remove(e.path("ostrel.ini"));
+        QDir(e.folder.path()).mkdir("ostrel.ini");  // a folder where the file should be
+        QVERIFY(e.window->close());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
