@@ -2,14 +2,19 @@
 #include "editor/about_box.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QTransform>
+
 #include <QUrl>
+#include <algorithm>
 
 namespace tolvik::editor {
 
@@ -25,7 +30,12 @@ QLabel* label(QWidget* parent, const QRect& place, const QString& text, const QC
               const QString& family = QStringLiteral("Times New Roman"), int pixels = 16) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
-    label->setFont(pixelFont(family, pixels));
+    // The faces here can run a little wider than the ones the box was laid out
+    // for: such a text is narrowed to its place rather than cut off.
+    QFont font = pixelFont(family, pixels);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > place.width()) font.setStretch(std::max(50, 100 * place.width() / width));
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -52,8 +62,12 @@ QPixmap aboutLogo(const QSize& size) {
     font.setItalic(true);
     QPainterPath text;
     text.addText(0, 0, font, QStringLiteral("Tolvik 4.0"));
+    // Scaled to fit with a margin, and centred.
     const QRectF bounds = text.boundingRect();
-    text.translate(QPointF(size.width() - bounds.width(), size.height() - bounds.height()) / 2 - bounds.topLeft());
+    const qreal scale = std::min((size.width() - 8) / bounds.width(), (size.height() - 8) / bounds.height());
+    text = QTransform::fromScale(scale, scale).map(text);
+    const QRectF scaled = text.boundingRect();
+    text.translate(QPointF(size.width() - scaled.width(), size.height() - scaled.height()) / 2 - scaled.topLeft());
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, QColor(0, 160, 160));
     fill.setColorAt(1, QColor(0, 60, 140));
@@ -61,6 +75,31 @@ QPixmap aboutLogo(const QSize& size) {
     painter.setBrush(fill);
     painter.drawPath(text);
     return logo;
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int side : {16, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(side / 64.0, side / 64.0);
+        QLinearGradient sky(0, 0, 0, 64);
+        sky.setColorAt(0, QColor(0, 160, 160));
+        sky.setColorAt(1, QColor(0, 60, 140));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(sky);
+        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(8, 10, 48, 34), 3, 3);
+        painter.setBrush(QColor(255, 200, 0));
+        painter.drawPolygon(QPolygonF({{14, 36}, {24, 24}, {32, 32}, {40, 20}, {50, 36}}));
+        painter.setBrush(QColor(255, 64, 64));
+        painter.drawEllipse(QPointF(20, 18), 4, 4);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 TfrmAbout::TfrmAbout(std::function<void()> openMainHelp, QWidget* parent)
@@ -85,8 +124,8 @@ TfrmAbout::TfrmAbout(std::function<void()> openMainHelp, QWidget* parent)
     Label5 = label(this, {39, 178, 258, 16}, QStringLiteral("甚至實現創意的軟體, 希望您喜歡它!!"), QColor(0, 128, 0));
     Label7 = label(this, {87, 203, 174, 16}, QStringLiteral("!!!請開啟範例程式練習!!!"), Qt::red,
                    QStringLiteral("新細明體"));
-    Label3 = label(this, {82, 230, 156, 16}, QStringLiteral("Tolvik 開發小組 製作"), Qt::blue);
-    Label6 = label(this, {68, 248, 194, 16}, QStringLiteral("意見與問題請到專案網頁留言"), Qt::black);
+    Label3 = label(this, {82, 230, 156, 16}, QStringLiteral("Tolvik 開發小組製作"), Qt::blue);
+    Label6 = label(this, {68, 248, 194, 16}, QStringLiteral("歡迎到專案網頁留下意見"), Qt::black);
     for (QLabel* centred : {Label3, Label6}) centred->setAlignment(Qt::AlignHCenter);
 
     btnSure = button(this, {44, 272, 75, 25}, QStringLiteral("知道了"));

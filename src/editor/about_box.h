@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 
 #include <functional>
 
@@ -38,5 +40,7 @@ private:
 
 // The logo: the program's name in a picture with a transparent background.
 QPixmap aboutLogo(const QSize& size);
+// The windows' icon: a picture on a screen, as in the desktop entry's icon.
+QIcon applicationIcon();
 
 }  // namespace tolvik::editor

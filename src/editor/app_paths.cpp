@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -29,26 +30,39 @@ AppPaths AppPaths::forFolder(const QString& programFolder) {
     AppPaths paths;
     paths.programFolder = withTrailingSlash(programFolder);
     paths.startupProgram = paths.programFolder + "Tolvik.rtf";
-    // Beside the executable when that folder can be written (a build folder, a
-    // copy of one's own); otherwise in the user's folders (an installed copy).
-    if (QFileInfo(paths.programFolder).isWritable()) {
-        paths.settingsFile = paths.programFolder + "ostrel.ini";
-        paths.workingFolder = paths.programFolder;
-    } else {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        QDir().mkpath(config);
-        paths.settingsFile = withTrailingSlash(config) + "ostrel.ini";
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        paths.workingFolder = withTrailingSlash(documents.isEmpty() ? QDir::homePath() : documents);
-    }
-    // Beside the executable in an installed copy (bin/../share/tolvik/...), in the
-    // source tree when run from a build folder.
+    const QString shared = QDir::cleanPath(paths.programFolder + "../share/tolvik");
+    const bool installed = QFileInfo(shared).isDir();
     paths.helpFolder = QFileInfo::exists(paths.programFolder + "HelpMain.htm")
                            ? paths.programFolder
                            : firstExisting(paths.programFolder, {"help", "../share/tolvik/help", "../../help"});
-    paths.examplesFolder =
-        firstExisting(paths.programFolder, {"examples", "../share/tolvik/examples", "../../examples", "../examples"});
+    paths.examplesFolder = firstExisting(paths.programFolder, {"../share/tolvik/examples", "../../examples"});
+    // Beside the executable in a copy of one's own (a build folder, an unpacked
+    // folder); in the user's folders for an installed copy or one that cannot be
+    // written.
+    if (!installed && QFileInfo(paths.programFolder).isWritable()) {
+        paths.settingsFile = paths.programFolder + "ostrel.ini";
+        paths.workingFolder = paths.programFolder;
+        return paths;
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    paths.settingsFile = withTrailingSlash(config) + "ostrel.ini";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    paths.workingFolder = withTrailingSlash(withTrailingSlash(documents.isEmpty() ? QDir::homePath() : documents) +
+                                            QStringLiteral("Tolvik"));
     return paths;
+}
+
+bool AppPaths::prepareWorkingFolder() const {
+    // The learner's own copy of the examples, made at the first start: programs
+    // save their pictures beside them, and File > Open finds them there.
+    if (QFileInfo(workingFolder).isDir()) return true;
+    if (!QDir().mkpath(workingFolder)) return false;
+    if (examplesFolder == programFolder) return true;
+    QDir examples(examplesFolder);
+    for (const QFileInfo& file : examples.entryInfoList(QDir::Files))
+        QFile::copy(file.absoluteFilePath(), workingFolder + file.fileName());
+    return true;
 }
 
 AppPaths AppPaths::forApplication() {

@@ -14,8 +14,12 @@ struct AppPaths {
     QString settingsFile;    // ostrel.ini
     QString workingFolder;   // the working folder at start, ending with "/"
     QString startupProgram;  // Tolvik.rtf in the program folder
-    QString examplesFolder;  // where File > Open first looks when it holds the examples
+    QString examplesFolder;  // the examples shipped with the program, ending with "/"
     QString helpFolder;      // where the help pages are, ending with "/"
+
+    // Makes the working folder when it does not exist yet, with a copy of the
+    // examples in it when they live elsewhere (an installed copy).
+    bool prepareWorkingFolder() const;
 
     // The paths for the running executable.
     static AppPaths forApplication();

@@ -4,6 +4,7 @@
 // window closes. A program file named on the command line opens in the editor.
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "editor/about_box.h"
 #include "editor/app_paths.h"
@@ -23,7 +24,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tolvik"));
     runwindow::installFontSubstitutes();
 
-    editor::TfrmMain frmMain(editor::AppPaths::forApplication());
+    QApplication::setWindowIcon(editor::applicationIcon());
+
+    const editor::AppPaths paths = editor::AppPaths::forApplication();
+    paths.prepareWorkingFolder();
+    editor::TfrmMain frmMain(paths);
     editor::TfrmAbout frmAbout([&frmMain] { frmMain.openHelpPage(QStringLiteral("HelpMain.htm")); }, &frmMain);
     frmMain.setAboutBox(&frmAbout);
     runwindow::frmSelect();
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) frmMain.setFileToOpenAtStart(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) frmMain.setGeometry(screen->availableGeometry());
     frmMain.showMaximized();
     return application.exec();
 }

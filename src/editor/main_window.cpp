@@ -204,8 +204,10 @@ void TfrmMain::createToolBars() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    // The start-up work follows the first activation, once the event is done with.
-    if (event->type() == QEvent::WindowActivate && !startupDone_ && !startupQueued_) {
+    // The start-up work follows the first activation, once the event is done with;
+    // or the first showing, where no window manager activates windows.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !startupDone_ &&
+        !startupQueued_) {
         startupQueued_ = true;
         QTimer::singleShot(0, this, &TfrmMain::FormActivate);
     }

@@ -13,9 +13,14 @@ const QString kKai = QStringLiteral("AR PL UKai TW");
 const QString kMing = QStringLiteral("AR PL UMing TW");
 const QString kSansCjk = QStringLiteral("Noto Sans CJK TC");
 const QString kSerifCjk = QStringLiteral("Noto Serif CJK TC");
-const QString kSans = QStringLiteral("DejaVu Sans");
-const QString kSerif = QStringLiteral("DejaVu Serif");
-const QString kMono = QStringLiteral("DejaVu Sans Mono");
+// The Liberation faces have the widths of the Windows faces they replace, so text
+// laid out for those fits; DejaVu stands in where they are missing.
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMono = QStringLiteral("Liberation Mono");
+const QString kSansElse = QStringLiteral("DejaVu Sans");
+const QString kSerifElse = QStringLiteral("DejaVu Serif");
+const QString kMonoElse = QStringLiteral("DejaVu Sans Mono");
 
 // Names compare without regard to case, as Windows compares them.
 struct CaseInsensitiveLess {
@@ -36,25 +41,25 @@ const std::map<QString, QStringList, CaseInsensitiveLess>& substitutes() {
         {QStringLiteral("MingLiU"), {kMing, kSerifCjk}},
         {QStringLiteral("明體"), {kMing, kSerifCjk}},
         // Chinese sans faces: a sans face for the Latin letters, Ming for the rest.
-        {QStringLiteral("微軟正黑體"), {kSansCjk, kSans, kMing}},
-        {QStringLiteral("Microsoft JhengHei"), {kSansCjk, kSans, kMing}},
-        {QStringLiteral("黑體"), {kSansCjk, kSans, kMing}},
+        {QStringLiteral("微軟正黑體"), {kSansCjk, kSans, kSansElse, kMing}},
+        {QStringLiteral("Microsoft JhengHei"), {kSansCjk, kSans, kSansElse, kMing}},
+        {QStringLiteral("黑體"), {kSansCjk, kSans, kSansElse, kMing}},
         // Latin sans faces.
-        {QStringLiteral("MS Sans Serif"), {kSans}},
-        {QStringLiteral("Microsoft Sans Serif"), {kSans}},
-        {QStringLiteral("Arial"), {kSans}},
-        {QStringLiteral("Tahoma"), {kSans}},
-        {QStringLiteral("Verdana"), {kSans}},
-        {QStringLiteral("Segoe UI"), {kSans}},
-        {QStringLiteral("System"), {kSans}},
+        {QStringLiteral("MS Sans Serif"), {kSans, kSansElse}},
+        {QStringLiteral("Microsoft Sans Serif"), {kSans, kSansElse}},
+        {QStringLiteral("Arial"), {kSans, kSansElse}},
+        {QStringLiteral("Tahoma"), {kSans, kSansElse}},
+        {QStringLiteral("Verdana"), {kSans, kSansElse}},
+        {QStringLiteral("Segoe UI"), {kSans, kSansElse}},
+        {QStringLiteral("System"), {kSans, kSansElse}},
         // Latin serif faces.
-        {QStringLiteral("Times New Roman"), {kSerif}},
-        {QStringLiteral("MS Serif"), {kSerif}},
-        {QStringLiteral("Georgia"), {kSerif}},
+        {QStringLiteral("Times New Roman"), {kSerif, kSerifElse}},
+        {QStringLiteral("MS Serif"), {kSerif, kSerifElse}},
+        {QStringLiteral("Georgia"), {kSerif, kSerifElse}},
         // Typewriter faces.
-        {QStringLiteral("Courier New"), {kMono}},
-        {QStringLiteral("Courier"), {kMono}},
-        {QStringLiteral("Fixedsys"), {kMono}},
+        {QStringLiteral("Courier New"), {kMono, kMonoElse}},
+        {QStringLiteral("Courier"), {kMono, kMonoElse}},
+        {QStringLiteral("Fixedsys"), {kMono, kMonoElse}},
     };
     return table;
 }

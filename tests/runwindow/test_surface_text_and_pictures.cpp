@@ -184,13 +184,13 @@ private slots:
         QTest::newRow("ming") << "細明體"
                               << "AR PL UMing TW";
         QTest::newRow("ms sans serif") << "MS Sans Serif"
-                                       << "DejaVu Sans";
+                                       << "Liberation Sans";
         QTest::newRow("arial, any case") << "arial"
-                                         << "DejaVu Sans";
+                                         << "Liberation Sans";
         QTest::newRow("times new roman") << "Times New Roman"
-                                         << "DejaVu Serif";
+                                         << "Liberation Serif";
         QTest::newRow("courier new") << "Courier New"
-                                     << "DejaVu Sans Mono";
+                                     << "Liberation Mono";
     }
     void windowsFontNamesUseTheInstalledFaces() {
         QFETCH(QString, name);
