@@ -11,15 +11,23 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${PROJECT_SOURCE_DIR}/data/tolvik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/tolvik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# In the build folder the examples sit beside the executable, where File > Open
-# first looks, as in an unpacked copy of the program.
-file(GLOB_RECURSE _examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*)
-set(_example_copies)
-foreach(_example IN LISTS _examples)
-  file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR}/examples ${_example})
-  set(_copy ${CMAKE_BINARY_DIR}/bin/${_relative})
-  add_custom_command(OUTPUT ${_copy} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_example} ${_copy}
-                     DEPENDS ${_example} COMMENT "Example ${_relative}" VERBATIM)
-  list(APPEND _example_copies ${_copy})
-endforeach()
-add_custom_target(tolvik_examples ALL DEPENDS ${_example_copies})
+# In the build folder the help pages and the examples sit beside the executables,
+# where the Help menu and File > Open look for them, as in an unpacked copy of the
+# program. A changed file is copied again at the next build.
+function(tolvik_copy_beside_executables target base)
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${ARGN})
+  set(_copies)
+  foreach(_file IN LISTS _files)
+    file(RELATIVE_PATH _relative ${base} ${_file})
+    set(_copy ${CMAKE_BINARY_DIR}/bin/${_relative})
+    add_custom_command(OUTPUT ${_copy} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} ${_copy}
+                       DEPENDS ${_file} COMMENT "Copying ${_relative}" VERBATIM)
+    list(APPEND _copies ${_copy})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${_copies})
+  add_dependencies(tolvik ${target})
+endfunction()
+
+tolvik_copy_beside_executables(tolvik_help ${PROJECT_SOURCE_DIR}/help ${PROJECT_SOURCE_DIR}/help/*.htm
+                               ${PROJECT_SOURCE_DIR}/help/*.css)
+tolvik_copy_beside_executables(tolvik_examples ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/examples/*)
