@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan in
-# build-fuzz/, replays the kept inputs (tests/fuzz/seeds: every input that once
-# found a fault stays there), then searches for new faults for the given number
-# of seconds (default 60).
+# build-fuzz/, replays the kept inputs (tests/fuzz/seeds/TARGET: every input that
+# once found a fault stays there), then searches for new faults: in the interpreter
+# for the given number of seconds (default 60), in the RTF reader for
+# FUZZ_RTF_SECONDS (default half as long).
 #
 # A kept input that fails again fails this script. A new fault found by the
 # search is reported loudly with its input, to be fixed and kept as a seed; it
@@ -11,31 +12,42 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-[ "$seconds" -gt 0 ] || exit 0
+rtf_seconds="${FUZZ_RTF_SECONDS:-$((seconds / 2))}"
+[ "$seconds" -gt 0 ] || [ "$rtf_seconds" -gt 0 ] || exit 0
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLVIK_BUILD_FUZZERS=ON -DTOLVIK_BUILD_TESTS=OFF -DTOLVIK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_interpreter
-fuzzer=build-fuzz/bin/fuzz_interpreter
+cmake --build build-fuzz -j2 --target fuzz_interpreter fuzz_rtf
 options=(-max_len=4096 -timeout=10 -rss_limit_mb=4096)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-echo "Replaying the kept fuzz inputs"
-"$fuzzer" "${options[@]}" tests/fuzz/seeds/interpreter/* >build-fuzz/replay.log 2>&1 || {
-  tail -n 80 build-fuzz/replay.log
-  echo "A kept fuzz input fails again."
-  exit 1
+for target in interpreter rtf; do
+  echo "Replaying the kept fuzz inputs of $target"
+  build-fuzz/bin/fuzz_$target "${options[@]}" tests/fuzz/seeds/$target/* >build-fuzz/replay_$target.log 2>&1 || {
+    tail -n 80 build-fuzz/replay_$target.log
+    echo "A kept fuzz input of $target fails again."
+    exit 1
+  }
+done
+
+# Searches one target for new faults; false when it found one.
+search() {
+  local target=$1 seconds=$2
+  [ "$seconds" -gt 0 ] || return 0
+  echo "Fuzzing $target for ${seconds}s"
+  mkdir -p build-fuzz/corpus/$target build-fuzz/findings
+  local log=build-fuzz/fuzz_$target.log
+  if ! build-fuzz/bin/fuzz_$target build-fuzz/corpus/$target tests/fuzz/seeds/$target "${options[@]}" \
+    -dict=tests/fuzz/$target.dict -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/findings/ >"$log" 2>&1; then
+    grep -E 'ERROR|SUMMARY|#[0-9]+ 0x' "$log" | head -n 40
+    grep -E '^Base64:' "$log" || true
+    echo "FUZZING FOUND A NEW FAULT (input above, file in build-fuzz/findings/): fix it and keep the input in tests/fuzz/seeds/$target/."
+    return 1
+  fi
+  grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' "$log"
 }
 
-echo "Fuzzing the interpreter for ${seconds}s"
-mkdir -p build-fuzz/corpus/interpreter build-fuzz/findings
-log=build-fuzz/fuzz_interpreter.log
-if ! "$fuzzer" build-fuzz/corpus/interpreter tests/fuzz/seeds/interpreter "${options[@]}" \
-  -dict=tests/fuzz/interpreter.dict -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix=build-fuzz/findings/ >"$log" 2>&1; then
-  grep -E 'ERROR|SUMMARY|#[0-9]+ 0x' "$log" | head -n 40
-  grep -E '^Base64:' "$log" || true
-  echo "FUZZING FOUND A NEW FAULT (input above, file in build-fuzz/findings/): fix it and keep the input in tests/fuzz/seeds/interpreter/."
-  [ "${FUZZ_STRICT:-0}" = 1 ] && exit 1
-  exit 0
-fi
-grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' "$log"
+found=0
+search interpreter "$seconds" || found=1
+search rtf "$rtf_seconds" || found=1
+[ "$found" = 0 ] || [ "${FUZZ_STRICT:-0}" != 1 ]

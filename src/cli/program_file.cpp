@@ -9,6 +9,7 @@
 
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "rtf/reader.h"
 
 namespace tolvik::cli {
 
@@ -49,6 +50,11 @@ ProgramFile readProgramFile(const std::string& path) {
     ProgramFile program;
     std::string bytes;
     if (!readWholeFile(path, bytes, program.error)) return program;
+    if (rtf::isRtf(bytes)) {
+        // The editor's program files: the plain text of each paragraph.
+        for (const std::string& line : rtf::readRtf(bytes).lines()) program.lines.push_back(utf8ToBig5(line));
+        return program;
+    }
     program.lines = splitProgramLines(programTextToBig5(bytes));
     return program;
 }

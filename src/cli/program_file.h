@@ -1,5 +1,5 @@
-// Reading a program file into the interpreter's Big5 lines. Plain text in UTF-8
-// or Big5 for now; the place where a reader for RTF documents will join.
+// Reading a program file into the interpreter's Big5 lines: an RTF document as the
+// editor saves it, or plain text in UTF-8 or Big5.
 #pragma once
 
 #include <string>
@@ -15,7 +15,8 @@ struct ProgramFile {
     bool ok() const { return error.empty(); }
 };
 
-// Reads the file at a UTF-8 path and splits it into lines.
+// Reads the file at a UTF-8 path and splits it into lines. An RTF document gives
+// the plain text of its paragraphs, its formatting dropped.
 ProgramFile readProgramFile(const std::string& path);
 
 // The program text as the interpreter wants it: a UTF-8 byte order mark is

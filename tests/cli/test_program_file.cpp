@@ -43,6 +43,15 @@ TEST_F(ProgramFileOnDisk, ReadsLinesWithAnyLineEnd) {
     EXPECT_EQ(p.lines, (std::vector<std::string>{"a = 1", utf8ToBig5("顯示 a"), "b"}));
 }
 
+TEST_F(ProgramFileOnDisk, RtfProgramsGiveTheTextOfTheirParagraphs) {
+    ProgramFile p = readProgramFile(write("p.rtf",
+                                          "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0\\fcharset136 PMingLiU;}}\r\n"
+                                          "\\pard\\f0{\\b \\'c5\\'e3\\'a5\\'dc} \"\\'b3\\'5c\"\\par\r\n"
+                                          "\\pard\\li720 \\u20320?\\par\\par a\\line b\\par}"));
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.lines, (std::vector<std::string>{utf8ToBig5("顯示 \"許\""), utf8ToBig5("你"), "", "a", "b"}));
+}
+
 TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
     EXPECT_FALSE(readProgramFile((folder / "missing.tlv").string()).ok());
     ProgramFile dir = readProgramFile(folder.string());

@@ -12,7 +12,9 @@ runs:
     // args: --max-steps 100   more options for tolvik-run (split like a shell)
 
 Programs are UTF-8; one written in Big5 is read as Big5 (the runner detects it).
-On a mismatch the differences are printed and the exit status is 1.
+A PROGRAM.rtf is an RTF document, as the editor saves programs; its paragraphs are
+its lines, expectations included. On a mismatch the differences are printed and
+the exit status is 1.
 """
 import difflib
 import os
@@ -26,8 +28,68 @@ DIRECTIVE = re.compile(r"^[ \t\u3000]*//[ \t]*(expect|answer|exit|args):[ ]?(.*?
 TIME_LIMIT_SECONDS = 60  # only a guard against a program that never ends
 
 
+# Destinations of an RTF document that hold no program text.
+RTF_SKIPPED = {b"fonttbl", b"colortbl", b"stylesheet", b"info", b"pict", b"header", b"footer"}
+RTF_TOKEN = re.compile(rb"\\([a-zA-Z]+)(-?[0-9]+)? ?|\\'([0-9a-fA-F]{2})|\\([^a-zA-Z'])|([{}])|([^\\{}\r\n]+)|[\r\n]")
+
+
+def rtf_text(data):
+    """The text of an RTF program, paragraphs as lines: enough of RTF for the test
+    programs (Big5 as \\'hh, \\uN with \\ucN, escapes, \\par and \\line, skipped
+    destinations). Kept apart from the runner's own reader on purpose."""
+    text, raw = [], bytearray()
+    groups, uc, fallback, skipped_from = [], 1, 0, None
+
+    def flush():
+        text.append(raw.decode("cp950", "replace"))
+        raw.clear()
+
+    for m in RTF_TOKEN.finditer(data):
+        word, param, hexbyte, symbol, brace, chars = m.groups()
+        if brace:
+            fallback = 0
+            if brace == b"{":
+                groups.append(uc)
+            elif groups:
+                uc = groups.pop()
+                if skipped_from is not None and len(groups) < skipped_from:
+                    skipped_from = None
+            continue
+        if skipped_from is not None or m.group(0) in (b"\r", b"\n"):
+            continue
+        if fallback:  # the characters that stand in for the last \\uN
+            if not chars:
+                fallback -= 1
+                continue
+            used = min(fallback, len(chars))
+            fallback, chars = fallback - used, chars[used:]
+        if word in RTF_SKIPPED or symbol == b"*":
+            skipped_from = len(groups)
+        elif word == b"uc":
+            uc = int(param)
+        elif word == b"u":
+            flush()
+            text.append(chr(int(param) % 65536))
+            fallback = uc
+        elif word in (b"par", b"line"):
+            flush()
+            text.append("\n")
+        elif word == b"tab":
+            raw.extend(b"\t")
+        elif hexbyte:
+            raw.append(int(hexbyte, 16))
+        elif symbol and symbol in b"\\{}":
+            raw.extend(symbol)
+        elif chars:
+            raw.extend(chars)
+    flush()
+    return "".join(text)
+
+
 def read_program(path):
     data = open(path, "rb").read()
+    if path.lower().endswith(".rtf"):
+        return rtf_text(data)
     try:
         return data.decode("utf-8-sig")
     except UnicodeDecodeError:

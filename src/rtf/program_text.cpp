@@ -1,0 +1,49 @@
+// Telling RTF from plain text, and the encoding of plain text.
+#include "rtf/program_text.h"
+
+#include "encoding/big5.h"
+#include "rtf/code_pages.h"
+#include "rtf/reader.h"
+
+namespace tolvik::rtf {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+constexpr int kUtf16LeCodePage = 1200;
+constexpr int kUtf16BeCodePage = 1201;
+
+}  // namespace
+
+std::string plainTextToUtf8(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom))
+        bytes.remove_prefix(kUtf8Bom.size());
+    else if (bytes.starts_with(kUtf16LeBom))
+        return decodeCodePage(kUtf16LeCodePage, bytes.substr(2));
+    else if (bytes.starts_with(kUtf16BeBom))
+        return decodeCodePage(kUtf16BeCodePage, bytes.substr(2));
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    return big5ToUtf8(bytes);
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> programFileLines(std::string_view bytes) {
+    if (isRtf(bytes)) return readRtf(bytes).lines();
+    return splitLines(plainTextToUtf8(bytes));
+}
+
+}  // namespace tolvik::rtf

@@ -1,0 +1,42 @@
+// The bridge between program files and the editor's QTextDocument: the document
+// model in and out of a QTextDocument, and loading and saving program files.
+// Qt Gui only; no widgets.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "rtf/document.h"
+
+class QTextDocument;
+
+namespace tolvik::rtf {
+
+// Replaces the text document's content with the model: one block per paragraph,
+// fonts, point sizes, bold, italic, underline, strike-out, colours, indentation (in
+// points) and alignment. The load is not an undo step, and leaves the document
+// unmodified.
+void fillTextDocument(const Document& model, QTextDocument& document);
+
+// The model of a text document, for saving. A format property that a fragment
+// leaves unset is taken from the document's default font.
+Document documentFromTextDocument(const QTextDocument& document);
+
+// Fills the text document from a program file's bytes: an RTF document with its
+// formatting, anything else as plain text (UTF-8, UTF-16 or Big5) in the document's
+// default font.
+void loadProgramText(std::string_view bytes, QTextDocument& document);
+
+// The text document as the bytes of a program file (RTF).
+std::string programFileBytes(const QTextDocument& document);
+
+// Loads the program file at `path` into the text document. On failure the document
+// is left as it was, and `error` (when given) says why.
+bool loadProgramFile(const QString& path, QTextDocument& document, QString* error = nullptr);
+
+// Saves the text document to `path` as RTF, whatever the file's extension. The file
+// is replaced only when it has been written whole; on failure `error` says why.
+bool saveProgramFile(const QString& path, const QTextDocument& document, QString* error = nullptr);
+
+}  // namespace tolvik::rtf
