@@ -35,6 +35,10 @@ public:
     QString chooseProgramToSave() override { return {}; }
     QString chooseAnyFile(const QString&) override { return {}; }
     void showError(const QString& message) override { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+    void showMessage(const QString& message) override { showError(message); }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+    QColor chooseColor() override { return {}; }
+    std::optional<FontChoice> chooseFont() override { return std::nullopt; }
 };
 
 // A program of `count` lines that draws and counts, as learners write them.

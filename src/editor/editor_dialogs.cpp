@@ -1,9 +1,13 @@
 // The editor's questions and file dialogs in Qt.
 #include "editor/editor_dialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+
+#include "editor/font_dialog.h"
 
 namespace tolvik::editor {
 
@@ -25,6 +29,12 @@ QString runFileDialog(QFileDialog& dialog) {
 
 QString applicationTitle() {
     return QStringLiteral("Tolvik4.0");
+}
+
+QtEditorDialogs::QtEditorDialogs(QWidget* parent) : parent_(parent) {}
+
+QtEditorDialogs::~QtEditorDialogs() {
+    delete fontDialog_.data();  // unless its window has taken it along already
 }
 
 EditorDialogs::Answer QtEditorDialogs::askYesNoCancel(const QString& question) {
@@ -69,6 +79,34 @@ QString QtEditorDialogs::chooseAnyFile(const QString& startFolder) {
 void QtEditorDialogs::showError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, parent_);
     box.exec();
+}
+
+void QtEditorDialogs::showMessage(const QString& message) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), message, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+QString QtEditorDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    QInputDialog box(parent_);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : defaultText;
+}
+
+QColor QtEditorDialogs::chooseColor() {
+    QColorDialog dialog(lastColor_, parent_);
+    dialog.setWindowTitle(QStringLiteral("色彩"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    lastColor_ = dialog.selectedColor();
+    return lastColor_;
+}
+
+std::optional<FontChoice> QtEditorDialogs::chooseFont() {
+    if (!fontDialog_) fontDialog_ = new FontDialog(parent_);
+    if (fontDialog_->exec() != QDialog::Accepted) return std::nullopt;
+    return fontDialog_->choice();
 }
 
 }  // namespace tolvik::editor

@@ -1,13 +1,26 @@
-// The questions and file dialogs of the editor's commands, behind one interface so
-// that the commands can be driven without a person at the screen. The Qt dialogs
-// carry the titles, filters and buttons the learner has always seen.
+// The questions, messages and dialogs of the editor's commands, behind one
+// interface so that the commands can be driven without a person at the screen. The
+// Qt dialogs carry the titles, filters and buttons the learner has always seen.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
 namespace tolvik::editor {
+
+class FontDialog;
+
+// A font chosen in the font dialog, with its colour.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
 
 class EditorDialogs {
 public:
@@ -25,22 +38,40 @@ public:
     virtual QString chooseAnyFile(const QString& startFolder) = 0;
     // A file error or another message, with an OK button.
     virtual void showError(const QString& message) = 0;
+    // A plain message with an OK button, titled with the application's title.
+    virtual void showMessage(const QString& message) = 0;
+    // An input box: the text typed, or `defaultText` when cancelled.
+    virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+    // cldColor: a colour, or an invalid one when cancelled. It opens with the last
+    // colour chosen.
+    virtual QColor chooseColor() = 0;
+    // ftdFont: a font with its colour, or nothing when cancelled. It opens with the
+    // last font chosen.
+    virtual std::optional<FontChoice> chooseFont() = 0;
 };
 
 // The dialogs as Qt shows them, over `parent`.
 class QtEditorDialogs : public EditorDialogs {
 public:
-    explicit QtEditorDialogs(QWidget* parent) : parent_(parent) {}
+    explicit QtEditorDialogs(QWidget* parent);
+    ~QtEditorDialogs() override;
     Answer askYesNoCancel(const QString& question) override;
     QString chooseProgramToOpen(const QString& startFolder) override;
     QString chooseProgramToSave() override;
     QString chooseAnyFile(const QString& startFolder) override;
     void showError(const QString& message) override;
+    void showMessage(const QString& message) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    QColor chooseColor() override;
+    std::optional<FontChoice> chooseFont() override;
 
 private:
     QWidget* parent_;
     QString saveFolder_;
     QString anyFileFolder_;
+    QColor lastColor_{Qt::black};
+    // Kept for the next use, with the font chosen last.
+    QPointer<FontDialog> fontDialog_;
 };
 
 // The title of the application's plain message boxes.

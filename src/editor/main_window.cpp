@@ -26,6 +26,8 @@ TfrmMain::TfrmMain(AppPaths paths, QWidget* parent)
     createToolBars();
     stsMain = statusBar();
     stsMain->setObjectName(QStringLiteral("stsMain"));
+    createPopCom();
+    connectEditing();
     myWorkDir_ = paths_.workingFolder;
 }
 
@@ -163,13 +165,15 @@ void TfrmMain::createToolBars() {
     cmbFontName = new QComboBox(tlbTools);
     cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
     cmbFontName->setEditable(true);
+    cmbFontName->setInsertPolicy(QComboBox::NoInsert);
     cmbFontName->setMinimumContentsLength(12);
     cmbFontName->setEditText(QStringLiteral("新細明體"));
     tlbTools->addWidget(cmbFontName);
     cmbFontSize = new QComboBox(tlbTools);
     cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(true);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    for (int size : {8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 40, 50, 60, 70, 80})
         cmbFontSize->addItem(QString::number(size));
     cmbFontSize->setEditText(QStringLiteral("12"));
     tlbTools->addWidget(cmbFontSize);
@@ -197,10 +201,7 @@ void TfrmMain::createToolBars() {
     ToolButton29->setObjectName(QStringLiteral("ToolButton29"));
 
     addToolBarBreak();
-    tlbSign = addToolBar(QStringLiteral("tlbSign"));
-    tlbSign->setObjectName(QStringLiteral("tlbSign"));
-    tlbSign->setMovable(false);
-    tlbSign->setFixedHeight(28);
+    createSignBar();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -217,10 +218,12 @@ bool TfrmMain::event(QEvent* event) {
 void TfrmMain::FormActivate() {
     if (startupDone_) return;
     startupDone_ = true;
+    snippetCounter_ = 0;
     setWindowTitle(QStringLiteral("Tolvik -- 程式未命名"));
     cmbFontName->clear();
     cmbFontName->addItems(QFontDatabase::families());
     cmbFontName->setEditText(QStringLiteral("新細明體"));
+    myCopyFont_ = CharacterFormat::editorDefault();
     stsMain->showMessage(QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
     myWorkDir_ = paths_.workingFolder;
 

@@ -1,10 +1,15 @@
 // rihEdit, the program text: a rich-text editor without word wrap, so that each
 // program line stays one line on screen. It tells its window when a key is
 // released or the mouse is pressed, so the formatting controls can follow the
-// selection.
+// selection, and opens its pop-up menu on a right click. Ctrl+Y belongs to its
+// window (it deletes the caret's line when released), so pressing it does nothing
+// here.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
+
+class QMenu;
 
 namespace tolvik::editor {
 
@@ -16,13 +21,23 @@ public:
     // The editor's font at start: "新細明體", 16 pixels high.
     static QFont defaultFont();
 
+    // The menu a right click opens, its top-right corner at the pointer.
+    void setPopupMenu(QMenu* menu);
+    QMenu* popupMenu() const;
+
 signals:
+    // Once per key released; a key held down reports its last release only.
     void keyReleased(QKeyEvent* event);
     void mousePressed(QMouseEvent* event);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QPointer<QMenu> popupMenu_;
 };
 
 }  // namespace tolvik::editor

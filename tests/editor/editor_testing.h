@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "editor/editor_dialogs.h"
 #include "editor/main_window.h"
@@ -20,12 +21,18 @@
 
 namespace tolvik::editor::testing {
 
-// Answers in the order they are given; records every question and error.
+// Answers in the order they are given; records every question, error, message and
+// input box.
 class ScriptedDialogs : public EditorDialogs {
 public:
     std::deque<Answer> answers;
-    std::deque<QString> files;  // chosen files; an empty one cancels
-    QStringList questions, errors;
+    std::deque<QString> files;                    // chosen files; an empty one cancels
+    std::deque<std::optional<QString>> inputs;    // typed texts; nullopt cancels
+    std::deque<QColor> colors;                    // chosen colours; an invalid one cancels
+    std::deque<std::optional<FontChoice>> fonts;  // chosen fonts; nullopt cancels
+    QStringList questions, errors, messages;
+    QStringList inputBoxes;      // "caption|prompt|default" of each input box
+    QStringList anyFileFolders;  // the start folder of each "插入檔名/更改工作資料夾"
     int fileDialogs = 0;
 
     Answer askYesNoCancel(const QString& question) override {
@@ -37,10 +44,29 @@ public:
     }
     QString chooseProgramToOpen(const QString&) override { return nextFile(); }
     QString chooseProgramToSave() override { return nextFile(); }
-    QString chooseAnyFile(const QString&) override { return nextFile(); }
+    QString chooseAnyFile(const QString& startFolder) override {
+        anyFileFolders << startFolder;
+        return nextFile();
+    }
     void showError(const QString& message) override { errors << message; }
+    void showMessage(const QString& message) override { messages << message; }
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override {
+        inputBoxes << caption + "|" + prompt + "|" + defaultText;
+        std::optional<QString> typed = inputs.empty() ? std::nullopt : inputs.front();
+        if (!inputs.empty()) inputs.pop_front();
+        return typed.value_or(defaultText);
+    }
+    QColor chooseColor() override { return next(colors, QColor()); }
+    std::optional<FontChoice> chooseFont() override { return next(fonts, std::optional<FontChoice>()); }
 
 private:
+    template <typename T>
+    static T next(std::deque<T>& queue, T cancelled) {
+        if (queue.empty()) return cancelled;
+        T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
     QString nextFile() {
         ++fileDialogs;
         if (files.empty()) return {};
