@@ -127,6 +127,9 @@ void fillTextDocument(const Document& model, QTextDocument& document) {
     document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
+    // One edit for the whole load, so that an editor showing the document lays it
+    // out once, not after every paragraph.
+    cursor.beginEditBlock();
     bool first = true;
     for (const Paragraph& p : model.paragraphs) {
         if (first)
@@ -136,6 +139,7 @@ void fillTextDocument(const Document& model, QTextDocument& document) {
         first = false;
         for (const Run& r : p.runs) cursor.insertText(QString::fromStdString(r.text), toCharFormat(r.format));
     }
+    cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
 }
