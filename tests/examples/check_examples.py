@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Checks the example programs that ship to learners (examples/*.rtf).
+
+    check_examples.py run TOLVIK_RUN EXAMPLE.rtf ANSWERS
+        Runs one example with tolvik-run in a copy of the examples folder (so the
+        files it saves land there), answering its questions from ANSWERS (one a
+        line; a missing file means no answers). The run must end normally, with
+        no fault and none of the interpreter's own complaints (unknown variable,
+        missing subroutine, return without a call), every media file it plays
+        must exist, and every answer must have been asked for.
+
+    check_examples.py coverage SOURCE_TREE
+        Together the examples use every statement (as a line's first word), the
+        subroutine header and the "or"/"and" words, and every function (as
+        NAME(...)), in any of its spellings, as the interpreter's tables in
+        src/interpreter list them. Each example is an RTF document whose text is
+        its source in tools/example_sources/NAME.tlv, written in Big5 characters.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TIME_LIMIT_SECONDS = 90  # only a guard against an example that never ends
+QUESTIONS = ("input:", "ask:", "choose:", "key:", "mouse:")
+COMPLAINTS = ("你的程式發生了錯誤", "您的程式發生了錯誤", "找不到副程式")
+
+
+def rtf_text(path):
+    """The program text of an RTF example, read by the test programs' own reader."""
+    sys.dont_write_bytecode = True  # leave no cache in the source tree
+    sys.path.insert(0, os.path.join(HERE, "..", "programs"))
+    import run_program
+    return run_program.rtf_text(open(path, "rb").read())
+
+
+def run(runner, example, answers_file):
+    answers = open(answers_file, encoding="utf-8").read().splitlines() if os.path.exists(answers_file) else []
+    problems = []
+    with tempfile.TemporaryDirectory() as folder:
+        workdir = os.path.join(folder, "examples")
+        shutil.copytree(os.path.dirname(os.path.abspath(example)), workdir)
+        with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
+            f.write("".join(a + "\n" for a in answers))
+        command = [runner, "--transcript", "--workdir", workdir, "--answers", os.path.join(folder, "answers"),
+                   "--max-steps", "5000000", os.path.join(workdir, os.path.basename(example))]
+        done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, timeout=TIME_LIMIT_SECONDS)
+        transcript = done.stdout.decode("utf-8", "replace").splitlines()
+        if done.returncode != 0:
+            problems.append(f"exit status {done.returncode}")
+        if not transcript or transcript[-1] != "end":
+            problems.append("the run did not come to its end")
+        for line in transcript:
+            if line.startswith("fault:") or (line.startswith("show:") and any(c in line for c in COMPLAINTS)):
+                problems.append(line)
+            if line.startswith("media: ") and not os.path.isfile(line[len("media: "):]):
+                problems.append("no such media file: " + line)
+        asked = sum(line.startswith(QUESTIONS) for line in transcript)
+        if asked < len(answers):
+            problems.append(f"{len(answers)} answers prepared, but only {asked} questions asked")
+    if problems:
+        print("command:", " ".join(command))
+        print("\n".join(problems))
+        print("--- transcript\n" + "\n".join(transcript[-40:]))
+        print("--- stderr\n" + done.stderr.decode("utf-8", "replace"))
+        return 1
+    return 0
+
+
+def quoted_lists(text):
+    return [l for l in re.findall(r'"((?:[^"\\]|\\.)*)"', text)]
+
+
+def language_words(tree):
+    """(statement lists, other word lists, function lists), each list its spellings."""
+    keywords = open(os.path.join(tree, "src/interpreter/keywords.cpp"), encoding="utf-8").read()
+    start = keywords.index("kStatementLists")
+    statements = quoted_lists(keywords[start:keywords.index("};", start)])
+    others = [re.search(r"k\.%s = utf8ToBig5\(\"([^\"]*)\"\)" % name, keywords).group(1)
+              for name in ("subHeader", "orWords", "andWords")]
+    functions_cpp = open(os.path.join(tree, "src/interpreter/functions.cpp"), encoding="utf-8").read()
+    start = functions_cpp.index("kLists[kFunctionCount]")
+    functions = quoted_lists(functions_cpp[start:functions_cpp.index("};", start)])
+    split = lambda lists: [l.split() for l in lists]
+    return split(statements), split(others), split(functions)
+
+
+WORD_END = " +-*/^<>=,(＋－×÷＝"
+
+
+def first_word(line):
+    line = line.lstrip(" \u3000")
+    if line[:1] and line[0] in "+-*/^<>=,＋－×÷＝":
+        return line[0]
+    word = ""
+    for c in line:
+        if c in WORD_END:
+            break
+        word += c
+    return word
+
+
+def coverage(tree):
+    problems = []
+    examples_dir = os.path.join(tree, "examples")
+    sources_dir = os.path.join(tree, "tools", "example_sources")
+    examples = sorted(f for f in os.listdir(examples_dir) if f.endswith(".rtf"))
+    sources = sorted(f for f in os.listdir(sources_dir) if f.endswith(".tlv"))
+    if len(examples) < 15:
+        problems.append(f"only {len(examples)} examples")
+    if [f[:-4] for f in examples] != [f[:-4] for f in sources]:
+        problems.append(f"examples {examples} and sources {sources} differ")
+    lines = []
+    for name in examples:
+        path = os.path.join(examples_dir, name)
+        if not open(path, "rb").read(5) == b"{\\rtf":
+            problems.append(f"{name} is no RTF document")
+            continue
+        text = rtf_text(path).rstrip("\n")
+        source_path = os.path.join(sources_dir, name[:-4] + ".tlv")
+        if os.path.exists(source_path):
+            source = open(source_path, encoding="utf-8").read().rstrip("\n")
+            if text != source:
+                problems.append(f"{name} is not its source {source_path}: regenerate it (target example_rtfs)")
+            try:
+                source.encode("cp950")
+            except UnicodeEncodeError as e:
+                problems.append(f"{source_path} holds a character that Big5 lacks: {e.object[e.start:e.end]!r}")
+        lines += text.splitlines()
+
+    statements, others, functions = language_words(tree)
+    comment = set(statements[0])
+    if not any(first_word(line) in comment for line in lines):
+        problems.append("no example has a comment line of " + " / ".join(statements[0]))
+    lines = [line for line in lines if first_word(line) not in comment and first_word(line) != "/"]
+    firsts = {first_word(line) for line in lines}
+    words = {w for line in lines for w in re.split(r"[ \u3000]+", line.strip())}
+    for spellings in statements[1:] + others[:1]:
+        if not firsts & set(spellings):
+            problems.append("no example uses the statement " + " / ".join(spellings))
+    for spellings in others[1:]:
+        if not words & set(spellings):
+            problems.append("no example uses the word " + " / ".join(spellings))
+    calls = "\n".join(lines)
+    for spellings in functions:
+        if not any(re.search(r"(^|[%s])%s\(" % (re.escape(WORD_END), re.escape(s)), calls, re.M) for s in spellings):
+            problems.append("no example calls the function " + " / ".join(spellings))
+    if len(statements) != 33 or len(functions) != 29:
+        problems.append(f"read {len(statements)} statements and {len(functions)} functions from the interpreter")
+    print("\n".join(problems))
+    return 1 if problems else 0
+
+
+def main(argv):
+    if len(argv) == 5 and argv[1] == "run":
+        return run(*argv[2:])
+    if len(argv) == 3 and argv[1] == "coverage":
+        return coverage(argv[2])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
