@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Takes the README's pictures under a virtual X server: the editor with an example
+# program open, and a drawing example in the run window. Writes docs/editor.png and
+# docs/run-window.png.
+#   scripts/screenshots.sh [EDITOR_EXAMPLE] [RUN_EXAMPLE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+editor_example=${1:-examples/06_我的小房子.rtf}
+run_example=${2:-examples/06_我的小房子.rtf}
+scripts/build.sh >/dev/null
+command -v import >/dev/null || {
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq imagemagick >/dev/null
+}
+mkdir -p docs
+root=$PWD
+xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
+  cd "$1/build/bin"
+  QT_QPA_PLATFORM=xcb ./tolvik "$1/$2" >/dev/null 2>&1 &
+  sleep 4
+  import -window root "$1/docs/editor.png"
+  kill $!
+  QT_QPA_PLATFORM=xcb ./tolvik-run --window "$1/$3" --answers /dev/null >/dev/null 2>&1 &
+  sleep 4
+  import -window root "$1/docs/run-window.png"
+  kill $!
+' sh "$root" "$editor_example" "$run_example"
+echo "docs/editor.png docs/run-window.png"
