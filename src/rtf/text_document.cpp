@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <limits>
+
 #include "rtf/program_text.h"
 #include "rtf/reader.h"
 #include "rtf/writer.h"
@@ -151,16 +153,30 @@ Document documentFromTextDocument(const QTextDocument& document) {
     return model;
 }
 
-void loadProgramText(std::string_view bytes, QTextDocument& document) {
+namespace {
+
+// Fills the document when the text has at most `maxLines` lines; false otherwise.
+bool loadProgramTextUpTo(std::string_view bytes, QTextDocument& document, size_t maxLines) {
     if (isRtf(bytes)) {
-        fillTextDocument(readRtf(bytes), document);
-        return;
+        const Document model = readRtf(bytes);
+        if (model.paragraphs.size() > maxLines) return false;
+        fillTextDocument(model, document);
+        return true;
     }
+    const QString text = QString::fromStdString(plainTextToUtf8(bytes));
+    if (static_cast<size_t>(text.count(QLatin1Char('\n'))) >= maxLines) return false;
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.setPlainText(QString::fromStdString(plainTextToUtf8(bytes)));
+    document.setPlainText(text);
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
+    return true;
+}
+
+}  // namespace
+
+void loadProgramText(std::string_view bytes, QTextDocument& document) {
+    loadProgramTextUpTo(bytes, document, std::numeric_limits<size_t>::max());
 }
 
 std::string programFileBytes(const QTextDocument& document) {
@@ -182,7 +198,14 @@ bool loadProgramFile(const QString& path, QTextDocument& document, QString* erro
                 QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    loadProgramText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), document);
+    if (!loadProgramTextUpTo(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), document,
+                             kMaxProgramLines)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". 這個檔案超過 %2 行, 不是程式檔案。")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(kMaxProgramLines);
+        return false;
+    }
     return true;
 }
 

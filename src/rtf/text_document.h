@@ -31,8 +31,14 @@ void loadProgramText(std::string_view bytes, QTextDocument& document);
 // The text document as the bytes of a program file (RTF).
 std::string programFileBytes(const QTextDocument& document);
 
-// Loads the program file at `path` into the text document. On failure the document
-// is left as it was, and `error` (when given) says why.
+// The most lines a program file may hold. A file with more is no program (a
+// learner's longest run to a few thousand), and laying it out would keep the editor
+// busy for many seconds.
+inline constexpr size_t kMaxProgramLines = 100000;
+
+// Loads the program file at `path` into the text document. On failure (a file that
+// cannot be read, or one of more than kMaxProgramLines lines) the document is left
+// as it was, and `error` (when given) says why.
 bool loadProgramFile(const QString& path, QTextDocument& document, QString* error = nullptr);
 
 // Saves the text document to `path` as RTF, whatever the file's extension. The file

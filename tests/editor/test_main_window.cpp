@@ -259,6 +259,45 @@ private slots:
         QCOMPARE(e.read("keep.rtf"), QByteArray("x = 1\n"));
     }
 
+    // Files that are broken or far too large open with the best text they hold; the
+    // editor stays usable.
+    void brokenAndHugeFilesOpen_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("startsWith");
+        QByteArray junk;
+        for (int i = 0; i < (1 << 20); ++i) junk += char((i * 2654435761u) >> 24);
+        QTest::newRow("binary junk") << junk << QString();
+        QTest::newRow("truncated rtf") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 i = 1\\par j = ")
+                                       << QStringLiteral("i = 1");
+        QTest::newRow("unbalanced braces") << QByteArray("{\\rtf1 }}}} k = 2 {{{") << QString();
+        QTest::newRow("rtf bomb") << QByteArray("{\\rtf1 ") + QByteArray(1000000, '{') + "i = 3" << QString();
+        QByteArray huge;
+        while (huge.size() < 4 * 1024 * 1024) huge += "畫線 10,20,30,40,\"紅色\"\n";  // 160,000 lines
+        QTest::newRow("4 MB of lines") << huge << QString();
+    }
+    void brokenAndHugeFilesOpen() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, startsWith);
+        Editor e;
+        e.window->FormActivate();
+        e.write("odd.rtf", bytes);
+        e.dialogs->files = {e.path("odd.rtf")};
+        e.window->mFileOldClick();
+        if (bytes.count('\n') > 100000) {
+            // Far more lines than any program: a clear error, and nothing changes.
+            QCOMPARE(e.dialogs->errors.size(), 1);
+            QVERIFY(e.dialogs->errors.first().contains(QStringLiteral("不是程式檔案")));
+            QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
+            return;
+        }
+        QVERIFY(e.dialogs->errors.isEmpty());
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--odd.rtf"));
+        QVERIFY(e.text().startsWith(startsWith));
+        QVERIFY(!e.modified());
+        e.type("i = 9\n");  // still an editor
+        QVERIFY(e.modified());
+    }
+
     // F10: any file picked names the new working folder.
     void workingFolderIsTheFolderOfThePickedFile() {
         Editor e;
