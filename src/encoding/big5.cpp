@@ -2,55 +2,28 @@
 // character cannot be converted.
 #include "encoding/big5.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <stdexcept>
+
+#include "encoding/iconv_converter.h"
 
 namespace tolvik {
 
 namespace {
 
-// One iconv descriptor for a direction; not shared between threads.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts as much as it can; returns the bytes of `in` that were used. Stops at
-    // the first sequence it cannot convert.
-    size_t convert(std::string_view in, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char buffer[4096];
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<size_t>(dst - buffer));
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG) break;
-        }
-        return in.size() - srcLeft;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& big5Decoder() {
-    thread_local Converter c("UTF-8", "CP950");
-    return c;
+// One iconv descriptor for a direction and thread. Every glibc has CP950.
+IconvConverter& openConverter(const char* to, const char* from, IconvConverter& converter) {
+    if (!converter.valid()) throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    return converter;
 }
 
-Converter& big5Encoder() {
-    thread_local Converter c("CP950", "UTF-8");
-    return c;
+IconvConverter& big5Decoder() {
+    thread_local IconvConverter c("UTF-8", "CP950");
+    return openConverter("UTF-8", "CP950", c);
+}
+
+IconvConverter& big5Encoder() {
+    thread_local IconvConverter c("CP950", "UTF-8");
+    return openConverter("CP950", "UTF-8", c);
 }
 
 // Length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.

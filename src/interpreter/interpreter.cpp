@@ -1,6 +1,8 @@
 // The run loop, the statement dispatch and the block scan.
 #include "interpreter/interpreter.h"
 
+#include "encoding/text_lines.h"
+
 #include <new>
 
 #include "interpreter/fault.h"
@@ -19,16 +21,7 @@ constexpr long long kPollEverySteps = 256;
 }  // namespace
 
 std::vector<std::string> splitProgramLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
+    return splitLines(text);
 }
 
 Interpreter::Interpreter(ProcessState& process, Host& host)

@@ -1,11 +1,10 @@
 // Code pages through iconv, one open descriptor per code page and thread.
 #include "rtf/code_pages.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <map>
 #include <memory>
+
+#include "encoding/iconv_converter.h"
 
 namespace tolvik::rtf {
 
@@ -33,45 +32,12 @@ std::string iconvName(int codePage) {
     }
 }
 
-// An iconv descriptor from one code page to UTF-8; invalid when iconv lacks it.
-class Decoder {
-public:
-    explicit Decoder(int codePage) : cd_(iconv_open("UTF-8", iconvName(codePage).c_str())) {}
-    ~Decoder() {
-        if (valid()) iconv_close(cd_);
-    }
-    Decoder(const Decoder&) = delete;
-    Decoder& operator=(const Decoder&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much as it can and returns the number of bytes used: it stops at
-    // the first byte sequence that is no character of the code page.
-    size_t convert(std::string_view in, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char buffer[4096];
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<size_t>(dst - buffer));
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG) break;
-        }
-        return in.size() - srcLeft;
-    }
-
-private:
-    iconv_t cd_;
-};
-
 // The decoder of a code page, opened on first use; nullptr when iconv lacks it.
-Decoder* decoderFor(int codePage) {
-    thread_local std::map<int, std::unique_ptr<Decoder>> decoders;
+IconvConverter* decoderFor(int codePage) {
+    thread_local std::map<int, std::unique_ptr<IconvConverter>> decoders;
     auto [it, added] = decoders.try_emplace(codePage);
     if (added) {
-        it->second = std::make_unique<Decoder>(codePage);
+        it->second = std::make_unique<IconvConverter>("UTF-8", iconvName(codePage).c_str());
         if (!it->second->valid()) it->second.reset();
     }
     return it->second.get();
@@ -129,7 +95,7 @@ bool isDoubleByteCodePage(int codePage) {
 }
 
 std::string decodeCodePage(int codePage, std::string_view bytes) {
-    Decoder* decoder = decoderFor(codePage);
+    IconvConverter* decoder = decoderFor(codePage);
     if (!decoder) decoder = decoderFor(kAnsiCodePage);
     std::string out;
     out.reserve(bytes.size());

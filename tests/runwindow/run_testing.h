@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "encoding/big5.h"
+#include "interpreter/interpreter.h"
+#include "runwindow/window/run_window.h"
 
 namespace tolvik::runwindow::testing {
 
@@ -19,6 +22,16 @@ inline std::vector<std::string> big5Lines(std::initializer_list<const char*> lin
     for (const char* line : lines) big5.push_back(utf8ToBig5(line));
     return big5;
 }
+
+// A run window for one program (UTF-8 lines) with `folder` as its working folder.
+struct FolderRun {
+    ProcessState process;
+    TfrmRun window;
+
+    FolderRun(const QString& folder, std::initializer_list<const char*> lines)
+        : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
+    bool ended() const { return window.state() == TfrmRun::State::Ended; }
+};
 
 // Calls `step` from a timer, which inside a run fires only where the run lets the
 // window system in (between lines now and then, in a wait), until it says done.

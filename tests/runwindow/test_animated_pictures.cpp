@@ -42,16 +42,6 @@ QByteArray twoFrameGif() {
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-// A run window for one program (UTF-8 lines) with `folder` as its working folder.
-struct Run {
-    ProcessState process;
-    TfrmRun window;
-
-    Run(const QString& folder, std::initializer_list<const char*> lines)
-        : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
-    bool ended() const { return window.state() == TfrmRun::State::Ended; }
-};
-
 }  // namespace
 
 class TestAnimatedPictures : public QObject {
@@ -69,7 +59,7 @@ private slots:
     // The GIF plays over the surface at (x, y) while the program waits and after it;
     // 背景 afterwards paints the surface under it.
     void playsOverTheSurface() {
-        Run run(folder_.path(), {"顯示圖形 30,40,\"anim.gif\"", "背景 \"紅色\"", "暫停"});
+        FolderRun run(folder_.path(), {"顯示圖形 30,40,\"anim.gif\"", "背景 \"紅色\"", "暫停"});
         int firstFrame = -1;
         whenReady(&run.window, [&] {
             if (!run.window.host().waitingForKey()) return false;
@@ -100,7 +90,7 @@ private slots:
 
     // A missing file ends the run with the file error; its empty label was made.
     void missingFileEndsTheRun() {
-        Run run(folder_.path(), {"顯示圖形 0,0,\"none.gif\"", "背景 \"紅色\""});
+        FolderRun run(folder_.path(), {"顯示圖形 0,0,\"none.gif\"", "背景 \"紅色\""});
         whenReady(&run.window, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
@@ -136,7 +126,7 @@ private slots:
         QVERIFY(gif.open(QIODevice::WriteOnly));
         gif.write(bytes);
         gif.close();
-        Run run(folder_.path(), {"顯示圖形 0,0,\"broken.gif\"", "顯示圖形 5,5,\"broken.gif\"", "背景 \"紅色\""});
+        FolderRun run(folder_.path(), {"顯示圖形 0,0,\"broken.gif\"", "顯示圖形 5,5,\"broken.gif\"", "背景 \"紅色\""});
         run.window.showForRun();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
         QTest::qWait(100);  // the movies go on after the run

@@ -65,16 +65,6 @@ QByteArray tuneMidi() {
     return midi;
 }
 
-// A run window for one program (UTF-8 lines) with `folder` as its working folder.
-struct Run {
-    ProcessState process;
-    TfrmRun window;
-
-    Run(const QString& folder, std::initializer_list<const char*> lines)
-        : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
-    bool ended() const { return window.state() == TfrmRun::State::Ended; }
-};
-
 }  // namespace
 
 class TestMediaPlayer : public QObject {
@@ -125,7 +115,7 @@ private slots:
     // In a run: the quoted name in the working folder, the second media replacing the
     // first, playing on after the program ends, and F10 stopping it.
     void playsOnUntilF10() {
-        Run run(folder_.path(), {"播放媒體 \"tune.mid\"", "播放媒體 \"tone.wav\""});
+        FolderRun run(folder_.path(), {"播放媒體 \"tune.mid\"", "播放媒體 \"tone.wav\""});
         run.window.showForRun();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
         QCOMPARE(run.window.result().end, RunEnd::Finished);
@@ -141,7 +131,7 @@ private slots:
     // A video plays in a window of its own above the run window, which F10 closes.
     void playsVideoInItsOwnWindow() {
         QVERIFY(QFile::copy(TOLVIK_FIXTURES "/ball.avi", folder_.filePath("ball.avi")));
-        Run run(folder_.path(), {"播放媒體 \"ball.avi\""});
+        FolderRun run(folder_.path(), {"播放媒體 \"ball.avi\""});
         run.window.showForRun();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
         QCOMPARE(run.window.result().end, RunEnd::Finished);
@@ -158,7 +148,7 @@ private slots:
 
     // A media file that cannot be opened ends the run with the media system's message.
     void badMediaEndsTheRun() {
-        Run run(folder_.path(), {"播放媒體 \"notes.wav\"", "背景 \"紅色\""});
+        FolderRun run(folder_.path(), {"播放媒體 \"notes.wav\"", "背景 \"紅色\""});
         whenReady(&run.window, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
