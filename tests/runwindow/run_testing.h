@@ -1,6 +1,8 @@
 // Helpers for tests that drive a program in the run window.
 #pragma once
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -31,6 +33,8 @@ struct FolderRun {
     FolderRun(const QString& folder, std::initializer_list<const char*> lines)
         : window(big5Lines(lines), utf8ToBig5((folder + "/").toStdString()), QStringLiteral("執行視窗"), process) {}
     bool ended() const { return window.state() == TfrmRun::State::Ended; }
+    // Starts the run; every message box it shows (the fault box) is answered with OK.
+    void runAcceptingMessages();
 };
 
 // Calls `step` from a timer, which inside a run fires only where the run lets the
@@ -41,6 +45,15 @@ inline void whenReady(QObject* owner, std::function<bool()> step) {
         if (step()) timer->stop();
     });
     timer->start(1);
+}
+
+inline void FolderRun::runAcceptingMessages() {
+    whenReady(&window, [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
+        return ended();
+    });
+    window.showForRun();
 }
 
 }  // namespace tolvik::runwindow::testing

@@ -91,12 +91,7 @@ private slots:
     // A missing file ends the run with the file error; its empty label was made.
     void missingFileEndsTheRun() {
         FolderRun run(folder_.path(), {"顯示圖形 0,0,\"none.gif\"", "背景 \"紅色\""});
-        whenReady(&run.window, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
-            return run.ended();
-        });
-        run.window.showForRun();
+        run.runAcceptingMessages();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
         QCOMPARE(run.window.result().end, RunEnd::Fault);
         const std::string path = utf8ToBig5((folder_.path() + "/none.gif").toStdString());

@@ -149,12 +149,7 @@ private slots:
     // A media file that cannot be opened ends the run with the media system's message.
     void badMediaEndsTheRun() {
         FolderRun run(folder_.path(), {"播放媒體 \"notes.wav\"", "背景 \"紅色\""});
-        whenReady(&run.window, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
-            return run.ended();
-        });
-        run.window.showForRun();
+        run.runAcceptingMessages();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
         QCOMPARE(run.window.result().end, RunEnd::Fault);
         QVERIFY(!run.window.result().faultMessage.empty());
