@@ -17,6 +17,7 @@
 #include "cli/runner_host.h"
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "runwindow/application_setup.h"
 #include "runwindow/buffers.h"
 #include "runwindow/media/media_player.h"
 #include "runwindow/run_in_window.h"
@@ -141,6 +142,7 @@ int runInWindow(const Options& options, const std::vector<std::string>& lines, c
     QtArguments qtArguments;
     runwindow::chooseMediaBackend();
     QApplication application(qtArguments.argc, qtArguments.argv);
+    runwindow::setUpApplication(application);
     const std::string caption = "Tolvik--" + std::filesystem::path(options.program).filename().string();
     return runwindow::runInWindow(lines, folder, caption);
 }

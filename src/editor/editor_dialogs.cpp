@@ -38,7 +38,7 @@ QtEditorDialogs::~QtEditorDialogs() {
 }
 
 EditorDialogs::Answer QtEditorDialogs::askYesNoCancel(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     switch (box.exec()) {
         case QMessageBox::Yes:

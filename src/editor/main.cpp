@@ -9,8 +9,8 @@
 #include "editor/about_box.h"
 #include "editor/app_paths.h"
 #include "editor/main_window.h"
+#include "runwindow/application_setup.h"
 #include "runwindow/buffers.h"
-#include "runwindow/fonts.h"
 #include "runwindow/media/media_player.h"
 #include "runwindow/window/choice_dialog.h"
 #include "runwindow/window/key_wait.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     runwindow::chooseMediaBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvik"));
-    runwindow::installFontSubstitutes();
+    runwindow::setUpApplication(application);
 
     QApplication::setWindowIcon(editor::applicationIcon());
 
