@@ -17,8 +17,8 @@
 #include "editor/app_paths.h"
 #include "editor/editor_dialogs.h"
 #include "editor/main_window.h"
-#include "editor/program_io.h"
 #include "editor/rich_edit.h"
+#include "rtf/text_document.h"
 #include "runwindow/fonts.h"
 #include "runwindow/window/run_window.h"
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     document.setPlainText(longProgram(5000));
     QString error;
     const QString file = folder.filePath("long.rtf");
-    if (!saveProgramFile(file, document, error)) return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
+    if (!rtf::saveProgramFile(file, document, &error)) return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
     auto timeOpen = [&] {
         QElapsedTimer timer;
         timer.start();

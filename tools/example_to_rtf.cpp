@@ -16,8 +16,8 @@
 #include <QTextDocument>
 #include <cstdio>
 
-#include "editor/program_io.h"
 #include "editor/rich_edit.h"
+#include "rtf/text_document.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         fillDocument(programLines(source.readAll()), document);
         const QString target = out + QLatin1Char('/') + QFileInfo(args[i]).completeBaseName() + QStringLiteral(".rtf");
         QString error;
-        if (!tolvik::editor::saveProgramFile(target, document, error)) {
+        if (!tolvik::rtf::saveProgramFile(target, document, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             ++failures;
         }

@@ -7,8 +7,8 @@
 #include <QStatusBar>
 
 #include "editor/main_window.h"
-#include "editor/program_io.h"
 #include "editor/rich_edit.h"
+#include "rtf/text_document.h"
 
 namespace tolvik::editor {
 
@@ -24,7 +24,7 @@ struct BusyCursor {
 
 bool TfrmMain::loadProgram(const QString& path) {
     QString error;
-    if (!loadProgramFile(path, *rihEdit->document(), error)) {
+    if (!rtf::loadProgramFile(path, *rihEdit->document(), &error)) {
         dialogs_->showError(error);
         return false;
     }
@@ -34,7 +34,7 @@ bool TfrmMain::loadProgram(const QString& path) {
 bool TfrmMain::writeProgram(const QString& path) {
     BusyCursor busy;
     QString error;
-    if (!saveProgramFile(path, *rihEdit->document(), error)) {
+    if (!rtf::saveProgramFile(path, *rihEdit->document(), &error)) {
         dialogs_->showError(error);
         return false;
     }

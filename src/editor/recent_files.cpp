@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "encoding/big5.h"
+#include "encoding/text_lines.h"
 
 namespace tolvik::editor {
 
@@ -41,15 +42,9 @@ QByteArray RecentFiles::encode(const QStringList& entries) {
 
 QStringList RecentFiles::decode(const QByteArray& bytes) {
     QStringList entries;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        if (line.endsWith('\r')) line.chop(1);
-        line.replace('\0', "");  // a NUL can be no part of a path
-        entries.append(lineText(line));
-        start = end + 1;
+    for (std::string& line : splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        std::erase(line, '\0');  // a NUL can be no part of a path
+        entries.append(lineText(QByteArray::fromStdString(line)));
     }
     return entries;
 }
