@@ -4,10 +4,13 @@
     check_examples.py run TOLVIK_RUN EXAMPLE.rtf ANSWERS
         Runs one example with tolvik-run in a copy of the examples folder (so the
         files it saves land there), answering its questions from ANSWERS (one a
-        line; a missing file means no answers). The run must end normally, with
-        no fault and none of the interpreter's own complaints (unknown variable,
-        missing subroutine, return without a call), every media file it plays
-        must exist, and every answer must have been asked for.
+        line; a missing file means no answers; lines starting with "#" are
+        comments). The run must end normally, with no fault and none of the
+        interpreter's own complaints (unknown variable, missing subroutine,
+        return without a call), every media file it plays must exist, and every
+        answer must have been asked for, unless a comment says "# random": then
+        the program may end before it has asked them all (a guess that the
+        computer's random number makes right at once).
 
     check_examples.py coverage SOURCE_TREE
         Together the examples use every statement (as a line's first word), the
@@ -38,7 +41,9 @@ def rtf_text(path):
 
 
 def run(runner, example, answers_file):
-    answers = open(answers_file, encoding="utf-8").read().splitlines() if os.path.exists(answers_file) else []
+    lines = open(answers_file, encoding="utf-8").read().splitlines() if os.path.exists(answers_file) else []
+    answers = [line for line in lines if not line.startswith("#")]
+    random_run = any(line.startswith("# random") for line in lines)
     problems = []
     with tempfile.TemporaryDirectory() as folder:
         workdir = os.path.join(folder, "examples")
@@ -59,7 +64,7 @@ def run(runner, example, answers_file):
             if line.startswith("media: ") and not os.path.isfile(line[len("media: "):]):
                 problems.append("no such media file: " + line)
         asked = sum(line.startswith(QUESTIONS) for line in transcript)
-        if asked < len(answers):
+        if asked < len(answers) and not random_run:
             problems.append(f"{len(answers)} answers prepared, but only {asked} questions asked")
     if problems:
         print("command:", " ".join(command))
