@@ -46,9 +46,12 @@ public:
     void startProgram(const std::string& commandLine) override;
 
     Screen& screen() override { return screen_; }
+    // The headless screen has no window to refresh or read-out to show.
+    void refreshScreen() override {}
+    void showMouseCoordinates() override {}
     void playMedia(const std::string& path) override;
 
-    bool keepRunning() override { return !(stopRequested_ && stopRequested_()); }
+    bool stopRequested() const override { return stopRequested_ && stopRequested_(); }
 
 private:
     // A transcript line; nothing in a plain run.

@@ -58,10 +58,6 @@ public:
     // the last loaded picture on the screen.
     virtual void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) = 0;
     virtual void placePicture(int x, int y) = 0;
-    // Shows the surface on the screen now (更新畫面).
-    virtual void refresh() = 0;
-    // Turns on the coordinate read-out (顯示滑鼠座標).
-    virtual void showMouseCoordinates() = 0;
 
     // The off-screen buffers.
     virtual void saveScreen() = 0;
@@ -88,8 +84,6 @@ public:
     void textOut(int, int, const std::string&) override {}
     void loadPicture(PictureKind, PictureMode, const std::string&) override {}
     void placePicture(int, int) override {}
-    void refresh() override {}
-    void showMouseCoordinates() override {}
     void saveScreen() override {}
     void loadScreen() override {}
     void saveRectToFile(int, int, int, int, const std::string&) override {}
@@ -134,12 +128,18 @@ public:
     // a file that cannot be opened throws the media system's message.
     virtual void playMedia(const std::string& path) = 0;
 
-    // --- The drawing surface.
+    // --- The drawing surface, and the window that shows it.
     virtual Screen& screen() = 0;
+    // 更新畫面: shows the surface on the screen now.
+    virtual void refreshScreen() = 0;
+    // 顯示滑鼠座標: turns on the coordinate read-out that follows the mouse.
+    virtual void showMouseCoordinates() = 0;
 
-    // --- Run control: called between lines now and then; false stops the run (the
-    // learner asked to stop). A host that needs to serve its window system does it here.
-    virtual bool keepRunning() { return true; }
+    // --- Run control, asked between lines now and then.
+    // The run loop holds the thread: a host with a window system serves it here.
+    virtual void serveEvents() {}
+    // Whether the learner asked to stop; the run then ends as stopped.
+    virtual bool stopRequested() const { return false; }
 };
 
 // A host that asks nobody: a message shows nowhere, an input box is cancelled, a
@@ -163,6 +163,8 @@ public:
     void startProgram(const std::string&) override {}
     void playMedia(const std::string&) override {}
     Screen& screen() override { return screen_; }
+    void refreshScreen() override {}
+    void showMouseCoordinates() override {}
 
 private:
     Screen& screen_;

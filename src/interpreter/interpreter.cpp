@@ -96,9 +96,12 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
             result.end = RunEnd::StepLimit;
             break;
         }
-        if (result.steps % kPollEverySteps == 0 && !host_.keepRunning()) {
-            result.end = RunEnd::Stopped;
-            break;
+        if (result.steps % kPollEverySteps == 0) {
+            host_.serveEvents();
+            if (host_.stopRequested()) {
+                result.end = RunEnd::Stopped;
+                break;
+            }
         }
         ++result.steps;
         int current = lineIndex_;
@@ -168,13 +171,13 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
             myRunRect(rest);
             break;
         case Statement::Refresh:
-            host_.screen().refresh();
+            host_.refreshScreen();
             break;
         case Statement::Paint:
             myRunPaint(rest);
             break;
         case Statement::ShowMousePos:
-            host_.screen().showMouseCoordinates();
+            host_.showMouseCoordinates();
             break;
         case Statement::SaveScreen:
             host_.screen().saveScreen();

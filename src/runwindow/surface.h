@@ -57,13 +57,15 @@ public:
     void textOut(int x, int y, const std::string& text) override;
     void loadPicture(PictureKind kind, PictureMode mode, const std::string& path) override;
     void placePicture(int x, int y) override;
-    void refresh() override;
-    void showMouseCoordinates() override;
     void saveScreen() override;
     void loadScreen() override;
     void saveRectToFile(int x1, int y1, int x2, int y2, const std::string& path) override;
     void saveBlock(int x1, int y1, int x2, int y2, int slot) override;
     void restoreBlock(int x, int y, int slot) override;
+
+    // 更新畫面 and 顯示滑鼠座標: the handlers the owner set.
+    void refresh();
+    void showMouseCoordinates();
 
     // The canvas state, for tests and the window.
     QRgb penColor() const { return penColor_; }

@@ -103,12 +103,12 @@ TEST_F(HostFixture, SurfaceSizeAndStopRequest) {
     EXPECT_EQ(host.screen().width(), 800);
     EXPECT_EQ(host.screen().height(), 600);
     EXPECT_NO_THROW(host.screen().loadPicture(PictureKind::Bitmap, PictureMode::Opaque, "missing.bmp"));
-    EXPECT_TRUE(host.keepRunning());
+    EXPECT_FALSE(host.stopRequested());
     bool stop = false;
     host.setStopRequested([&] { return stop; });
-    EXPECT_TRUE(host.keepRunning());
+    EXPECT_FALSE(host.stopRequested());
     stop = true;
-    EXPECT_FALSE(host.keepRunning());
+    EXPECT_TRUE(host.stopRequested());
 }
 
 }  // namespace

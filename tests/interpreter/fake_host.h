@@ -39,8 +39,6 @@ public:
             u(path));
     }
     void placePicture(int x, int y) override { log("place " + std::to_string(x) + "," + std::to_string(y)); }
-    void refresh() override { log("refresh"); }
-    void showMouseCoordinates() override { log("show mouse coordinates"); }
     void saveScreen() override { log("save screen"); }
     void loadScreen() override { log("load screen"); }
     void saveRectToFile(int a, int b, int c, int d, const std::string& path) override {
@@ -71,8 +69,8 @@ public:
     std::deque<std::string> choices;  // Big5; empty queue picks the first choice
     std::deque<std::string> keys;     // Big5 key names; empty queue times out
     std::deque<Point> points;
-    int keepRunningCalls = 0;
-    bool stopRequested = false;
+    int serveCalls = 0;
+    bool stopAsked = false;
 
     static std::string u(const std::string& big5) { return big5ToUtf8(big5); }
     void log(const std::string& utf8) { events.push_back(utf8); }
@@ -118,10 +116,10 @@ public:
 
     void playMedia(const std::string& path) override { log("media: " + u(path)); }
     Screen& screen() override { return screen_; }
-    bool keepRunning() override {
-        ++keepRunningCalls;
-        return !stopRequested;
-    }
+    void refreshScreen() override { log("refresh"); }
+    void showMouseCoordinates() override { log("show mouse coordinates"); }
+    void serveEvents() override { ++serveCalls; }
+    bool stopRequested() const override { return stopAsked; }
 
 private:
     LoggingScreen screen_{events, 640, 480};

@@ -46,7 +46,7 @@ TEST(RunLoop, StepLimitAndStopRequest) {
     EXPECT_EQ(p.result.steps, 1000);
 
     ProgramRun q;
-    q.host.stopRequested = true;
+    q.host.stopAsked = true;
     q.run("當 1 = 1\n結束當");
     EXPECT_EQ(q.result.end, RunEnd::Stopped);
 }

@@ -15,6 +15,8 @@
 
 #include "encoding/big5.h"
 #include "runwindow/window/choice_dialog.h"
+#include "runwindow/buffers.h"
+#include "runwindow/surface.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
@@ -50,7 +52,7 @@ class TestChoiceDialog : public QObject {
     Q_OBJECT
 
     QWidget window;
-    NullScreen screen{640, 480};
+    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
     std::unique_ptr<WindowHost> host;
 
     std::string askGender() { return host->choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生")); }

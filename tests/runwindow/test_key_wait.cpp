@@ -14,6 +14,8 @@
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/key_wait.h"
 #include "runwindow/window/run_window.h"
+#include "runwindow/buffers.h"
+#include "runwindow/surface.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
@@ -57,7 +59,7 @@ class TestKeyWait : public QObject {
     Q_OBJECT
 
     QWidget window;
-    NullScreen screen{640, 480};
+    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
     std::unique_ptr<WindowHost> host;
 
 private slots:

@@ -15,6 +15,8 @@
 
 #include "encoding/big5.h"
 #include "runwindow/window/key_names.h"
+#include "runwindow/buffers.h"
+#include "runwindow/surface.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
@@ -44,7 +46,7 @@ class TestRunWindowHost : public QObject {
     Q_OBJECT
 
     QWidget window;
-    NullScreen screen{640, 480};
+    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
     int presentations = 0;
     std::unique_ptr<WindowHost> host;
 
@@ -133,14 +135,13 @@ private slots:
         });
         host->showMessage("x");
         QVERIFY(host->stopRequested());
-        QVERIFY(!host->keepRunning());
     }
 
     // A stop ends the wait that is on; afterwards nothing waits or shows.
     void stopEndsEverything() {
         QTimer::singleShot(0, this, [this] { host->requestStop(); });
         QCOMPARE(host->waitKey(0), big5("沒有"));
-        QVERIFY(!host->keepRunning());
+        QVERIFY(host->stopRequested());
         bool boxCameUp = false;
         whenModal(this, [&](QWidget* modal) {
             boxCameUp = true;

@@ -1,6 +1,6 @@
 // Animated pictures: a QLabel with a QMovie each. The movie's timer moves it on
 // whenever the window is served: while a dialog or wait is up, after the run, and
-// every few milliseconds from the run loop's keepRunning.
+// every few milliseconds from the run loop's serveEvents.
 #include "runwindow/window/animated_pictures.h"
 
 #include <QLabel>

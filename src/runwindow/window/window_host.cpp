@@ -20,6 +20,7 @@
 #include "interpreter/fault.h"
 #include "interpreter/messages.h"
 #include "runwindow/media/media_player.h"
+#include "runwindow/surface.h"
 #include "runwindow/window/choice_dialog.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/key_wait.h"
@@ -80,8 +81,8 @@ private:
 
 }  // namespace
 
-WindowHost::WindowHost(QWidget* window, Screen& screen, std::function<void()> beforeWait)
-    : window_(window), screen_(screen), beforeWait_(std::move(beforeWait)) {
+WindowHost::WindowHost(QWidget* window, Surface& surface, std::function<void()> beforeWait)
+    : window_(window), surface_(surface), beforeWait_(std::move(beforeWait)) {
     sinceServed_.start();
 }
 
@@ -195,12 +196,23 @@ void WindowHost::requestStop() {
     if (waiting_ == Waiting::Key) frmInkey().close();
 }
 
-bool WindowHost::keepRunning() {
+void WindowHost::serveEvents() {
     if (!stop_ && sinceServed_.hasExpired(kServeEveryMs)) {
         QCoreApplication::processEvents();
         sinceServed_.restart();
     }
-    return !stop_;
+}
+
+Screen& WindowHost::screen() {
+    return surface_;
+}
+
+void WindowHost::refreshScreen() {
+    surface_.refresh();
+}
+
+void WindowHost::showMouseCoordinates() {
+    surface_.showMouseCoordinates();
 }
 
 void WindowHost::beep() {

@@ -4,7 +4,7 @@
 // services, and the stop the learner asks for.
 //
 // The run loop holds the user-interface thread, so the window system is served
-// from keepRunning, which the interpreter calls every few hundred lines: pending
+// from serveEvents, which the interpreter calls every few hundred lines: pending
 // events are handled there at most every kServeEveryMs milliseconds. Keys pressed
 // meanwhile wait in a queue and answer the next key waits, in order, as they
 // always have.
@@ -29,6 +29,7 @@ class QWidget;
 namespace tolvik::runwindow {
 
 class MediaPlayer;
+class Surface;
 
 class WindowHost : public Host {
 public:
@@ -40,7 +41,7 @@ public:
 
     // `window` is the run window, parent of every dialog. `beforeWait` brings the
     // screen up to date; it is called before anything waits for the user.
-    WindowHost(QWidget* window, Screen& screen, std::function<void()> beforeWait);
+    WindowHost(QWidget* window, Surface& surface, std::function<void()> beforeWait);
     ~WindowHost() override;
 
     // Dialogs.
@@ -59,17 +60,19 @@ public:
     void startProgram(const std::string& commandLine) override;
     void playMedia(const std::string& path) override;
 
-    Screen& screen() override { return screen_; }
-    bool keepRunning() override;
+    Screen& screen() override;
+    void refreshScreen() override;
+    void showMouseCoordinates() override;
+    void serveEvents() override;
+    bool stopRequested() const override { return stop_; }
 
     // --- Input from the run window.
     // A key pressed in the run window (its name, Big5, "沒有" for a key without
     // one): the answer of the key wait that is on, or queued for the next one.
     void keyPressed(const std::string& name);
     // The learner asked to stop: the wait that is on ends, every later dialog
-    // and wait returns at once, and keepRunning says no.
+    // and wait returns at once, and stopRequested says yes.
     void requestStop();
-    bool stopRequested() const { return stop_; }
 
     // What is waiting, for the window and for tests.
     bool waitingForKey() const { return waiting_ == Waiting::Key; }
@@ -92,7 +95,7 @@ private:
     int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 
     QPointer<QWidget> window_;
-    Screen& screen_;
+    Surface& surface_;
     std::function<void()> beforeWait_;
     std::deque<std::string> keys_;
     Waiting waiting_ = Waiting::Nothing;

@@ -10,27 +10,14 @@
 
 namespace tolvik::runwindow {
 
-namespace {
-
-// What the picking window shows: a copy of the run window's drawing, or a white
-// sheet when the screen is no drawing surface.
-QImage pictureToPick(Screen& screen, QSize size) {
-    if (auto* surface = dynamic_cast<Surface*>(&screen)) return surface->image().copy();
-    QImage blank(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    return blank;
-}
-
-}  // namespace
-
 Point WindowHost::pickPoint() {
     if (stop_) return {};
     beforeWait_();
-    const QSize size = window_ ? window_->size() : QSize(screen_.width(), screen_.height());
+    const QSize size = window_ ? window_->size() : QSize(surface_.width(), surface_.height());
     TfrmMouse& form = frmMouse();
     form.lblKind->setText(TfrmMouse::kModeMouse);
     form.setGeometry(0, 0, size.width(), size.height());
-    form.setPicture(pictureToPick(screen_, size));
+    form.setPicture(surface_.image().copy());
     execDialog(form);
     sinceServed_.restart();
     return {form.lblX->text().toInt(), form.lblY->text().toInt()};
