@@ -27,14 +27,6 @@
 
 namespace tolvik::runwindow {
 
-QString fromBig5(const std::string& big5) {
-    return QString::fromStdString(big5ToUtf8(big5));
-}
-
-std::string toBig5(const QString& text) {
-    return utf8ToBig5(text.toStdString());
-}
-
 QUrl addressUrl(const QString& address) {
     // Two letters at least before the colon, so that a drive letter is no scheme.
     static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]+:");

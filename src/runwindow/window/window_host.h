@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "encoding/big5_qstring.h"
 #include "interpreter/host.h"
 
 class QDialog;
@@ -103,10 +104,6 @@ private:
     QElapsedTimer sinceServed_;
     std::unique_ptr<MediaPlayer> media_;
 };
-
-// Big5 text of the interpreter as a QString, and back.
-QString fromBig5(const std::string& big5);
-std::string toBig5(const QString& text);
 
 // What 上網 opens: an address with a scheme as it is, one that begins with "www."
 // as a web address, anything else as a local file (relative to the current folder).
