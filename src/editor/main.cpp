@@ -6,39 +6,32 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include "editor/about_box.h"
 #include "editor/app_paths.h"
+#include "editor/commands/help_pages.h"
+#include "editor/dialogs/about_box.h"
 #include "editor/main_window.h"
-#include "runwindow/application_setup.h"
-#include "runwindow/buffers.h"
-#include "runwindow/media/media_player.h"
-#include "runwindow/window/choice_dialog.h"
-#include "runwindow/window/key_wait.h"
-#include "runwindow/window/mouse_pick.h"
+#include "editor/run_window_link.h"
 
-using namespace tolvik;
+using namespace tolvik::editor;
 
 int main(int argc, char** argv) {
-    runwindow::chooseMediaBackend();
+    prepareRunMedia();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvik"));
-    runwindow::setUpApplication(application);
+    setUpApplicationForRuns(application);
 
-    QApplication::setWindowIcon(editor::applicationIcon());
+    QApplication::setWindowIcon(applicationIcon());
 
-    const editor::AppPaths paths = editor::AppPaths::forApplication();
+    const AppPaths paths = AppPaths::forApplication();
     paths.prepareWorkingFolder();
-    editor::TfrmMain frmMain(paths);
-    editor::TfrmAbout frmAbout([&frmMain] { frmMain.openHelpPage(QStringLiteral("HelpMain.htm")); }, &frmMain);
-    frmMain.setAboutBox(&frmAbout);
-    runwindow::frmSelect();
-    runwindow::frmInkey();
-    runwindow::processBuffers();
-    runwindow::frmMouse();
+    MainWindow window(paths);
+    AboutBox about([&paths] { openHelpPage(paths.helpFolder, QString::fromLatin1(kMainHelpPage)); }, &window);
+    window.setAboutBox(&about);
+    createRunDialogs();
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) frmMain.setFileToOpenAtStart(QFileInfo(arguments.at(1)).absoluteFilePath());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) frmMain.setGeometry(screen->availableGeometry());
-    frmMain.showMaximized();
+    if (arguments.size() > 1) window.setFileToOpenAtStart(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
     return application.exec();
 }

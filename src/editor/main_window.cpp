@@ -1,273 +1,344 @@
-// The main window's layout, its menus and tool bars, the start-up work and the
-// close.
+// The main window: its layout, one setup function per menu and bar, the start-up
+// work and the close.
 #include "editor/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
-#include "editor/about_box.h"
-#include "editor/rich_edit.h"
+#include <span>
+
+#include "editor/commands/find_replace.h"
+#include "editor/commands/format_commands.h"
+#include "editor/commands/help_pages.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/commands/printing.h"
+#include "editor/commands/run_commands.h"
+#include "editor/commands/snippet_menu.h"
+#include "editor/commands/snippets.h"
+#include "editor/dialogs/about_box.h"
+#include "editor/document/program_document.h"
+#include "editor/document/program_edit.h"
 
 namespace tolvik::editor {
 
-TfrmMain::TfrmMain(AppPaths paths, QWidget* parent)
-    : QMainWindow(parent), paths_(std::move(paths)), dialogs_(std::make_unique<QtEditorDialogs>(this)) {
+namespace {
+
+// A tool bar button that does what a menu item does.
+struct MenuButton {
+    const char* name;
+    const char* hint;
+    const char* item;  // the menu item's object name
+    QStyle::StandardPixmap icon;
+};
+
+const MenuButton kFileAndEditButtons[] = {
+    {"tblFileNew", "開啟新檔", "mFileNew", QStyle::SP_FileIcon},
+    {"tblFileOpen", "開啟舊檔", "mFileOld", QStyle::SP_DialogOpenButton},
+    {"tlbFileSave", "儲存檔案", "mFileSave", QStyle::SP_DialogSaveButton},
+    {"tlbFilePrint", "列印程式", "mFilePrint", QStyle::SP_ComputerIcon},
+    {nullptr, nullptr, nullptr, {}},
+    {"tlbEditCut", "剪下", "mEditCut", QStyle::SP_DialogDiscardButton},
+    {"tlbEditCopy", "複製", "mEditCopy", QStyle::SP_FileDialogDetailedView},
+    {"tlbEditPaste", "貼上", "mEditPaste", QStyle::SP_FileDialogContentsView},
+    {"tlbEditFind", "尋找文字", "mEditFind", QStyle::SP_FileDialogInfoView},
+    {"tlbEditUndo", "復原", "mEditUndo", QStyle::SP_ArrowBack},
+    {nullptr, nullptr, nullptr, {}},
+    {"tlbRun", "執行程式", "mRunRun", QStyle::SP_MediaPlay},
+};
+const MenuButton kFormatCopyButtons[] = {
+    {"ToolButton25", "複製格式", "mEditCForm", QStyle::SP_DialogApplyButton},
+    {"ToolButton26", "貼上格式", "mEditPForm", QStyle::SP_DialogResetButton},
+};
+
+QToolBar* addBar(QMainWindow* window, const QString& name) {
+    QToolBar* bar = window->addToolBar(name);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFixedHeight(28);
+    return bar;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tolvik "));
-    createEditor();
-    createMenus();
-    createToolBars();
-    stsMain = statusBar();
-    stsMain->setObjectName(QStringLiteral("stsMain"));
-    createPopCom();
-    connectEditing();
-    myWorkDir_ = paths_.workingFolder;
+    menuBar()->setObjectName(QStringLiteral("mmuMenu"));
+    workspace_.edit = new ProgramEdit(this);
+    setCentralWidget(workspace_.edit);
+    workspace_.statusBar = statusBar();
+    workspace_.statusBar->setObjectName(QStringLiteral("stsMain"));
+    workspace_.dialogs = std::make_unique<QtEditorDialogs>(this);
+    workspace_.workingFolder = paths_.workingFolder;
+    toolBar_ = addBar(this, QStringLiteral("tlbTools"));
+    toolBar_->setIconSize(QSize(20, 20));
+    addToolBarBreak();
+    symbolBar_ = addBar(this, QStringLiteral("tlbSign"));
+
+    document_ = std::make_unique<ProgramDocument>(workspace_, paths_.settingsFile);
+    insert_ = std::make_unique<InsertCommands>(workspace_);
+    run_ = std::make_unique<RunCommands>(workspace_, *document_, this);
+    findReplace_ = std::make_unique<FindReplace>(workspace_, this);
+    formatting_ = std::make_unique<FormatCommands>(workspace_);
+    snippetMenu_ = std::make_unique<SnippetMenu>(workspace_, *insert_, this);
+    connect(document_.get(), &ProgramDocument::captionChanged, this, &QWidget::setWindowTitle);
+    setWindowTitle(document_->caption());
+
+    setupFileActions();
+    setupEditActions();
+    setupViewActions();
+    setupInsertActions();
+    setupRunActions();
+    setupHelpActions();
+    setupToolBar();
+    setupSymbolBar();
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::setDialogs(std::unique_ptr<EditorDialogs> dialogs) {
-    dialogs_ = std::move(dialogs);
+void MainWindow::setAboutBox(AboutBox* about) {
+    aboutBox_ = about;
 }
 
-void TfrmMain::createEditor() {
-    rihEdit = new RichEdit(this);
-    rihEdit->setObjectName(QStringLiteral("rihEdit"));
-    setCentralWidget(rihEdit);
+void MainWindow::setDialogs(std::unique_ptr<EditorDialogs> dialogs) {
+    workspace_.dialogs = std::move(dialogs);
 }
 
-QAction* TfrmMain::addMenuItem(QMenu* menu, const QString& caption, const QKeySequence& key) {
+QMenu* MainWindow::addMenu(const char* name, const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// Every caption shows exactly as written, its "&" marking the access key.
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
     QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) action->setShortcut(key);
     return action;
 }
 
-void TfrmMain::createMenus() {
-    QMenuBar* bar = menuBar();
-    // Every caption shows exactly as written, its "&" marking the access key.
-    QMenu* mFile = bar->addMenu(QStringLiteral("檔案(&F)"));
-    mFileNew = addMenuItem(mFile, QStringLiteral("開新檔案(&N)"), Qt::CTRL | Qt::Key_N);
-    mFileOld = addMenuItem(mFile, QStringLiteral("開啟舊檔(&O)"), Qt::CTRL | Qt::Key_O);
-    mFileSave = addMenuItem(mFile, QStringLiteral("儲存檔案(&S)"), Qt::CTRL | Qt::Key_S);
-    mFileAs = addMenuItem(mFile, QStringLiteral("另存新檔(&A)"));
-    mFile->addSeparator();
-    mFilePrint = addMenuItem(mFile, QStringLiteral("列印(&P)"), Qt::CTRL | Qt::Key_P);
-    mFile->addSeparator();
-    for (int i = 0; i < RecentFiles::kShown; ++i) {
-        FF[i] = mFile->addAction(QString());
-        FF[i]->setVisible(false);  // until the list fills it
-        connect(FF[i], &QAction::triggered, this, [this, i] { recentFileClick(i); });
+QAction* MainWindow::item(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainWindow::setupFileActions() {
+    QMenu* menu = addMenu("mFile", QStringLiteral("檔案(&F)"));
+    ProgramDocument* document = document_.get();
+    connect(addItem(menu, "mFileNew", QStringLiteral("開新檔案(&N)"), Qt::CTRL | Qt::Key_N), &QAction::triggered,
+            document, &ProgramDocument::newProgram);
+    connect(addItem(menu, "mFileOld", QStringLiteral("開啟舊檔(&O)"), Qt::CTRL | Qt::Key_O), &QAction::triggered,
+            document, &ProgramDocument::open);
+    connect(addItem(menu, "mFileSave", QStringLiteral("儲存檔案(&S)"), Qt::CTRL | Qt::Key_S), &QAction::triggered,
+            document, [document] { document->save(); });
+    connect(addItem(menu, "mFileAs", QStringLiteral("另存新檔(&A)")), &QAction::triggered, document,
+            [document] { document->saveAs(); });
+    menu->addSeparator();
+    connect(addItem(menu, "mFilePrint", QStringLiteral("列印(&P)"), Qt::CTRL | Qt::Key_P), &QAction::triggered, this,
+            &MainWindow::print);
+    menu->addSeparator();
+    // The recent files, FF1 to FF5: hidden until the list fills them.
+    for (int i = 1; i <= RecentFiles::kShown; ++i) {
+        QAction* recent = addItem(menu, qPrintable(QStringLiteral("FF%1").arg(i)), QString());
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, document, [document, recent] { document->openRecent(recent->text()); });
     }
-    mFile->addSeparator();
-    X1 = addMenuItem(mFile, QStringLiteral("結束(&X)"));
+    connect(document, &ProgramDocument::recentFilesChanged, this, &MainWindow::showRecentFiles);
+    menu->addSeparator();
+    connect(addItem(menu, "X1", QStringLiteral("結束(&X)")), &QAction::triggered, this, &QWidget::close);
+}
 
-    QMenu* mEdit = bar->addMenu(QStringLiteral("編輯(&E)"));
-    mEditUndo = addMenuItem(mEdit, QStringLiteral("復原(&U)"), Qt::CTRL | Qt::Key_Z);
-    mEdit->addSeparator();
-    mEditCut = addMenuItem(mEdit, QStringLiteral("剪下(&T)"), Qt::CTRL | Qt::Key_X);
-    mEditCopy = addMenuItem(mEdit, QStringLiteral("複製(&C)"), Qt::CTRL | Qt::Key_C);
-    mEditCopy->setStatusTip(QStringLiteral("把文字複製到剪貼簿"));
-    mEditPaste = addMenuItem(mEdit, QStringLiteral("貼上(&P)"), Qt::CTRL | Qt::Key_V);
-    mEditAll = addMenuItem(mEdit, QStringLiteral("全選(&A)"), Qt::CTRL | Qt::Key_A);
-    mEdit->addSeparator();
-    mEditCForm = addMenuItem(mEdit, QStringLiteral("複製格式(&O)"), Qt::Key_F2);
+// An item stays once shown: the list never gets shorter.
+void MainWindow::showRecentFiles(const QStringList& paths) {
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* recent = item(qPrintable(QStringLiteral("FF%1").arg(i + 1)));
+        recent->setText(paths[i]);
+        recent->setVisible(true);
+    }
+}
+
+void MainWindow::print() {
+    QString error;
+    if (!printDocument(*workspace_.edit->document(), document_->fileName(), printFile_, error))
+        workspace_.ask().showError(error);
+}
+
+void MainWindow::setupEditActions() {
+    QMenu* menu = addMenu("mEdit", QStringLiteral("編輯(&E)"));
+    ProgramEdit* edit = workspace_.edit;
+    connect(addItem(menu, "mEditUndo", QStringLiteral("復原(&U)"), Qt::CTRL | Qt::Key_Z), &QAction::triggered, edit,
+            &QTextEdit::undo);
+    menu->addSeparator();
+    connect(addItem(menu, "mEditCut", QStringLiteral("剪下(&T)"), Qt::CTRL | Qt::Key_X), &QAction::triggered, edit,
+            &QTextEdit::cut);
+    QAction* copy = addItem(menu, "mEditCopy", QStringLiteral("複製(&C)"), Qt::CTRL | Qt::Key_C);
+    copy->setStatusTip(QStringLiteral("把文字複製到剪貼簿"));
+    connect(copy, &QAction::triggered, edit, &QTextEdit::copy);
+    connect(addItem(menu, "mEditPaste", QStringLiteral("貼上(&P)"), Qt::CTRL | Qt::Key_V), &QAction::triggered, edit,
+            &QTextEdit::paste);
+    connect(addItem(menu, "mEditAll", QStringLiteral("全選(&A)"), Qt::CTRL | Qt::Key_A), &QAction::triggered, edit,
+            &QTextEdit::selectAll);
+    menu->addSeparator();
+    FormatCommands* formatting = formatting_.get();
+    connect(addItem(menu, "mEditCForm", QStringLiteral("複製格式(&O)"), Qt::Key_F2), &QAction::triggered, formatting,
+            &FormatCommands::copyFormat);
     // F3 is find next, the key everybody knows for it; pasting a format moves to Shift+F3.
-    mEditPForm = addMenuItem(mEdit, QStringLiteral("貼上格式(&B)"), Qt::SHIFT | Qt::Key_F3);
-    mEdit->addSeparator();
-    mEditFind = addMenuItem(mEdit, QStringLiteral("尋找(&F)"), Qt::CTRL | Qt::Key_F);
-    mEditNext = addMenuItem(mEdit, QStringLiteral("找下一個(&N)"), Qt::Key_F3);
-    mEditReplace = addMenuItem(mEdit, QStringLiteral("取代(&R)"), Qt::CTRL | Qt::Key_H);
+    connect(addItem(menu, "mEditPForm", QStringLiteral("貼上格式(&B)"), Qt::SHIFT | Qt::Key_F3), &QAction::triggered,
+            formatting, &FormatCommands::pasteFormat);
+    menu->addSeparator();
+    FindReplace* findReplace = findReplace_.get();
+    connect(addItem(menu, "mEditFind", QStringLiteral("尋找(&F)"), Qt::CTRL | Qt::Key_F), &QAction::triggered,
+            findReplace, &FindReplace::showFindDialog);
+    connect(addItem(menu, "mEditNext", QStringLiteral("找下一個(&N)"), Qt::Key_F3), &QAction::triggered, findReplace,
+            &FindReplace::findNext);
+    connect(addItem(menu, "mEditReplace", QStringLiteral("取代(&R)"), Qt::CTRL | Qt::Key_H), &QAction::triggered,
+            findReplace, &FindReplace::showReplaceDialog);
+}
 
-    QMenu* V1 = bar->addMenu(QStringLiteral("檢視(&V)"));
-    N51 = addMenuItem(V1, QStringLiteral("工具列(&T)"));
-    N52 = addMenuItem(V1, QStringLiteral("符號表(&S)"));
-    N53 = addMenuItem(V1, QStringLiteral("狀態列(&B)"));
-    Office1 = addMenuItem(V1, QStringLiteral("像Office 的工具列"));
-    for (QAction* toggle : {N51, N52, N53, Office1}) {
+// Each item flips its tick, then shows or hides its bar; a hidden bar gives its
+// room to the editor. All are ticked at start.
+void MainWindow::setupViewActions() {
+    QMenu* menu = addMenu("V1", QStringLiteral("檢視(&V)"));
+    const std::pair<QAction*, QWidget*> toggles[] = {
+        {addItem(menu, "N51", QStringLiteral("工具列(&T)")), toolBar_},
+        {addItem(menu, "N52", QStringLiteral("符號表(&S)")), symbolBar_},
+        {addItem(menu, "N53", QStringLiteral("狀態列(&B)")), workspace_.statusBar},
+    };
+    for (const auto& [toggle, bar] : toggles) {
         toggle->setCheckable(true);
         toggle->setChecked(true);
+        connect(toggle, &QAction::triggered, bar, &QWidget::setVisible);
     }
-
-    QMenu* mView = bar->addMenu(QStringLiteral("插入(&I)"));
-    C1 = addMenuItem(mView, QStringLiteral("顏色值(&C)"));
-    F1 = addMenuItem(mView, QStringLiteral("檔案名稱(不含路徑)"));
-    N9 = addMenuItem(mView, QStringLiteral("檔案名稱(完整路徑)"));
-
-    QMenu* mRun = bar->addMenu(QStringLiteral("執行(&R)"));
-    mRunRun = addMenuItem(mRun, QStringLiteral("執行程式(&G)"), Qt::Key_F9);
-    mRunMark = addMenuItem(mRun, QStringLiteral("執行選取區域(&M)"), Qt::Key_F8);
-    mRun->addSeparator();
-    N50 = addMenuItem(mRun, QStringLiteral("設定工作資料夾"), Qt::Key_F10);
-
-    QMenu* mHelp = bar->addMenu(QStringLiteral("說明(&H)"));
-    mHelpHow = addMenuItem(mHelp, QStringLiteral("Tolvik說明(&H)"), Qt::Key_F1);
-    mHelpCom = addMenuItem(mHelp, QStringLiteral("Tolvik指令集(&C)"));
-    mHelpFun = addMenuItem(mHelp, QStringLiteral("Tolvik函數集(&F)"));
-    mHelpLimit = addMenuItem(mHelp, QStringLiteral("Tolvik的限制(&L)"));
-    mHelp->addSeparator();
-    A1 = addMenuItem(mHelp, QStringLiteral("關於Tolvik(&A)"));
-
-    connect(mFileNew, &QAction::triggered, this, &TfrmMain::mFileNewClick);
-    connect(mFileOld, &QAction::triggered, this, &TfrmMain::mFileOldClick);
-    connect(mFileSave, &QAction::triggered, this, [this] { mFileSaveClick(); });
-    connect(mFileAs, &QAction::triggered, this, [this] { mFileAsClick(); });
-    connect(X1, &QAction::triggered, this, &TfrmMain::X1Click);
-    connect(mEditUndo, &QAction::triggered, this, &TfrmMain::mEditUndoClick);
-    connect(mEditCut, &QAction::triggered, this, &TfrmMain::mEditCutClick);
-    connect(mEditCopy, &QAction::triggered, this, &TfrmMain::mEditCopyClick);
-    connect(mEditPaste, &QAction::triggered, this, &TfrmMain::mEditPasteClick);
-    connect(mEditAll, &QAction::triggered, this, &TfrmMain::mEditAllClick);
-    connect(mRunRun, &QAction::triggered, this, &TfrmMain::mRunRunClick);
-    connect(mRunMark, &QAction::triggered, this, &TfrmMain::mRunMarkClick);
-    connect(N50, &QAction::triggered, this, &TfrmMain::N50Click);
-    connect(mHelpHow, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("HelpMain.htm")); });
-    connect(mHelpCom, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("Command.htm")); });
-    connect(mHelpFun, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("Function.htm")); });
-    connect(mHelpLimit, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("Limit.htm")); });
-    connect(A1, &QAction::triggered, this, &TfrmMain::A1Click);
+    QAction* flat = addItem(menu, "Office1", QStringLiteral("像Office 的工具列"));
+    flat->setCheckable(true);
+    flat->setChecked(true);
+    connect(flat, &QAction::triggered, this, &MainWindow::setFlatButtons);
 }
 
-void TfrmMain::createToolBars() {
-    tlbTools = addToolBar(QStringLiteral("tlbTools"));
-    tlbTools->setObjectName(QStringLiteral("tlbTools"));
-    tlbTools->setMovable(false);
-    tlbTools->setFixedHeight(28);
-    tlbTools->setIconSize(QSize(20, 20));
-    // A button that names a menu item does exactly what the item does.
-    auto button = [this](QAction* item, const QString& hint, const QString& name, QStyle::StandardPixmap icon) {
-        QAction* action = tlbTools->addAction(style()->standardIcon(icon), hint);
-        action->setObjectName(name);
-        action->setToolTip(hint);
-        connect(action, &QAction::triggered, item, &QAction::trigger);
-        return action;
-    };
-    button(mFileNew, QStringLiteral("開啟新檔"), QStringLiteral("tblFileNew"), QStyle::SP_FileIcon);
-    button(mFileOld, QStringLiteral("開啟舊檔"), QStringLiteral("tblFileOpen"), QStyle::SP_DialogOpenButton);
-    button(mFileSave, QStringLiteral("儲存檔案"), QStringLiteral("tlbFileSave"), QStyle::SP_DialogSaveButton);
-    button(mFilePrint, QStringLiteral("列印程式"), QStringLiteral("tlbFilePrint"), QStyle::SP_ComputerIcon);
-    tlbTools->addSeparator();
-    button(mEditCut, QStringLiteral("剪下"), QStringLiteral("tlbEditCut"), QStyle::SP_DialogDiscardButton);
-    button(mEditCopy, QStringLiteral("複製"), QStringLiteral("tlbEditCopy"), QStyle::SP_FileDialogDetailedView);
-    button(mEditPaste, QStringLiteral("貼上"), QStringLiteral("tlbEditPaste"), QStyle::SP_FileDialogContentsView);
-    button(mEditFind, QStringLiteral("尋找文字"), QStringLiteral("tlbEditFind"), QStyle::SP_FileDialogInfoView);
-    button(mEditUndo, QStringLiteral("復原"), QStringLiteral("tlbEditUndo"), QStyle::SP_ArrowBack);
-    tlbTools->addSeparator();
-    button(mRunRun, QStringLiteral("執行程式"), QStringLiteral("tlbRun"), QStyle::SP_MediaPlay);
-    tlbTools->addSeparator();
-
-    cmbFontName = new QComboBox(tlbTools);
-    cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
-    cmbFontName->setEditable(true);
-    cmbFontName->setInsertPolicy(QComboBox::NoInsert);
-    cmbFontName->setMinimumContentsLength(12);
-    cmbFontName->setEditText(QStringLiteral("新細明體"));
-    tlbTools->addWidget(cmbFontName);
-    cmbFontSize = new QComboBox(tlbTools);
-    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
-    cmbFontSize->setEditable(true);
-    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
-    for (int size : {8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 40, 50, 60, 70, 80})
-        cmbFontSize->addItem(QString::number(size));
-    cmbFontSize->setEditText(QStringLiteral("12"));
-    tlbTools->addWidget(cmbFontSize);
-
-    auto toggle = [this](const QString& hint, const QString& name, const QString& face) {
-        QAction* action = tlbTools->addAction(face);
-        action->setObjectName(name);
-        action->setToolTip(hint);
-        action->setCheckable(true);
-        return action;
-    };
-    tlbItalic = toggle(QStringLiteral("傾斜"), QStringLiteral("tlbItalic"), QStringLiteral("I"));
-    tlbBold = toggle(QStringLiteral("粗體"), QStringLiteral("tlbBold"), QStringLiteral("B"));
-    tlbUnder = toggle(QStringLiteral("底線"), QStringLiteral("tlbUnder"), QStringLiteral("U"));
-    tlbColor = tlbTools->addAction(QStringLiteral("A"));
-    tlbColor->setObjectName(QStringLiteral("tlbColor"));
-    tlbColor->setToolTip(QStringLiteral("字形顏色"));
-    tlbTools->addSeparator();
-    button(mEditCForm, QStringLiteral("複製格式"), QStringLiteral("ToolButton25"), QStyle::SP_DialogApplyButton);
-    button(mEditPForm, QStringLiteral("貼上格式"), QStringLiteral("ToolButton26"), QStyle::SP_DialogResetButton);
-    tlbTools->addSeparator();
-    ToolButton28 = tlbTools->addAction(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("減少縮排"));
-    ToolButton28->setObjectName(QStringLiteral("ToolButton28"));
-    ToolButton29 = tlbTools->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("增加縮排"));
-    ToolButton29->setObjectName(QStringLiteral("ToolButton29"));
-
-    addToolBarBreak();
-    createSignBar();
+// Flat buttons, or raised ones, on both tool bars.
+void MainWindow::setFlatButtons(bool flat) {
+    for (QToolBar* bar : {toolBar_, symbolBar_})
+        for (QAction* action : bar->actions())
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) button->setAutoRaise(flat);
 }
 
-bool TfrmMain::event(QEvent* event) {
+void MainWindow::setupInsertActions() {
+    QMenu* menu = addMenu("mView", QStringLiteral("插入(&I)"));
+    InsertCommands* insert = insert_.get();
+    connect(addItem(menu, "C1", QStringLiteral("顏色值(&C)")), &QAction::triggered, this,
+            [insert] { insert->insertColourNumber(); });
+    connect(addItem(menu, "F1", QStringLiteral("檔案名稱(不含路徑)")), &QAction::triggered, this,
+            [insert] { insert->insertFileName(); });
+    connect(addItem(menu, "N9", QStringLiteral("檔案名稱(完整路徑)")), &QAction::triggered, this,
+            [insert] { insert->insertFilePath(); });
+}
+
+void MainWindow::setupRunActions() {
+    QMenu* menu = addMenu("mRun", QStringLiteral("執行(&R)"));
+    RunCommands* run = run_.get();
+    connect(addItem(menu, "mRunRun", QStringLiteral("執行程式(&G)"), Qt::Key_F9), &QAction::triggered, this,
+            [run] { run->run(); });
+    connect(addItem(menu, "mRunMark", QStringLiteral("執行選取區域(&M)"), Qt::Key_F8), &QAction::triggered, this,
+            [run] { run->runSelection(); });
+    menu->addSeparator();
+    connect(addItem(menu, "N50", QStringLiteral("設定工作資料夾"), Qt::Key_F10), &QAction::triggered, this,
+            [run] { run->chooseWorkingFolder(); });
+}
+
+void MainWindow::setupHelpActions() {
+    QMenu* menu = addMenu("mHelp", QStringLiteral("說明(&H)"));
+    for (const HelpPage& page : helpPages()) {
+        QAction* action = addItem(menu, page.item, QString::fromUtf8(page.caption), QKeySequence(page.key));
+        connect(action, &QAction::triggered, this,
+                [this, name = QString::fromLatin1(page.page)] { openHelpPage(paths_.helpFolder, name); });
+    }
+    menu->addSeparator();
+    connect(addItem(menu, "A1", QStringLiteral("關於Tolvik(&A)")), &QAction::triggered, this, [this] {
+        if (aboutBox_) aboutBox_->exec();
+    });
+}
+
+// The buttons for menu items, each showing its hint, then the formatting controls.
+void MainWindow::setupToolBar() {
+    auto addButtons = [this](std::span<const MenuButton> buttons) {
+        for (const MenuButton& button : buttons) {
+            if (!button.name) {
+                toolBar_->addSeparator();
+                continue;
+            }
+            const QString hint = QString::fromUtf8(button.hint);
+            QAction* action = toolBar_->addAction(style()->standardIcon(button.icon), hint);
+            action->setObjectName(QString::fromLatin1(button.name));
+            action->setToolTip(hint);
+            connect(action, &QAction::triggered, item(button.item), &QAction::trigger);
+        }
+        toolBar_->addSeparator();
+    };
+    addButtons(kFileAndEditButtons);
+    formatting_->addFontControls(toolBar_);
+    toolBar_->addSeparator();
+    addButtons(kFormatCopyButtons);
+    formatting_->addIndentButtons(toolBar_);
+}
+
+// Each button types its one full-width character in place of the selection.
+void MainWindow::setupSymbolBar() {
+    for (const SignButton& sign : signButtons()) {
+        QAction* button = symbolBar_->addAction(sign.symbol);
+        button->setObjectName(QString::fromLatin1(sign.name));
+        connect(button, &QAction::triggered, workspace_.edit,
+                [edit = workspace_.edit, symbol = sign.symbol] { edit->replaceSelection(symbol); });
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
     // The start-up work follows the first activation, once the event is done with;
     // or the first showing, where no window manager activates windows.
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !startupDone_ &&
         !startupQueued_) {
         startupQueued_ = true;
-        QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+        QTimer::singleShot(0, this, &MainWindow::startUp);
     }
     return QMainWindow::event(event);
 }
 
-void TfrmMain::FormActivate() {
+void MainWindow::startUp() {
     if (startupDone_) return;
     startupDone_ = true;
-    snippetCounter_ = 0;
-    setWindowTitle(QStringLiteral("Tolvik -- 程式未命名"));
-    cmbFontName->clear();
-    cmbFontName->addItems(QFontDatabase::families());
-    cmbFontName->setEditText(QStringLiteral("新細明體"));
-    myCopyFont_ = CharacterFormat::editorDefault();
-    stsMain->showMessage(QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
-    myWorkDir_ = paths_.workingFolder;
-
-    QString error;
-    if (QFileInfo::exists(paths_.settingsFile)) {
-        if (!recent_.load(paths_.settingsFile, error)) return dialogs_->showError(error);
-        myMakeMenu();
-    } else if (!RecentFiles().save(paths_.settingsFile, error)) {
-        return dialogs_->showError(error);
-    }
+    snippetMenu_->startUp();
+    formatting_->startUp();
+    workspace_.statusBar->showMessage(QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
+    workspace_.workingFolder = paths_.workingFolder;
+    if (!document_->startUp()) return;
 
     if (QFileInfo::exists(paths_.startupProgram)) {
-        // The start-up program runs, and the program ends with its run.
-        if (!loadProgram(paths_.startupProgram)) return;
-        myFileName_ = paths_.startupProgram;
-        setWindowTitle(QString::fromUtf8(kStartupCaption));
-        rihEdit->setFocus();
-        rihEdit->document()->setModified(false);
-        mRunRun->trigger();
+        // The start-up program runs, and the editor ends with its run.
+        if (document_->openFile(paths_.startupProgram)) item("mRunRun")->trigger();
     } else if (!fileAtStart_.isEmpty()) {
         // A program named on the command line (opened from the file manager).
-        if (!loadProgram(fileAtStart_)) return;
-        setProgramFile(QFileInfo(fileAtStart_).absoluteFilePath(), QStringLiteral("Tolvik--"));
-        recent_.add(myFileName_);
-        myMakeMenu();
-    } else if (frmAbout_) {
-        frmAbout_->exec();
+        const QString path = QFileInfo(fileAtStart_).absoluteFilePath();
+        if (document_->openFile(path)) document_->addToRecentFiles(path);
+    } else if (aboutBox_) {
+        aboutBox_->exec();
     }
 }
 
-void TfrmMain::A1Click() {
-    if (frmAbout_) frmAbout_->exec();
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The learner's text is never lost on the way out: Cancel, or a save that did
     // not happen, keeps the window open.
-    if (!settleUnsavedChanges()) {
+    if (!document_->settleUnsavedChanges()) {
         event->ignore();
         return;
     }
     QString error;
     // A settings file that cannot be written costs the recent-file list, not the close.
-    if (startupDone_ && !recent_.save(paths_.settingsFile, error)) qWarning("%s", qPrintable(error));
+    if (startupDone_ && !document_->writeRecentFiles(error)) qWarning("%s", qPrintable(error));
     event->accept();
 }
 

@@ -1,23 +1,24 @@
 // Helpers for the editor's tests: scripted answers for its questions and file
-// dialogs, a main window on a program folder of its own, and a watcher that
-// closes the run windows and message boxes a run opens.
+// dialogs, a main window on a program folder of its own, the window's controls
+// found by their object names, and typing and selecting in the program text.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTextCursor>
+#include <QtTest>
 
 #include <deque>
 #include <memory>
 #include <optional>
 
-#include "editor/editor_dialogs.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/document/program_document.h"
+#include "editor/document/program_edit.h"
 #include "editor/main_window.h"
-#include "runwindow/window/run_window.h"
 
 namespace tolvik::editor::testing {
 
@@ -37,10 +38,7 @@ public:
 
     Answer askYesNoCancel(const QString& question) override {
         questions << question;
-        if (answers.empty()) return Answer::Cancel;
-        Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return next(answers, Answer::Cancel);
     }
     QString chooseProgramToOpen(const QString&) override { return nextFile(); }
     QString chooseProgramToSave() override { return nextFile(); }
@@ -52,9 +50,7 @@ public:
     void showMessage(const QString& message) override { messages << message; }
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override {
         inputBoxes << caption + "|" + prompt + "|" + defaultText;
-        std::optional<QString> typed = inputs.empty() ? std::nullopt : inputs.front();
-        if (!inputs.empty()) inputs.pop_front();
-        return typed.value_or(defaultText);
+        return next(inputs, std::optional<QString>()).value_or(defaultText);
     }
     QColor chooseColor() override { return next(colors, QColor()); }
     std::optional<FontChoice> chooseFont() override { return next(fonts, std::optional<FontChoice>()); }
@@ -69,26 +65,41 @@ private:
     }
     QString nextFile() {
         ++fileDialogs;
-        if (files.empty()) return {};
-        QString file = files.front();
-        files.pop_front();
-        return file;
+        return next(files, QString());
     }
 };
+
+// The control or item of `parent` with this object name (the old id). A name
+// that is not there stops the test: the window has lost a control.
+template <typename T = QAction>
+T* child(const QObject* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found) qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+inline QAction* action(const QObject* window, const QString& name) {
+    return child<QAction>(window, name);
+}
 
 // A main window whose program folder is a temporary folder.
 struct Editor {
     QTemporaryDir folder;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
     ScriptedDialogs* dialogs = nullptr;
 
     Editor() { create(); }
     void create() {
-        window = std::make_unique<TfrmMain>(AppPaths::forFolder(folder.path()));
+        window = std::make_unique<MainWindow>(AppPaths::forFolder(folder.path()));
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window->setDialogs(std::move(scripted));
     }
+    ProgramEdit* edit() const { return &window->editor(); }
+    ProgramDocument& document() const { return window->document(); }
+    // Chooses the menu item or tool button with this object name.
+    void trigger(const QString& name) const { action(window.get(), name)->trigger(); }
+
     QString path(const QString& name) const { return folder.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
@@ -98,37 +109,39 @@ struct Editor {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void type(const QString& text) const { window->rihEdit->insertPlainText(text); }
-    QString text() const { return window->rihEdit->toPlainText(); }
-    bool modified() const { return window->rihEdit->document()->isModified(); }
-};
-
-// While it lives: every message box is answered with OK, and every run window
-// whose run has ended is closed, as the learner would with F10.
-class RunCloser : public QObject {
-public:
-    QStringList boxes;
-    int runWindows = 0;
-
-    RunCloser() {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                    boxes << box->text();
-                    box->accept();
-                } else if (auto* input = qobject_cast<QInputDialog*>(widget); input && input->isVisible()) {
-                    boxes << input->labelText();
-                    input->reject();
-                } else if (auto* run = dynamic_cast<runwindow::TfrmRun*>(widget);
-                           run && run->isVisible() && run->state() == runwindow::TfrmRun::State::Ended) {
-                    ++runWindows;
-                    run->FormKeyUp(Qt::Key_F10);
-                }
-            }
-        });
-        timer->start(5);
+    // File > Open, choosing the file `name` of the program folder.
+    void open(const QString& name) const {
+        dialogs->files = {path(name)};
+        trigger(QStringLiteral("mFileOld"));
     }
+    void type(const QString& text) const { edit()->insertPlainText(text); }
+    QString text() const { return edit()->toPlainText(); }
+    bool modified() const { return edit()->document()->isModified(); }
 };
+
+// Types `text` as an input method hands Chinese over: one key event per
+// character, carrying the character (QTest::keyClicks takes only ASCII).
+inline void typeText(QWidget* widget, const QString& text) {
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+// Selects from `anchor` to `position` in the editor.
+inline void select(QTextEdit* edit, int anchor, int position) {
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+// The offscreen platform warns about every menu and dialog it cannot raise or
+// grab the keyboard for; those warnings say nothing about the editor.
+inline void quietOffscreenWarnings() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+        if (previous) previous(type, context, message);
+    });
+}
 
 }  // namespace tolvik::editor::testing

@@ -18,9 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "editing_testing.h"
-#include "editor/find_replace.h"
-#include "editor/rich_edit.h"
+#include "editor/dialogs/find_dialog.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
 
@@ -31,13 +29,13 @@ using namespace tolvik::editor::testing;
 namespace {
 
 QPair<int, int> selectionOf(const Editor& e) {
-    const QTextCursor cursor = e.window->rihEdit->textCursor();
+    const QTextCursor cursor = e.edit()->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
 // The format of the character at `position`.
 QTextCharFormat formatAt(const Editor& e, int position) {
-    QTextCursor cursor(e.window->rihEdit->document());
+    QTextCursor cursor(e.edit()->document());
     cursor.setPosition(position + 1);
     return cursor.charFormat();
 }
@@ -45,7 +43,7 @@ QTextCharFormat formatAt(const Editor& e, int position) {
 // The font of the character at `position`, with what it does not set taken from
 // the document's font.
 QFont fontAt(const Editor& e, int position) {
-    return formatAt(e, position).font().resolve(e.window->rihEdit->document()->defaultFont());
+    return formatAt(e, position).font().resolve(e.edit()->document()->defaultFont());
 }
 
 // The size of the character at `position` in points (the editor's font is set in
@@ -63,6 +61,40 @@ void clickButton(QToolBar* bar, QAction* action) {
     QTest::mouseClick(buttonOf(bar, action), Qt::LeftButton);
 }
 
+// Clicks the button `name` of the tool bar `bar` ("tlbTools" or "tlbSign").
+void clickButton(const Editor& e, const char* bar, const char* name) {
+    QToolBar* toolBar = child<QToolBar>(e.window.get(), bar);
+    clickButton(toolBar, child<QAction>(toolBar, name));
+}
+
+FindDialog* findDialog(const Editor& e) {
+    return child<FindDialog>(e.window.get(), "fndFile");
+}
+
+FindDialog* replaceDialog(const Editor& e) {
+    return child<FindDialog>(e.window.get(), "rplFile");
+}
+
+QLineEdit* field(FindDialog* dialog, const char* name) {
+    return child<QLineEdit>(dialog, name);
+}
+
+QPushButton* button(FindDialog* dialog, const char* name) {
+    return child<QPushButton>(dialog, name);
+}
+
+QToolBar* bar(const Editor& e, const char* name) {
+    return child<QToolBar>(e.window.get(), name);
+}
+
+QComboBox* box(const Editor& e, const char* name) {
+    return child<QComboBox>(e.window.get(), name);
+}
+
+bool isChecked(const Editor& e, const char* name) {
+    return action(e.window.get(), name)->isChecked();
+}
+
 // Lets the main window lay its bars and the editor out anew.
 void settleLayout() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -77,10 +109,12 @@ bool showActive(Editor& e) {
 
 // Types the find text into the find dialog and ticks its options.
 void fillFindDialog(FindDialog* dialog, const QString& text, bool matchCase, bool wholeWord) {
-    dialog->edtFind->clear();
-    typeText(dialog->edtFind, text);
-    if (dialog->chkMatchCase->isChecked() != matchCase) QTest::keyClick(dialog->chkMatchCase, Qt::Key_Space);
-    if (dialog->chkWholeWord->isChecked() != wholeWord) QTest::keyClick(dialog->chkWholeWord, Qt::Key_Space);
+    field(dialog, "edtFind")->clear();
+    typeText(field(dialog, "edtFind"), text);
+    for (auto [name, wanted] : {std::pair{"chkMatchCase", matchCase}, std::pair{"chkWholeWord", wholeWord}}) {
+        auto* box = child<QCheckBox>(dialog, name);
+        if (box->isChecked() != wanted) QTest::keyClick(box, Qt::Key_Space);
+    }
 }
 
 }  // namespace
@@ -102,24 +136,24 @@ private slots:
     void findGoesOnFromTheCaret() {
         Editor e;
         e.type("abab\n ab");
-        select(e.window->rihEdit, 0, 0);
-        e.window->mEditFind->trigger();
-        FindDialog* dialog = e.window->fndFile;
+        select(e.edit(), 0, 0);
+        e.trigger("mEditFind");
+        FindDialog* dialog = findDialog(e);
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->btnFind->isEnabled());  // nothing to look for yet
+        QVERIFY(!button(dialog, "btnFind")->isEnabled());  // nothing to look for yet
         fillFindDialog(dialog, "ab", false, false);
-        QTest::mouseClick(dialog->btnFind, Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "btnFind"), Qt::LeftButton);
         QCOMPARE(selectionOf(e), qMakePair(0, 2));
-        QTest::keyClick(dialog->edtFind, Qt::Key_Return);  // Enter presses the find button
+        QTest::keyClick(field(dialog, "edtFind"), Qt::Key_Return);  // Enter presses the find button
         QCOMPARE(selectionOf(e), qMakePair(2, 4));
-        e.window->mEditNext->trigger();
+        e.trigger("mEditNext");
         QCOMPARE(selectionOf(e), qMakePair(6, 8));
-        e.window->mEditNext->trigger();
+        e.trigger("mEditNext");
         QCOMPARE(selectionOf(e), qMakePair(6, 8));
         QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("找不到「ab」")});
 
         // Opening the dialog again brings the same one, with its text.
-        e.window->mEditFind->trigger();
+        e.trigger("mEditFind");
         QCOMPARE(dialog->findText(), QStringLiteral("ab"));
         QCOMPARE(e.window->findChildren<FindDialog*>().size(), 2);
     }
@@ -154,10 +188,10 @@ private slots:
         QFETCH(int, found);
         Editor e;
         e.type(text);
-        select(e.window->rihEdit, 0, 0);
-        e.window->mEditFind->trigger();
-        fillFindDialog(e.window->fndFile, sought, matchCase, wholeWord);
-        QTest::mouseClick(e.window->fndFile->btnFind, Qt::LeftButton);
+        select(e.edit(), 0, 0);
+        e.trigger("mEditFind");
+        fillFindDialog(findDialog(e), sought, matchCase, wholeWord);
+        QTest::mouseClick(button(findDialog(e), "btnFind"), Qt::LeftButton);
         if (found < 0) {
             QCOMPARE(e.dialogs->messages, QStringList{"找不到「" + sought + "」"});
             QCOMPARE(selectionOf(e), qMakePair(0, 0));
@@ -172,20 +206,20 @@ private slots:
         Editor e;
         QVERIFY(showActive(e));
         e.type("甲乙甲乙");
-        select(e.window->rihEdit, 0, 0);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3);
-        QVERIFY(e.window->fndFile->isVisible());
+        select(e.edit(), 0, 0);
+        QTest::keyClick(e.edit(), Qt::Key_F3);
+        QVERIFY(findDialog(e)->isVisible());
         QVERIFY(e.dialogs->messages.isEmpty());
 
-        typeText(e.window->fndFile->edtFind, QStringLiteral("乙"));
-        e.window->fndFile->hide();
+        typeText(field(findDialog(e), "edtFind"), QStringLiteral("乙"));
+        findDialog(e)->hide();
         e.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3);
+        QTest::keyClick(e.edit(), Qt::Key_F3);
         QCOMPARE(selectionOf(e), qMakePair(1, 2));
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3);
+        QTest::keyClick(e.edit(), Qt::Key_F3);
         QCOMPARE(selectionOf(e), qMakePair(3, 4));
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3, Qt::ShiftModifier);  // paste format: no search
+        QTest::keyClick(e.edit(), Qt::Key_F3, Qt::ShiftModifier);  // paste format: no search
         QCOMPARE(selectionOf(e), qMakePair(3, 4));
         QVERIFY(e.dialogs->messages.isEmpty());
     }
@@ -194,12 +228,11 @@ private slots:
     // takes two.
     void searchTextsHoldAtMost255Bytes() {
         Editor e;
-        for (FindDialog* dialog : {e.window->fndFile, e.window->rplFile}) {
-            QLineEdit* field = dialog->edtReplace ? dialog->edtReplace : dialog->edtFind;
-            typeText(field, QString(130, QChar(0x4E2D)));  // 中
-            QCOMPARE(field->text().size(), 127);
-            typeText(field, QStringLiteral("ab"));
-            QCOMPARE(field->text(), QString(127, QChar(0x4E2D)) + "a");
+        for (QLineEdit* text : {field(findDialog(e), "edtFind"), field(replaceDialog(e), "edtReplace")}) {
+            typeText(text, QString(130, QChar(0x4E2D)));  // 中
+            QCOMPARE(text->text().size(), 127);
+            typeText(text, QStringLiteral("ab"));
+            QCOMPARE(text->text(), QString(127, QChar(0x4E2D)) + "a");
         }
     }
 
@@ -210,16 +243,16 @@ private slots:
     void replaceChangesTheFirstOccurrence() {
         Editor e;
         e.type("貓 狗 貓");
-        e.window->mEditReplace->trigger();
-        FindDialog* dialog = e.window->rplFile;
+        e.trigger("mEditReplace");
+        FindDialog* dialog = replaceDialog(e);
         QVERIFY(dialog->isVisible());
-        typeText(dialog->edtFind, QStringLiteral("貓"));
-        typeText(dialog->edtReplace, QStringLiteral("老虎"));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        typeText(field(dialog, "edtFind"), QStringLiteral("貓"));
+        typeText(field(dialog, "edtReplace"), QStringLiteral("老虎"));
+        QTest::mouseClick(button(dialog, "btnReplace"), Qt::LeftButton);
         QCOMPARE(e.text(), QStringLiteral("老虎 狗 貓"));
         QCOMPARE(selectionOf(e), qMakePair(2, 2));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "btnReplace"), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "btnReplace"), Qt::LeftButton);
         QCOMPARE(e.text(), QStringLiteral("老虎 狗 老虎"));
         QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("找不到「貓」")});
     }
@@ -261,22 +294,22 @@ private slots:
         QFETCH(QString, result);
         Editor e;
         e.type(text);
-        e.window->mEditReplace->trigger();
-        fillFindDialog(e.window->rplFile, sought, matchCase, wholeWord);
-        typeText(e.window->rplFile->edtReplace, replacement);
-        QTest::mouseClick(e.window->rplFile->btnReplaceAll, Qt::LeftButton);
+        e.trigger("mEditReplace");
+        fillFindDialog(replaceDialog(e), sought, matchCase, wholeWord);
+        typeText(field(replaceDialog(e), "edtReplace"), replacement);
+        QTest::mouseClick(button(replaceDialog(e), "btnReplaceAll"), Qt::LeftButton);
         QCOMPARE(e.text(), result);
         QVERIFY(e.dialogs->messages.isEmpty());
-        e.window->mEditUndo->trigger();
+        e.trigger("mEditUndo");
         QCOMPARE(e.text(), text);
     }
 
     void replaceAllWithNothingToReplace() {
         Editor e;
         e.type("x = 1");
-        e.window->mEditReplace->trigger();
-        typeText(e.window->rplFile->edtFind, QStringLiteral("y"));
-        QTest::mouseClick(e.window->rplFile->btnReplaceAll, Qt::LeftButton);
+        e.trigger("mEditReplace");
+        typeText(field(replaceDialog(e), "edtFind"), QStringLiteral("y"));
+        QTest::mouseClick(button(replaceDialog(e), "btnReplaceAll"), Qt::LeftButton);
         QCOMPARE(e.text(), QStringLiteral("x = 1"));
         QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("找不到「y」")});
     }
@@ -286,14 +319,13 @@ private slots:
     // The whole program goes out at once, as one job titled with the file's path.
     void printSendsTheWholeProgramTitled() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         QString program;
         for (int i = 0; i < 150; ++i) program += QStringLiteral("顯示 \"第 %1 行\"\n").arg(i);
         e.write("長的程式.rtf", program.toUtf8());
-        e.dialogs->files = {e.path("長的程式.rtf")};
-        e.window->mFileOldClick();
+        e.open("長的程式.rtf");
         e.window->setPrintToFile(e.path("printed.pdf"));
-        clickButton(e.window->tlbTools, e.window->tlbTools->findChild<QAction*>("tlbFilePrint"));
+        clickButton(e, "tlbTools", "tlbFilePrint");
         QVERIFY(e.dialogs->errors.isEmpty());
 
         const QByteArray pdf = e.read("printed.pdf");
@@ -312,7 +344,7 @@ private slots:
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
         Editor e;
         e.type("顯示 1");
-        e.window->mFilePrint->trigger();
+        e.trigger("mFilePrint");
         QCOMPARE(e.dialogs->errors,
                  QStringList{QStringLiteral("找不到印表機, 所以沒有辦法列印。請先在系統設定裡加入一台印表機。")});
     }
@@ -323,28 +355,28 @@ private slots:
     // from the list, and give the editor back the keys.
     void fontBoxesFormatTheSelection() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("顯示 你好");
-        select(e.window->rihEdit, 0, 2);
-        QLineEdit* size = e.window->cmbFontSize->lineEdit();
+        select(e.edit(), 0, 2);
+        QLineEdit* size = box(e, "cmbFontSize")->lineEdit();
         size->selectAll();
         QTest::keyClicks(size, "24");
         QTest::keyClick(size, Qt::Key_Return);
         QCOMPARE(pointsAt(e, 0), 24);
         QCOMPARE(pointsAt(e, 1), 24);
         QCOMPARE(pointsAt(e, 3), 12);  // outside the selection
-        QCOMPARE(e.window->focusWidget(), e.window->rihEdit);
+        QCOMPARE(e.window->focusWidget(), e.edit());
 
-        QTest::keyClick(e.window->cmbFontSize, Qt::Key_Down);  // the next size of the list
+        QTest::keyClick(box(e, "cmbFontSize"), Qt::Key_Down);  // the next size of the list
         QCOMPARE(pointsAt(e, 0), 26);
 
-        QLineEdit* name = e.window->cmbFontName->lineEdit();
+        QLineEdit* name = box(e, "cmbFontName")->lineEdit();
         name->selectAll();
         typeText(name, QStringLiteral("標楷體"));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(fontAt(e, 1).family(), QStringLiteral("標楷體"));
         QCOMPARE(fontAt(e, 3).family(), QStringLiteral("新細明體"));
-        QCOMPARE(e.window->focusWidget(), e.window->rihEdit);
+        QCOMPARE(e.window->focusWidget(), e.edit());
     }
 
     // A size that is no whole number says so, changes nothing and keeps the box.
@@ -364,14 +396,14 @@ private slots:
         Editor e;
         QVERIFY(showActive(e));
         e.type("abc");
-        e.window->rihEdit->selectAll();
-        QLineEdit* size = e.window->cmbFontSize->lineEdit();
+        e.edit()->selectAll();
+        QLineEdit* size = box(e, "cmbFontSize")->lineEdit();
         size->clear();
         QTest::keyClicks(size, typed);
         QTest::keyClick(size, Qt::Key_Return);
         QCOMPARE(e.dialogs->errors, QStringList{error});
         QCOMPARE(pointsAt(e, 1), 12);
-        QCOMPARE(e.window->focusWidget(), e.window->cmbFontSize);
+        QCOMPARE(e.window->focusWidget(), box(e, "cmbFontSize"));
     }
 
     // The style buttons add or take away their style and leave the others as they
@@ -381,19 +413,19 @@ private slots:
         Editor e;
         QVERIFY(showActive(e));
         e.type("abc");
-        QTest::keyClick(e.window->rihEdit, Qt::Key_A, Qt::ControlModifier);  // select all
-        clickButton(e.window->tlbTools, e.window->tlbBold);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Home);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Right);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Right, Qt::ShiftModifier);  // "b"
-        QVERIFY(e.window->tlbBold->isChecked());
-        QVERIFY(!e.window->tlbItalic->isChecked());
-        clickButton(e.window->tlbTools, e.window->tlbItalic);
-        clickButton(e.window->tlbTools, e.window->tlbUnder);
+        QTest::keyClick(e.edit(), Qt::Key_A, Qt::ControlModifier);  // select all
+        clickButton(e, "tlbTools", "tlbBold");
+        QTest::keyClick(e.edit(), Qt::Key_Home);
+        QTest::keyClick(e.edit(), Qt::Key_Right);
+        QTest::keyClick(e.edit(), Qt::Key_Right, Qt::ShiftModifier);  // "b"
+        QVERIFY(isChecked(e, "tlbBold"));
+        QVERIFY(!isChecked(e, "tlbItalic"));
+        clickButton(e, "tlbTools", "tlbItalic");
+        clickButton(e, "tlbTools", "tlbUnder");
         e.dialogs->colors = {QColor(0, 128, 0), QColor()};
-        clickButton(e.window->tlbTools, e.window->tlbColor);
-        clickButton(e.window->tlbTools, e.window->tlbColor);  // cancelled: stays green
-        clickButton(e.window->tlbTools, e.window->tlbBold);   // bold off, the rest stays
+        clickButton(e, "tlbTools", "tlbColor");
+        clickButton(e, "tlbTools", "tlbColor");  // cancelled: stays green
+        clickButton(e, "tlbTools", "tlbBold");   // bold off, the rest stays
 
         const QFont a = fontAt(e, 0), b = fontAt(e, 1);
         QVERIFY(a.bold() && !a.italic() && !a.underline());
@@ -402,20 +434,20 @@ private slots:
         QVERIFY(!formatAt(e, 0).hasProperty(QTextFormat::ForegroundBrush));
 
         // A click at the start of the text shows the plain bold "a".
-        const QRect first = e.window->rihEdit->cursorRect(QTextCursor(e.window->rihEdit->document()));
-        QTest::mouseClick(e.window->rihEdit->viewport(), Qt::LeftButton, {}, first.center() + QPoint(1, 0));
-        QVERIFY(e.window->tlbBold->isChecked());
-        QVERIFY(!e.window->tlbItalic->isChecked());
-        QVERIFY(!e.window->tlbUnder->isChecked());
+        const QRect first = e.edit()->cursorRect(QTextCursor(e.edit()->document()));
+        QTest::mouseClick(e.edit()->viewport(), Qt::LeftButton, {}, first.center() + QPoint(1, 0));
+        QVERIFY(isChecked(e, "tlbBold"));
+        QVERIFY(!isChecked(e, "tlbItalic"));
+        QVERIFY(!isChecked(e, "tlbUnder"));
         // Shift+Right selects "b": its styles and size show.
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Home);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Right);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(!e.window->tlbBold->isChecked());
-        QVERIFY(e.window->tlbItalic->isChecked());
-        QVERIFY(e.window->tlbUnder->isChecked());
-        QCOMPARE(e.window->cmbFontSize->currentText(), QStringLiteral("12"));
-        QCOMPARE(e.window->cmbFontName->currentText(), QStringLiteral("新細明體"));
+        QTest::keyClick(e.edit(), Qt::Key_Home);
+        QTest::keyClick(e.edit(), Qt::Key_Right);
+        QTest::keyClick(e.edit(), Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(!isChecked(e, "tlbBold"));
+        QVERIFY(isChecked(e, "tlbItalic"));
+        QVERIFY(isChecked(e, "tlbUnder"));
+        QCOMPARE(box(e, "cmbFontSize")->currentText(), QStringLiteral("12"));
+        QCOMPARE(box(e, "cmbFontName")->currentText(), QStringLiteral("新細明體"));
     }
 
     // F2 keeps the selection's format; Shift+F3 gives it to another selection. Before
@@ -423,27 +455,27 @@ private slots:
     void copyAndPasteAFormat() {
         Editor e;
         QVERIFY(showActive(e));
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("甲乙丙");
-        select(e.window->rihEdit, 0, 1);
+        select(e.edit(), 0, 1);
         QTextCharFormat fancy;
         fancy.setFontFamilies({QStringLiteral("標楷體")});
         fancy.setFontPointSize(20);
         fancy.setFontWeight(QFont::Bold);
         fancy.setFontStrikeOut(true);
         fancy.setForeground(QColor(255, 0, 0));
-        e.window->rihEdit->mergeCurrentCharFormat(fancy);
+        e.edit()->mergeCurrentCharFormat(fancy);
 
-        select(e.window->rihEdit, 2, 3);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3, Qt::ShiftModifier);  // nothing copied yet
+        select(e.edit(), 2, 3);
+        QTest::keyClick(e.edit(), Qt::Key_F3, Qt::ShiftModifier);  // nothing copied yet
         QCOMPARE(fontAt(e, 2).family(), QStringLiteral("新細明體"));
         QCOMPARE(pointsAt(e, 2), 12);
         QCOMPARE(formatAt(e, 2).foreground().color(), QColor(Qt::black));
 
-        select(e.window->rihEdit, 0, 1);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F2);
-        select(e.window->rihEdit, 1, 3);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F3, Qt::ShiftModifier);
+        select(e.edit(), 0, 1);
+        QTest::keyClick(e.edit(), Qt::Key_F2);
+        select(e.edit(), 1, 3);
+        QTest::keyClick(e.edit(), Qt::Key_F3, Qt::ShiftModifier);
         for (int position : {1, 2}) {
             const QFont font = fontAt(e, position);
             QCOMPARE(font.family(), QStringLiteral("標楷體"));
@@ -463,19 +495,19 @@ private slots:
         e.type("如果 x > 1 就\n顯示 1\n顯示 2\n結束如果");
         auto indents = [&e] {
             QList<qreal> result;
-            for (QTextBlock block = e.window->rihEdit->document()->begin(); block.isValid(); block = block.next())
+            for (QTextBlock block = e.edit()->document()->begin(); block.isValid(); block = block.next())
                 result << block.blockFormat().leftMargin();
             return result;
         };
-        select(e.window->rihEdit, 14, 18);  // from line 2 into line 3
-        clickButton(e.window->tlbTools, e.window->ToolButton29);
-        clickButton(e.window->tlbTools, e.window->ToolButton29);
+        select(e.edit(), 14, 18);  // from line 2 into line 3
+        clickButton(e, "tlbTools", "ToolButton29");
+        clickButton(e, "tlbTools", "ToolButton29");
         QCOMPARE(indents(), QList<qreal>({0, 40, 40, 0}));
-        select(e.window->rihEdit, 0, 14);  // lines 1 and 2: both from line 1's indent
-        clickButton(e.window->tlbTools, e.window->ToolButton29);
+        select(e.edit(), 0, 14);  // lines 1 and 2: both from line 1's indent
+        clickButton(e, "tlbTools", "ToolButton29");
         QCOMPARE(indents(), QList<qreal>({20, 20, 40, 0}));
-        select(e.window->rihEdit, 16, 16);
-        for (int i = 0; i < 3; ++i) clickButton(e.window->tlbTools, e.window->ToolButton28);
+        select(e.edit(), 16, 16);
+        for (int i = 0; i < 3; ++i) clickButton(e, "tlbTools", "ToolButton28");
         QCOMPARE(indents(), QList<qreal>({20, 20, 0, 0}));  // never below zero
         QCOMPARE(e.text(), QStringLiteral("如果 x > 1 就\n顯示 1\n顯示 2\n結束如果"));
     }
@@ -504,11 +536,11 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(QByteArray, big5);
         Editor e;
-        QAction* action = e.window->tlbSign->findChild<QAction*>(button);
+        QAction* action = bar(e, "tlbSign")->findChild<QAction*>(button);
         QVERIFY(action);
         e.type("甲乙");
-        select(e.window->rihEdit, 0, 1);
-        clickButton(e.window->tlbSign, action);
+        select(e.edit(), 0, 1);
+        clickButton(bar(e, "tlbSign"), action);
         QCOMPARE(e.text(), symbol + QStringLiteral("乙"));
         QCOMPARE(selectionOf(e), qMakePair(1, 1));
         QCOMPARE(QByteArray::fromStdString(utf8ToBig5(symbol.toStdString())), big5);
@@ -517,7 +549,7 @@ private slots:
     void symbolBarHoldsTwentyButtons() {
         Editor e;
         QStringList names;
-        for (QAction* action : e.window->tlbSign->actions()) names << action->objectName();
+        for (QAction* action : bar(e, "tlbSign")->actions()) names << action->objectName();
         QCOMPARE(names.size(), 20);
         QVERIFY(!names.contains("ToolButton4"));
     }
@@ -531,35 +563,36 @@ private slots:
         e.window->resize(800, 600);
         e.window->show();
         settleLayout();
-        QWidget* bars[] = {e.window->tlbTools, e.window->tlbSign, e.window->stsMain};
-        QAction* toggles[] = {e.window->N51, e.window->N52, e.window->N53};
+        QWidget* bars[] = {bar(e, "tlbTools"), bar(e, "tlbSign"), e.window->statusBar()};
+        QAction* toggles[] = {action(e.window.get(), "N51"), action(e.window.get(), "N52"),
+                              action(e.window.get(), "N53")};
         for (int i = 0; i < 3; ++i) {
-            const int height = e.window->rihEdit->height();
+            const int height = e.edit()->height();
             toggles[i]->trigger();
             settleLayout();
             QVERIFY(!toggles[i]->isChecked());
             QVERIFY(bars[i]->isHidden());
-            QVERIFY(e.window->rihEdit->height() > height);
+            QVERIFY(e.edit()->height() > height);
             toggles[i]->trigger();
             settleLayout();
             QVERIFY(toggles[i]->isChecked());
             QVERIFY(!bars[i]->isHidden());
-            QCOMPARE(e.window->rihEdit->height(), height);
+            QCOMPARE(e.edit()->height(), height);
         }
         auto flat = [&e] {
-            return buttonOf(e.window->tlbTools, e.window->tlbBold)->autoRaise() &&
-                   buttonOf(e.window->tlbSign, e.window->tlbSign->actions().first())->autoRaise();
+            return buttonOf(bar(e, "tlbTools"), action(e.window.get(), "tlbBold"))->autoRaise() &&
+                   buttonOf(bar(e, "tlbSign"), bar(e, "tlbSign")->actions().first())->autoRaise();
         };
         auto raised = [&e] {
-            return !buttonOf(e.window->tlbTools, e.window->tlbTools->findChild<QAction*>("tblFileNew"))->autoRaise() &&
-                   !buttonOf(e.window->tlbTools, e.window->tlbBold)->autoRaise() &&
-                   !buttonOf(e.window->tlbSign, e.window->tlbSign->actions().last())->autoRaise();
+            return !buttonOf(bar(e, "tlbTools"), bar(e, "tlbTools")->findChild<QAction*>("tblFileNew"))->autoRaise() &&
+                   !buttonOf(bar(e, "tlbTools"), action(e.window.get(), "tlbBold"))->autoRaise() &&
+                   !buttonOf(bar(e, "tlbSign"), bar(e, "tlbSign")->actions().last())->autoRaise();
         };
         QVERIFY(flat());
-        e.window->Office1->trigger();
-        QVERIFY(!e.window->Office1->isChecked());
+        e.trigger("Office1");
+        QVERIFY(!isChecked(e, "Office1"));
         QVERIFY(raised());
-        e.window->Office1->trigger();
+        e.trigger("Office1");
         QVERIFY(flat());
     }
 
@@ -570,32 +603,32 @@ private slots:
     // dialogs insert nothing.
     void insertMenuPutsInColoursAndFileNames() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("背景顏色 舊的");
-        select(e.window->rihEdit, 5, 7);
+        select(e.edit(), 5, 7);
         e.dialogs->colors = {QColor(255, 0, 0), QColor()};
-        e.window->C1->trigger();
+        e.trigger("C1");
         QCOMPARE(e.text(), QStringLiteral("背景顏色 255"));
-        e.window->C1->trigger();
+        e.trigger("C1");
         QCOMPARE(e.text(), QStringLiteral("背景顏色 255"));
         e.type(" ");
         e.dialogs->colors = {QColor(0, 0, 255)};
-        e.window->C1->trigger();
+        e.trigger("C1");
         QCOMPARE(e.text(), QStringLiteral("背景顏色 255 16711680"));
 
-        e.window->rihEdit->clear();
+        e.edit()->clear();
         e.type("播放媒體 x");
-        select(e.window->rihEdit, 5, 6);
+        select(e.edit(), 5, 6);
         e.dialogs->files = {e.path("音樂/小星星.mid"), e.path("音樂/小星星.mid"), QString()};
-        e.window->F1->trigger();
+        e.trigger("F1");
         QCOMPARE(e.text(), QStringLiteral("播放媒體 \"小星星.mid\""));
         e.type(",");
-        e.window->N9->trigger();
+        e.trigger("N9");
         QCOMPARE(e.text(), "播放媒體 \"小星星.mid\",\"" + e.path("音樂/小星星.mid") + "\"");
-        e.window->N9->trigger();
+        e.trigger("N9");
         QCOMPARE(e.text(), "播放媒體 \"小星星.mid\",\"" + e.path("音樂/小星星.mid") + "\"");
         QCOMPARE(e.dialogs->fileDialogs, 3);
-        QCOMPARE(e.dialogs->anyFileFolders, QStringList(3, e.window->myWorkDir()));
+        QCOMPARE(e.dialogs->anyFileFolders, QStringList(3, e.window->workingFolder()));
     }
 
     // The Qt colour dialog: the colour typed into it goes in as its number.
@@ -608,7 +641,7 @@ private slots:
             dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        e.window->C1->trigger();
+        e.trigger("C1");
         QCOMPARE(e.text(), QString::number(0x12 + 0x34 * 256 + 0x56 * 65536));
 
         // A plain message box titled with the application's title says what find
@@ -621,8 +654,8 @@ private slots:
             message = box->text();
             box->accept();
         });
-        typeText(e.window->fndFile->edtFind, QStringLiteral("貓"));
-        e.window->mEditNext->trigger();
+        typeText(field(findDialog(e), "edtFind"), QStringLiteral("貓"));
+        e.trigger("mEditNext");
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         QCOMPARE(message, QStringLiteral("找不到「貓」"));
     }
@@ -650,8 +683,8 @@ private slots:
         QFETCH(QString, result);
         Editor e;
         e.type(text);
-        select(e.window->rihEdit, anchor, position);
-        QTest::keyClick(e.window->rihEdit, Qt::Key_Y, Qt::ControlModifier);
+        select(e.edit(), anchor, position);
+        QTest::keyClick(e.edit(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(e.text(), result);
     }
 
@@ -659,8 +692,8 @@ private slots:
     void ctrlYHeldDownDeletesOneLine() {
         Editor e;
         e.type("一\n二\n三\n四");
-        select(e.window->rihEdit, 0, 0);
-        QWidget* edit = e.window->rihEdit;
+        select(e.edit(), 0, 0);
+        QWidget* edit = e.edit();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19"), i > 0);
             QApplication::sendEvent(edit, &press);

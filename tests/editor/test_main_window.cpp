@@ -3,14 +3,14 @@
 // folder, and the close that never loses the learner's text.
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
 
-#include "editor/about_box.h"
-#include "editor/rich_edit.h"
+#include "editor/dialogs/about_box.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
 
@@ -58,44 +58,81 @@ private slots:
                  QStringList({"執行程式(&G)|F9", "執行選取區域(&M)|F8", "-", "設定工作資料夾|F10"}));
         QCOMPARE(captionsOf(menus[5]), QStringList({"Tolvik說明(&H)|F1", "Tolvik指令集(&C)|", "Tolvik函數集(&F)|",
                                                     "Tolvik的限制(&L)|", "-", "關於Tolvik(&A)|"}));
-        for (QAction* toggle : {e.window->N51, e.window->N52, e.window->N53, e.window->Office1})
-            QVERIFY(toggle->isChecked());
-        QCOMPARE(e.window->mEditCopy->statusTip(), QStringLiteral("把文字複製到剪貼簿"));
+        for (const char* toggle : {"N51", "N52", "N53", "Office1"})
+            QVERIFY(action(e.window.get(), toggle)->isChecked());
+        QCOMPARE(action(e.window.get(), "mEditCopy")->statusTip(), QStringLiteral("把文字複製到剪貼簿"));
 
         QStringList hints;
-        for (QAction* action : e.window->tlbTools->actions())
-            if (!action->isSeparator() && !action->toolTip().isEmpty() && action->objectName() != "")
-                hints << action->toolTip();
+        for (QAction* button : child<QToolBar>(e.window.get(), "tlbTools")->actions())
+            if (!button->isSeparator() && !button->toolTip().isEmpty() && button->objectName() != "")
+                hints << button->toolTip();
         QCOMPARE(hints, QStringList({"開啟新檔", "開啟舊檔", "儲存檔案", "列印程式", "剪下", "複製", "貼上", "尋找文字",
                                      "復原", "執行程式", "傾斜", "粗體", "底線", "字形顏色", "複製格式", "貼上格式",
                                      "減少縮排", "增加縮排"}));
-        QCOMPARE(e.window->cmbFontName->currentText(), QStringLiteral("新細明體"));
-        QCOMPARE(e.window->cmbFontSize->currentText(), QStringLiteral("12"));
-        QCOMPARE(e.window->rihEdit->lineWrapMode(), QTextEdit::NoWrap);
-        QCOMPARE(e.window->rihEdit->document()->defaultFont().pixelSize(), 16);
+        QCOMPARE(child<QComboBox>(e.window.get(), "cmbFontName")->currentText(), QStringLiteral("新細明體"));
+        QCOMPARE(child<QComboBox>(e.window.get(), "cmbFontSize")->currentText(), QStringLiteral("12"));
+        QCOMPARE(e.edit()->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(e.edit()->document()->defaultFont().pixelSize(), 16);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik "));
+    }
+
+    // Testers and translators find the window's menus, items and controls by their
+    // old ids.
+    void oldIdsNameTheControls() {
+        Editor e;
+        QWidget* window = e.window.get();
+        QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
+        const std::pair<const char*, const char*> menus[] = {
+            {"mFile", "檔案(&F)"}, {"mEdit", "編輯(&E)"}, {"V1", "檢視(&V)"},
+            {"mView", "插入(&I)"}, {"mRun", "執行(&R)"},  {"mHelp", "說明(&H)"},
+        };
+        for (const auto& [name, title] : menus) {
+            const QMenu* menu = window->findChild<QMenu*>(name);
+            QVERIFY2(menu, name);
+            QCOMPARE(menu->title(), QString::fromUtf8(title));
+        }
+        for (const char* item :
+             {"mFileNew",   "mFileOld", "mFileSave",    "mFileAs",      "mFilePrint", "FF1",       "FF2",
+              "FF3",        "FF4",      "FF5",          "X1",           "mEditUndo",  "mEditCut",  "mEditCopy",
+              "mEditPaste", "mEditAll", "mEditCForm",   "mEditPForm",   "mEditFind",  "mEditNext", "mEditReplace",
+              "N51",        "N52",      "N53",          "Office1",      "C1",         "F1",        "N9",
+              "mRunRun",    "mRunMark", "N50",          "mHelpHow",     "mHelpCom",   "mHelpFun",  "mHelpLimit",
+              "A1",         "C2",       "N55",          "X2",           "tblFileNew", "tlbItalic", "tlbBold",
+              "tlbUnder",   "tlbColor", "ToolButton25", "ToolButton28", "ToolButton3"})
+            QVERIFY2(window->findChild<QAction*>(item), item);
+        const std::pair<const char*, const char*> controls[] = {
+            {"mmuMenu", "QMenuBar"},      {"rihEdit", "QTextEdit"},  {"tlbTools", "QToolBar"},
+            {"tlbSign", "QToolBar"},      {"stsMain", "QStatusBar"}, {"cmbFontName", "QComboBox"},
+            {"cmbFontSize", "QComboBox"}, {"popCom", "QMenu"},       {"fndFile", "QDialog"},
+            {"rplFile", "QDialog"},
+        };
+        for (const auto& [name, kind] : controls) {
+            const QWidget* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control && control->inherits(kind), name);
+        }
     }
 
     // The first start: the caption, the hint, an empty settings file, no recent items,
     // and the About box.
     void startUpWithoutSettingsOrStartupProgram() {
         Editor e;
-        TfrmAbout about({}, e.window.get());
+        AboutBox about({}, e.window.get());
         e.window->setAboutBox(&about);
         bool aboutShown = false;
         QTimer::singleShot(0, &about, [&] {
             aboutShown = about.isVisible();
-            about.btnSure->click();
+            child<QPushButton>(&about, "btnSure")->click();
         });
-        e.window->FormActivate();
+        e.window->startUp();
         QVERIFY(aboutShown);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
-        QCOMPARE(e.window->stsMain->currentMessage(), QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
+        QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
         QVERIFY(QFile::exists(e.path("ostrel.ini")));
         QCOMPARE(e.read("ostrel.ini"), QByteArray());
-        for (QAction* item : e.window->FF) QVERIFY(!item->isVisible());
-        QCOMPARE(e.window->myWorkDir(), e.folder.path() + "/");
-        QVERIFY(e.window->cmbFontName->count() > 1);
+        for (int i = 1; i <= RecentFiles::kShown; ++i)
+            QVERIFY(!action(e.window.get(), QStringLiteral("FF%1").arg(i))->isVisible());
+        QCOMPARE(e.window->workingFolder(), e.folder.path() + "/");
+        QVERIFY(child<QComboBox>(e.window.get(), "cmbFontName")->count() > 1);
     }
 
     // Seven lines in the settings file: five shown; opening drops the fifth and keeps
@@ -106,19 +143,19 @@ private slots:
         for (int i = 1; i <= 7; ++i) settings += utf8ToBig5("/程式/" + std::to_string(i) + ".rtf") + "\r\n";
         e.write("ostrel.ini", settings);
         e.write("新的.rtf", "顯示 1\n");
-        e.window->FormActivate();
-        QCOMPARE(e.window->FF[0]->text(), QStringLiteral("/程式/1.rtf"));
-        QCOMPARE(e.window->FF[4]->text(), QStringLiteral("/程式/5.rtf"));
+        e.window->startUp();
+        QCOMPARE(action(e.window.get(), "FF1")->text(), QStringLiteral("/程式/1.rtf"));
+        QCOMPARE(action(e.window.get(), "FF5")->text(), QStringLiteral("/程式/5.rtf"));
 
         e.dialogs->files = {e.path("新的.rtf"), e.path("新的.rtf")};
-        e.window->mFileOldClick();
-        e.window->mFileOldClick();  // the same file twice: two entries
+        e.trigger("mFileOld");
+        e.trigger("mFileOld");  // the same file twice: two entries
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--新的.rtf"));
-        QCOMPARE(e.window->FF[0]->text(), e.path("新的.rtf"));
-        QCOMPARE(e.window->FF[1]->text(), e.path("新的.rtf"));
-        QCOMPARE(e.window->FF[2]->text(), QStringLiteral("/程式/1.rtf"));
-        QCOMPARE(e.window->recentFiles().entries().size(), 7);
-        QCOMPARE(e.window->recentFiles().entries().mid(5),
+        QCOMPARE(action(e.window.get(), "FF1")->text(), e.path("新的.rtf"));
+        QCOMPARE(action(e.window.get(), "FF2")->text(), e.path("新的.rtf"));
+        QCOMPARE(action(e.window.get(), "FF3")->text(), QStringLiteral("/程式/1.rtf"));
+        QCOMPARE(e.document().recentFiles().entries().size(), 7);
+        QCOMPARE(e.document().recentFiles().entries().mid(5),
                  QStringList({QStringLiteral("/程式/6.rtf"), QStringLiteral("/程式/7.rtf")}));
 
         QVERIFY(e.window->close());
@@ -128,13 +165,13 @@ private slots:
 
         // A recent item opens its file and keeps its place.
         e.create();
-        e.window->FormActivate();
-        e.window->FF[2]->trigger();
+        e.window->startUp();
+        action(e.window.get(), "FF3")->trigger();
         QCOMPARE(e.dialogs->errors.size(), 1);  // /程式/1.rtf does not exist: its item stays
-        QCOMPARE(e.window->FF[2]->text(), QStringLiteral("/程式/1.rtf"));
-        e.window->FF[0]->trigger();
+        QCOMPARE(action(e.window.get(), "FF3")->text(), QStringLiteral("/程式/1.rtf"));
+        action(e.window.get(), "FF1")->trigger();
         QCOMPARE(e.text(), QStringLiteral("顯示 1\n"));
-        QCOMPARE(e.window->FF[0]->text(), e.path("新的.rtf"));
+        QCOMPARE(action(e.window.get(), "FF1")->text(), e.path("新的.rtf"));
     }
 
     // Settings files that are garbage or very long still start the editor.
@@ -153,69 +190,68 @@ private slots:
         QFETCH(int, entries);
         Editor e;
         e.write("ostrel.ini", bytes);
-        e.window->FormActivate();
-        QCOMPARE(e.window->recentFiles().entries().size(), entries);
+        e.window->startUp();
+        QCOMPARE(e.document().recentFiles().entries().size(), entries);
         QVERIFY(e.window->close());
     }
 
     // The captions and the save question through new, open, save and save as.
     void fileCommandsFollowTheDocumentState() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.write("a.rtf", "x = 1\n");
 
-        e.window->mFileNewClick();  // unnamed and unchanged: nothing asked
+        e.trigger("mFileNew");  // unnamed and unchanged: nothing asked
         QVERIFY(e.dialogs->questions.isEmpty());
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名 "));
 
         e.type("顯示 2");
         e.dialogs->answers = {Answer::Yes};
         e.dialogs->files = {e.path("b.rtf")};
-        e.window->mFileNewClick();  // Yes: saved as b.rtf, and the text stays
+        e.trigger("mFileNew");  // Yes: saved as b.rtf, and the text stays
         QCOMPARE(e.dialogs->questions.value(0), QStringLiteral("是否儲存目前的內容"));
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- b.rtf"));
         QCOMPARE(e.text(), QStringLiteral("顯示 2"));
         QVERIFY(!e.modified());
         QVERIFY(QFile::exists(e.path("b.rtf")));
 
-        e.window->mFileNewClick();  // named: saved without a question, then emptied
+        e.trigger("mFileNew");  // named: saved without a question, then emptied
         QCOMPARE(e.dialogs->questions.size(), 1);
         QCOMPARE(e.text(), QString());
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名 "));
-        QCOMPARE(e.window->myFileName(), e.path("b.rtf"));  // new keeps the file name
+        QCOMPARE(e.document().fileName(), e.path("b.rtf"));  // new keeps the file name
 
-        e.dialogs->files = {e.path("a.rtf")};
-        e.window->mFileOldClick();
+        e.open("a.rtf");
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--a.rtf"));
-        QCOMPARE(e.window->myFileName(), e.path("a.rtf"));
+        QCOMPARE(e.document().fileName(), e.path("a.rtf"));
 
         // Save as over an existing file asks first; only Yes replaces it.
         e.dialogs->files = {e.path("b.rtf"), e.path("b.rtf")};
         e.dialogs->answers = {Answer::No, Answer::Yes};
-        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Cancelled);
+        QCOMPARE(e.document().saveAs(), ProgramDocument::SaveResult::Cancelled);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--a.rtf"));
-        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Saved);
+        QCOMPARE(e.document().saveAs(), ProgramDocument::SaveResult::Saved);
         QCOMPARE(e.dialogs->questions.last(), "是否要取代原有的檔案 " + e.path("b.rtf"));
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- b.rtf"));
 
         // A file whose name says "程式未命名" counts as unnamed: save asks where.
         e.write("程式未命名.rtf", "x = 3\n");
-        e.dialogs->files = {e.path("程式未命名.rtf"), QString()};
-        e.window->mFileOldClick();
+        e.open("程式未命名.rtf");
+        e.dialogs->files = {QString()};
         const int dialogsBefore = e.dialogs->fileDialogs;
-        QCOMPARE(e.window->mFileSaveClick(), TfrmMain::SaveResult::Cancelled);
+        QCOMPARE(e.document().save(), ProgramDocument::SaveResult::Cancelled);
         QCOMPARE(e.dialogs->fileDialogs, dialogsBefore + 1);
     }
 
     // The learner's text survives every answer that is not a decision to drop it.
     void unsavedTextIsNeverLostWithoutAQuestion() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.window->show();
         e.type("我的程式");
 
         e.dialogs->answers = {Answer::Cancel};
-        e.window->mFileNewClick();  // Cancel keeps the text
+        e.trigger("mFileNew");  // Cancel keeps the text
         QCOMPARE(e.text(), QStringLiteral("我的程式"));
 
         e.dialogs->answers = {Answer::Cancel};
@@ -226,16 +262,14 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("我的程式"));
 
         e.write("other.rtf", "x = 1\n");
-        e.dialogs->files = {e.path("other.rtf")};
         e.dialogs->answers = {Answer::Cancel};
-        e.window->mFileOldClick();  // open asks first; Cancel keeps everything
+        e.open("other.rtf");  // open asks first; Cancel keeps everything
         QCOMPARE(e.dialogs->questions.last(), QStringLiteral("是否儲存更動的內容"));
         QCOMPARE(e.text(), QStringLiteral("我的程式"));
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
 
-        e.dialogs->files = {e.path("other.rtf")};
         e.dialogs->answers = {Answer::No};
-        e.window->mFileOldClick();  // No drops the changes
+        e.open("other.rtf");  // No drops the changes
         QCOMPARE(e.text(), QStringLiteral("x = 1\n"));
 
         e.dialogs->answers = {};
@@ -245,17 +279,16 @@ private slots:
     // A save that cannot write shows the error and changes nothing.
     void failedSaveChangesNothing() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.write("keep.rtf", "x = 1\n");
-        e.dialogs->files = {e.path("keep.rtf")};
-        e.window->mFileOldClick();
+        e.open("keep.rtf");
         e.type("y = 2\n");
         e.dialogs->files = {e.path("no/such/folder/a.rtf")};
-        QCOMPARE(e.window->mFileAsClick(), TfrmMain::SaveResult::Failed);
+        QCOMPARE(e.document().saveAs(), ProgramDocument::SaveResult::Failed);
         QCOMPARE(e.dialogs->errors.size(), 1);
         QVERIFY(e.modified());
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--keep.rtf"));
-        QCOMPARE(e.window->recentFiles().entries().size(), 1);
+        QCOMPARE(e.document().recentFiles().entries().size(), 1);
         QCOMPARE(e.read("keep.rtf"), QByteArray("x = 1\n"));
     }
 
@@ -279,10 +312,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, startsWith);
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.write("odd.rtf", bytes);
-        e.dialogs->files = {e.path("odd.rtf")};
-        e.window->mFileOldClick();
+        e.open("odd.rtf");
         if (bytes.count('\n') > 100000) {
             // Far more lines than any program: a clear error, and nothing changes.
             QCOMPARE(e.dialogs->errors.size(), 1);
@@ -301,21 +333,21 @@ private slots:
     // F10: any file picked names the new working folder.
     void workingFolderIsTheFolderOfThePickedFile() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         QDir(e.folder.path()).mkdir("圖片 檔案");
         e.write("圖片 檔案/貓.bmp", "BM");
         e.dialogs->files = {e.path("圖片 檔案/貓.bmp")};
-        e.window->N50->trigger();
-        QCOMPARE(e.window->myWorkDir(), e.path("圖片 檔案") + "/");
-        QCOMPARE(e.window->stsMain->currentMessage(), "工作資料夾已經改為: " + e.path("圖片 檔案") + "/");
-        e.window->N50->trigger();  // cancelled: unchanged
-        QCOMPARE(e.window->myWorkDir(), e.path("圖片 檔案") + "/");
+        e.trigger("N50");
+        QCOMPARE(e.window->workingFolder(), e.path("圖片 檔案") + "/");
+        QCOMPARE(e.window->statusBar()->currentMessage(), "工作資料夾已經改為: " + e.path("圖片 檔案") + "/");
+        e.trigger("N50");  // cancelled: unchanged
+        QCOMPARE(e.window->workingFolder(), e.path("圖片 檔案") + "/");
     }
 
     // A settings file that cannot be written does not keep the window open.
     void unwritableSettingsDoNotStopTheClose() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         QFile::remove(e.path("ostrel.ini"));
         QDir(e.folder.path()).mkdir("ostrel.ini");  // a folder where the file should be
         QVERIFY(e.window->close());

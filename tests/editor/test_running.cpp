@@ -9,13 +9,12 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "editor/about_box.h"
-#include "editor/program_lines.h"
-#include "editor/rich_edit.h"
+#include "editor/commands/help_pages.h"
+#include "editor/dialogs/about_box.h"
+#include "editor/document/program_lines.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
-#include "interpreter/interpreter.h"
-#include "runwindow/run_in_window.h"
+#include "run_window_testing.h"
 
 using namespace tolvik;
 using namespace tolvik::editor;
@@ -35,54 +34,48 @@ public slots:
 class RunningTest : public QObject {
     Q_OBJECT
 
-    static std::string variable(const char* name) {
-        return big5ToUtf8(runwindow::processState().variables.get(utf8ToBig5(name)));
-    }
-
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     // F9 on a named program writes it back and runs it; the run window is freed.
     void runSavesAndRunsTheProgram() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.write("p.rtf", "");
-        e.dialogs->files = {e.path("p.rtf")};
-        e.window->mFileOldClick();
+        e.open("p.rtf");
         e.type("結果 = 6 * 7\n");
         e.window->show();
         QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
         RunCloser closer;
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F9);
-        QCOMPARE(variable("結果"), std::string("42"));
+        QTest::keyClick(e.edit(), Qt::Key_F9);
+        QCOMPARE(variable("結果"), QStringLiteral("42"));
         QCOMPARE(closer.runWindows, 1);
         QVERIFY(!e.modified());
         QVERIFY(!e.read("p.rtf").isEmpty());
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY(!dynamic_cast<runwindow::TfrmRun*>(widget));  // freed after the run
+        QVERIFY(!anyRunWindowLeft());  // freed after the run
     }
 
     // An unnamed program: the save as dialog comes; cancelled, the program still runs.
     void unnamedProgramRunsWhenSaveAsIsCancelled() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("計數 = 1\n計數 = 計數 + 1\n");
         e.dialogs->files = {QString()};
         RunCloser closer;
-        e.window->mRunRun->trigger();
+        e.trigger("mRunRun");
         QCOMPARE(e.dialogs->fileDialogs, 1);
-        QCOMPARE(variable("計數"), std::string("2"));
+        QCOMPARE(variable("計數"), QStringLiteral("2"));
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
     }
 
     // A save that cannot write stops the run.
     void failedSaveStopsTheRun() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("不該執行 = 1\n");
         e.dialogs->files = {e.path("none/x.rtf")};
         RunCloser closer;
-        e.window->mRunRunClick();
+        e.trigger("mRunRun");
         QCOMPARE(closer.runWindows, 0);
         QCOMPARE(e.dialogs->errors.size(), 1);
     }
@@ -91,40 +84,40 @@ private slots:
     // the line and message in the status bar.
     void faultPointsAtItsLine() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.dialogs->files = {QString()};
         e.type("i = 1\nj = 2\nz = 5 / 0\nk = 4\n");
         RunCloser closer;
-        e.window->mRunRunClick();
+        e.trigger("mRunRun");
         QCOMPARE(closer.boxes.size(), 1);
-        const QTextCursor cursor = e.window->rihEdit->textCursor();
+        const QTextCursor cursor = e.edit()->textCursor();
         QCOMPARE(cursor.block().blockNumber(), 2);
         QCOMPARE(cursor.selectedText(), QStringLiteral("z = 5 / 0"));
-        QVERIFY(e.window->stsMain->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
-        QVERIFY(e.window->stsMain->currentMessage().endsWith(closer.boxes.first()));
+        QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
+        QVERIFY(e.window->statusBar()->currentMessage().endsWith(closer.boxes.first()));
     }
 
     // F8: the selection runs, from where it begins; it stays on the clipboard; nothing
     // is saved; a fault points at the editor's line.
     void selectionRunsThroughTheClipboard() {
         Editor e;
-        e.window->FormActivate();
+        e.window->startUp();
         e.type("甲 = 100\n乙 = 甲 + 1\n丙 = 5 / 0\n");
-        QTextCursor cursor(e.window->rihEdit->document()->findBlockByNumber(1));
+        QTextCursor cursor(e.edit()->document()->findBlockByNumber(1));
         cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);  // inside the line: "= 甲 + 1"...
-        const QTextBlock last = e.window->rihEdit->document()->findBlockByNumber(2);
+        const QTextBlock last = e.edit()->document()->findBlockByNumber(2);
         cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        e.window->rihEdit->setTextCursor(cursor);
-        runwindow::processState().variables.set(utf8ToBig5("乙"), "0");
+        e.edit()->setTextCursor(cursor);
+        setVariable("乙", "0");
         e.window->show();
         QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
         RunCloser closer;
-        QTest::keyClick(e.window->rihEdit, Qt::Key_F8);
+        QTest::keyClick(e.edit(), Qt::Key_F8);
         QCOMPARE(closer.runWindows, 1);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("= 甲 + 1\n丙 = 5 / 0"));
         QCOMPARE(e.dialogs->fileDialogs, 0);  // nothing saved
-        QCOMPARE(e.window->rihEdit->textCursor().block().blockNumber(), 2);
-        QVERIFY(e.window->stsMain->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
+        QCOMPARE(e.edit()->textCursor().block().blockNumber(), 2);
+        QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
     }
 
     // Tolvik.rtf in the program folder runs at start, without the About box, and the
@@ -132,7 +125,7 @@ private slots:
     void startupProgramRunsAndEndsTheProgram() {
         Editor e;
         e.write("Tolvik.rtf", "開機 = 1\n");
-        TfrmAbout about({}, e.window.get());
+        AboutBox about({}, e.window.get());
         e.window->setAboutBox(&about);
         bool aboutShown = false;
         QTimer::singleShot(0, &about, [&] {
@@ -141,12 +134,42 @@ private slots:
         });
         e.window->show();
         RunCloser closer;
-        e.window->FormActivate();
-        QCOMPARE(variable("開機"), std::string("1"));
+        e.window->startUp();
+        QCOMPARE(variable("開機"), QStringLiteral("1"));
         QCOMPARE(closer.runWindows, 1);
         QVERIFY(!e.window->isVisible());  // the main window closed
         QVERIFY(!aboutShown || !about.isVisible());
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik--Tolvik.rtf"));
+    }
+
+    // A file named Tolvik.rtf opened from any folder ends the editor after its run,
+    // as the start-up program does; saved under that name, it does not.
+    void aProgramOpenedAsTolvikRtfEndsTheEditor_data() {
+        QTest::addColumn<bool>("savedAs");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("opened") << false << true;
+        QTest::newRow("saved as") << true << false;
+    }
+    void aProgramOpenedAsTolvikRtfEndsTheEditor() {
+        QFETCH(bool, savedAs);
+        QFETCH(bool, ends);
+        Editor e;
+        e.window->startUp();
+        QDir(e.folder.path()).mkdir("別的");
+        e.write("別的/Tolvik.rtf", "結束 = 1\n");
+        if (savedAs) {
+            e.type("結束 = 2\n");
+            e.dialogs->files = {e.path("別的/Tolvik.rtf")};
+            e.dialogs->answers = {EditorDialogs::Answer::Yes};  // replace the file
+            QCOMPARE(e.document().saveAs(), ProgramDocument::SaveResult::Saved);
+        } else {
+            e.open("別的/Tolvik.rtf");
+        }
+        e.window->show();
+        RunCloser closer;
+        e.trigger("mRunRun");
+        QCOMPARE(closer.runWindows, 1);
+        QCOMPARE(e.window->isVisible(), !ends);
     }
 
     // The interpreter gets plain Big5 lines, each cut to 4096 bytes; indentation and
@@ -179,11 +202,11 @@ private slots:
         QDir(e.folder.path()).mkdir("說明 頁");
         AppPaths paths = AppPaths::forFolder(e.folder.path());
         paths.helpFolder = e.path("說明 頁") + "/";
-        TfrmMain window(paths);
-        for (QAction* item : {window.mHelpHow, window.mHelpCom, window.mHelpFun, window.mHelpLimit}) item->trigger();
-        TfrmAbout about([&window] { window.openHelpPage(QStringLiteral("HelpMain.htm")); });
+        MainWindow window(paths);
+        for (const char* item : {"mHelpHow", "mHelpCom", "mHelpFun", "mHelpLimit"}) action(&window, item)->trigger();
+        AboutBox about([&paths] { openHelpPage(paths.helpFolder, QString::fromLatin1(kMainHelpPage)); });
         about.show();
-        about.Button1->click();
+        child<QPushButton>(&about, "Button1")->click();
         QVERIFY(about.isVisible());
         QStringList files;
         for (const QUrl& url : catcher.urls) files << url.toLocalFile();
@@ -193,36 +216,38 @@ private slots:
     }
 
     void aboutBoxLaysOutItsControls() {
-        TfrmAbout about({});
+        AboutBox about({});
         QCOMPARE(about.size(), QSize(317, 335));
         QCOMPARE(about.windowTitle(), QStringLiteral("Tolvik 4.0"));
         QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
         struct Expected {
-            QWidget* control;
+            const char* control;
             QRect place;
             QString text;
         };
         const QList<Expected> expected = {
-            {about.Label1, {52, 100, 220, 21}, "中英文程式語言直譯器"},
-            {about.Label2, {70, 126, 175, 16}, "Vessik Basic V4.0  2001.2.6"},
-            {about.Label4, {47, 154, 244, 16}, "這是一個可以訓練您邏輯思考能力,"},
-            {about.Label5, {39, 178, 258, 16}, "甚至實現創意的軟體, 希望您喜歡它!!"},
-            {about.Label7, {87, 203, 174, 16}, "!!!請開啟範例程式練習!!!"},
-            {about.btnSure, {44, 272, 75, 25}, "知道了"},
-            {about.Button1, {134, 272, 153, 25}, "本程式的說明"},
+            {"Label1", {52, 100, 220, 21}, "中英文程式語言直譯器"},
+            {"Label2", {70, 126, 175, 16}, "Vessik Basic V4.0  2001.2.6"},
+            {"Label4", {47, 154, 244, 16}, "這是一個可以訓練您邏輯思考能力,"},
+            {"Label5", {39, 178, 258, 16}, "甚至實現創意的軟體, 希望您喜歡它!!"},
+            {"Label7", {87, 203, 174, 16}, "!!!請開啟範例程式練習!!!"},
+            {"btnSure", {44, 272, 75, 25}, "知道了"},
+            {"Button1", {134, 272, 153, 25}, "本程式的說明"},
         };
         for (const Expected& e : expected) {
-            QCOMPARE(e.control->geometry(), e.place);
-            if (auto* label = qobject_cast<QLabel*>(e.control)) QCOMPARE(label->text(), e.text);
-            if (auto* button = qobject_cast<QPushButton*>(e.control)) QCOMPARE(button->text(), e.text);
+            const QWidget* control = child<QWidget>(&about, e.control);
+            QCOMPARE(control->geometry(), e.place);
+            if (auto* label = qobject_cast<const QLabel*>(control)) QCOMPARE(label->text(), e.text);
+            if (auto* button = qobject_cast<const QPushButton*>(control)) QCOMPARE(button->text(), e.text);
         }
-        QCOMPARE(about.Image1->geometry(), QRect(34, 18, 248, 75));
-        QCOMPARE(about.Label1->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-        QCOMPARE(about.Label7->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(about.btnHomePage->geometry(), QRect(44, 304, 243, 25));
-        QVERIFY(about.Image1->pixmap().toImage().pixelColor(0, 0).alpha() == 0);  // transparent logo
+        const QLabel* logo = child<QLabel>(&about, "Image1");
+        QCOMPARE(logo->geometry(), QRect(34, 18, 248, 75));
+        QCOMPARE(child<QLabel>(&about, "Label1")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+        QCOMPARE(child<QLabel>(&about, "Label7")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(child<QPushButton>(&about, "btnHomePage")->geometry(), QRect(44, 304, 243, 25));
+        QVERIFY(logo->pixmap().toImage().pixelColor(0, 0).alpha() == 0);  // transparent logo
         about.show();
-        about.btnSure->click();
+        child<QPushButton>(&about, "btnSure")->click();
         QVERIFY(!about.isVisible());
     }
 };

@@ -20,18 +20,15 @@
 #include <functional>
 #include <optional>
 
-#include "editing_testing.h"
-#include "editor/font_dialog.h"
-#include "editor/rich_edit.h"
-#include "editor/snippets.h"
+#include "editor/commands/snippet_menu.h"
+#include "editor/commands/snippets.h"
+#include "editor/dialogs/font_dialog.h"
 #include "editor_testing.h"
-#include "runwindow/window/mouse_pick.h"
+#include "run_window_testing.h"
 
 using namespace tolvik;
 using namespace tolvik::editor;
 using namespace tolvik::editor::testing;
-using runwindow::frmMouse;
-using runwindow::TfrmMouse;
 
 namespace {
 
@@ -69,16 +66,20 @@ struct Script {
 
 const QString kEarlierHint = QStringLiteral("前一個提示");
 
+QMenu* snippetMenu(const MainWindow& window) {
+    return child<QMenu>(&window, "popCom");
+}
+
 // Opens popCom with a right click on the program text.
-void rightClick(TfrmMain& window, QPoint at = {60, 20}) {
-    QWidget* viewport = window.rihEdit->viewport();
+void rightClick(MainWindow& window, QPoint at = {60, 20}) {
+    QWidget* viewport = window.editor().viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &event);
 }
 
 // The item at the end of `path` (submenus first) in popCom.
-QAction* itemAt(TfrmMain& window, const QStringList& path) {
-    QMenu* menu = window.popCom;
+QAction* itemAt(MainWindow& window, const QStringList& path) {
+    QMenu* menu = snippetMenu(window);
     for (int i = 0; i + 1 < path.size() && menu; ++i)
         menu = menu->findChild<QMenu*>(path[i], Qt::FindDirectChildrenOnly);
     return menu ? menu->findChild<QAction*>(path.last(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -86,9 +87,9 @@ QAction* itemAt(TfrmMain& window, const QStringList& path) {
 
 // Right-clicks the program text and chooses the item at `path` with the mouse,
 // opening the submenus on the way.
-bool choose(TfrmMain& window, const QStringList& path) {
+bool choose(MainWindow& window, const QStringList& path) {
     rightClick(window);
-    QMenu* menu = window.popCom;
+    QMenu* menu = snippetMenu(window);
     if (!menu->isVisible()) return false;
     for (int i = 0; i + 1 < path.size(); ++i) {
         QMenu* submenu = menu->findChild<QMenu*>(path[i], Qt::FindDirectChildrenOnly);
@@ -101,25 +102,7 @@ bool choose(TfrmMain& window, const QStringList& path) {
     QAction* item = menu->findChild<QAction*>(path.last(), Qt::FindDirectChildrenOnly);
     if (!item) return false;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    return !window.popCom->isVisible();
-}
-
-// Once the picking window is up and modal: `look` sees it as the learner does, then
-// the gesture picks (a press at the first point; a move and a release at the last).
-void pickWhenShown(QObject* owner, QList<QPoint> gesture, std::function<void(TfrmMouse&)> look = {}) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, gesture, look] {
-        TfrmMouse& sheet = frmMouse();
-        if (!sheet.isVisible() || QApplication::activeModalWidget() != &sheet) return;
-        timer->stop();
-        timer->deleteLater();
-        if (look) look(sheet);
-        QTest::mousePress(sheet.imgMouse, Qt::LeftButton, {}, gesture.first());
-        if (gesture.size() < 2) return;
-        QTest::mouseMove(sheet.imgMouse, gesture.last());
-        QTest::mouseRelease(sheet.imgMouse, Qt::LeftButton, {}, gesture.last());
-    });
-    timer->start(1);
+    return !snippetMenu(window)->isVisible();
 }
 
 void prepare(Editor& e, const Script& script) {
@@ -338,7 +321,7 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QStringList, inputBoxes);
         Editor e;
-        e.window->stsMain->showMessage(kEarlierHint);
+        e.window->statusBar()->showMessage(kEarlierHint);
         prepare(e, script);
         if (!script.gesture.isEmpty()) pickWhenShown(this, script.gesture);
 
@@ -347,8 +330,8 @@ private slots:
         QCOMPARE(item->text(), caption);
         QVERIFY(choose(*e.window, path));
         QCOMPARE(e.text(), inserted);
-        QCOMPARE(e.window->rihEdit->textCursor().position(), inserted.size());  // the caret after the text
-        QCOMPARE(e.window->stsMain->currentMessage(), hint.isNull() ? kEarlierHint : hint);
+        QCOMPARE(e.edit()->textCursor().position(), inserted.size());  // the caret after the text
+        QCOMPARE(e.window->statusBar()->currentMessage(), hint.isNull() ? kEarlierHint : hint);
         QCOMPARE(e.dialogs->inputBoxes, inputBoxes);
     }
 
@@ -365,11 +348,11 @@ private slots:
         QVERIFY(choose(*e.window, {"N19", "N20"}));
         QCOMPARE(e.text(), QStringLiteral("變數1 = 年()\n變數2 = 取亂數(10)\n變數3 = 輸入(\"請輸入\")\n"
                                           "變數4 = 長度(\"這裡有幾個字呢?\")"));
-        QCOMPARE(e.window->snippetCounter(), 4);
+        QCOMPARE(e.window->snippetMenu().lastVariableNumber(), 4);
 
-        e.window->FormActivate();
-        QCOMPARE(e.window->snippetCounter(), 0);
-        e.window->rihEdit->clear();
+        e.window->startUp();
+        QCOMPARE(e.window->snippetMenu().lastVariableNumber(), 0);
+        e.edit()->clear();
         QVERIFY(choose(*e.window, {"ppMath", "N18"}));
         QCOMPARE(e.text(), QStringLiteral("變數1 = 次方(2,3)"));
     }
@@ -378,14 +361,14 @@ private slots:
     void snippetsReplaceTheSelection() {
         Editor e;
         e.type("甲 舊的 乙");
-        select(e.window->rihEdit, 2, 4);
+        select(e.edit(), 2, 4);
         QVERIFY(choose(*e.window, {"ppIf"}));
         QCOMPARE(e.text(), QStringLiteral("甲 如果 \n\n結束如果 乙"));
-        QCOMPARE(e.window->rihEdit->document()->blockCount(), 3);
-        QCOMPARE(e.window->rihEdit->textCursor().position(), QStringLiteral("甲 如果 \n\n結束如果").size());
+        QCOMPARE(e.edit()->document()->blockCount(), 3);
+        QCOMPARE(e.edit()->textCursor().position(), QStringLiteral("甲 如果 \n\n結束如果").size());
 
         // A cancelled font dialog takes the selection away and puts nothing there.
-        select(e.window->rihEdit, 0, 1);
+        select(e.edit(), 0, 1);
         QVERIFY(choose(*e.window, {"ppUsual", "pcSetFont"}));
         QVERIFY(e.text().startsWith(QStringLiteral(" 如果")));
     }
@@ -414,21 +397,14 @@ private slots:
         QFETCH(QList<QPoint>, gesture);
         Editor e;
         e.window->setGeometry(30, 40, 500, 300);
-        QString seenMode, seenHint;
-        QRect seenPlace;
-        bool hintShown = false;
-        pickWhenShown(this, gesture, [&](TfrmMouse& sheet) {
-            seenMode = sheet.lblKind->text();
-            seenHint = sheet.lblHint->text();
-            hintShown = sheet.lblHint->isVisible();
-            seenPlace = sheet.geometry();
-        });
+        SheetView seen;
+        pickWhenShown(this, gesture, [&seen](const SheetView& sheet) { seen = sheet; });
         QVERIFY(choose(*e.window, path));
-        QCOMPARE(seenMode, mode);
-        QCOMPARE(seenHint, hint);
-        QVERIFY(hintShown);
-        QCOMPARE(seenPlace, e.window->frameGeometry());
-        QVERIFY(!frmMouse().isVisible());
+        QCOMPARE(seen.mode, mode);
+        QCOMPARE(seen.hint, hint);
+        QVERIFY(seen.hintShown);
+        QCOMPARE(seen.place, e.window->frameGeometry());
+        QVERIFY(!sheetVisible());
     }
 
     // The Qt dialogs themselves: the input box typed into, and the font dialog,
@@ -465,12 +441,13 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->fontChooser->setCurrentFont(chosen);
-            family = dialog->fontChooser->currentFont().family();  // the installed face it found
-            typeText(dialog->cmbColor, QStringLiteral("紅色"));    // picks the colour by its name
+            auto* fonts = child<QFontDialog>(dialog, "fontChooser");
+            fonts->setCurrentFont(chosen);
+            family = fonts->currentFont().family();                                  // the installed face it found
+            typeText(child<QComboBox>(dialog, "cmbColor"), QStringLiteral("紅色"));  // picks the colour by its name
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
-        e.window->rihEdit->clear();
+        e.edit()->clear();
         QVERIFY(choose(*e.window, {"ppUsual", "pcSetFont"}));
         QCOMPARE(e.text(), "設定字型 \"" + family + "\",20,255,\"粗體\",,");
 
@@ -478,7 +455,7 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            reopened = dialog->fontChooser->currentFont();
+            reopened = child<QFontDialog>(dialog, "fontChooser")->currentFont();
             dialog->reject();
         });
         QVERIFY(choose(*e.window, {"ppUsual", "pcSetFont"}));
@@ -497,17 +474,20 @@ private slots:
     // The clipboard items at the top of popCom, with the keys the main menu has.
     void clipboardItemsCutCopyAndPaste() {
         Editor e;
-        QCOMPARE(e.window->C2->text() + "|" + e.window->C2->shortcut().toString(), QStringLiteral("複製(&C)|Ctrl+C"));
-        QCOMPARE(e.window->N55->text() + "|" + e.window->N55->shortcut().toString(), QStringLiteral("貼上(&P)|Ctrl+V"));
-        QCOMPARE(e.window->X2->text() + "|" + e.window->X2->shortcut().toString(), QStringLiteral("剪下(&X)|Ctrl+X"));
+        const std::pair<const char*, const char*> items[] = {
+            {"C2", "複製(&C)|Ctrl+C"}, {"N55", "貼上(&P)|Ctrl+V"}, {"X2", "剪下(&X)|Ctrl+X"}};
+        for (const auto& [name, shown] : items) {
+            const QAction* item = action(snippetMenu(*e.window), name);
+            QCOMPARE(item->text() + "|" + item->shortcut().toString(), QString::fromUtf8(shown));
+        }
         e.type("顯示 \"你好\"");
-        e.window->rihEdit->selectAll();
+        e.edit()->selectAll();
         QVERIFY(choose(*e.window, {"X2"}));
         QCOMPARE(e.text(), QString());
         QVERIFY(choose(*e.window, {"N55"}));
         QVERIFY(choose(*e.window, {"N55"}));
         QCOMPARE(e.text(), QStringLiteral("顯示 \"你好\"顯示 \"你好\""));
-        e.window->rihEdit->selectAll();
+        e.edit()->selectAll();
         QVERIFY(choose(*e.window, {"C2"}));
         QCOMPARE(QApplication::clipboard()->text(), e.text());
     }
@@ -518,14 +498,14 @@ private slots:
         e.window->setGeometry(100, 100, 600, 400);
         e.window->show();
         rightClick(*e.window, {300, 50});
-        const QPoint pointer = e.window->rihEdit->viewport()->mapToGlobal(QPoint(300, 50));
-        QVERIFY(e.window->popCom->isVisible());
-        QCOMPARE(e.window->popCom->geometry().right() + 1, pointer.x());
-        QCOMPARE(e.window->popCom->geometry().top(), pointer.y());
+        const QPoint pointer = e.edit()->viewport()->mapToGlobal(QPoint(300, 50));
+        QVERIFY(snippetMenu(*e.window)->isVisible());
+        QCOMPARE(snippetMenu(*e.window)->geometry().right() + 1, pointer.x());
+        QCOMPARE(snippetMenu(*e.window)->geometry().top(), pointer.y());
         QStringList captions;
-        for (QAction* action : e.window->popCom->actions())
+        for (QAction* action : snippetMenu(*e.window)->actions())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        e.window->popCom->hide();
+        snippetMenu(*e.window)->hide();
         QCOMPARE(captions, QStringList({"複製(&C)", "貼上(&P)", "剪下(&X)", "-", "輸入(接收一個變數)",
                                         "顯示(顯示一段訊息)", "如果...結束如果(進行判斷)", "要不然", "顏色文字", "-",
                                         "一般指令", "繪圖指令", "程式控制指令", "函數集", "數學函數", "字串函數"}));

@@ -1,5 +1,5 @@
 // The editor's questions and file dialogs in Qt.
-#include "editor/editor_dialogs.h"
+#include "editor/dialogs/editor_dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -7,7 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "editor/font_dialog.h"
+#include "editor/dialogs/font_dialog.h"
 
 namespace tolvik::editor {
 

@@ -1,5 +1,5 @@
 // Character and paragraph formats of the program text.
-#include "editor/formatting.h"
+#include "editor/document/text_formats.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "editor/rich_edit.h"
+#include "editor/document/program_edit.h"
 
 namespace tolvik::editor {
 
@@ -18,7 +18,7 @@ int pointSizeOf(const QFont& font) {
 }
 
 CharacterFormat CharacterFormat::editorDefault() {
-    return {RichEdit::defaultFont(), QColor(Qt::black)};
+    return {ProgramEdit::defaultFont(), QColor(Qt::black)};
 }
 
 QTextCharFormat CharacterFormat::toCharFormat() const {

@@ -1,9 +1,8 @@
-// rihEdit, the program text: a rich-text editor without word wrap, so that each
-// program line stays one line on screen. It tells its window when a key is
-// released or the mouse is pressed, so the formatting controls can follow the
-// selection, and opens its pop-up menu on a right click. Ctrl+Y belongs to its
-// window (it deletes the caret's line when released), so pressing it does nothing
-// here.
+// The program text (objectName "rihEdit"): a rich-text editor without word wrap, so
+// that each program line stays one line on screen. It opens its pop-up menu on a
+// right click, and deletes the line where the selection ends when Ctrl+Y is
+// released. It tells its window when a key is released or the mouse is pressed,
+// so that the formatting controls can follow the selection.
 #pragma once
 
 #include <QPointer>
@@ -13,10 +12,10 @@ class QMenu;
 
 namespace tolvik::editor {
 
-class RichEdit : public QTextEdit {
+class ProgramEdit : public QTextEdit {
     Q_OBJECT
 public:
-    explicit RichEdit(QWidget* parent = nullptr);
+    explicit ProgramEdit(QWidget* parent = nullptr);
 
     // The editor's font at start: "新細明體", 16 pixels high.
     static QFont defaultFont();
@@ -24,6 +23,10 @@ public:
     // The menu a right click opens, its top-right corner at the pointer.
     void setPopupMenu(QMenu* menu);
     QMenu* popupMenu() const;
+
+    // Replaces the selection with `text` (inserts it at the caret when there is
+    // none); the caret ends after it.
+    void replaceSelection(const QString& text);
 
 signals:
     // Once per key released; a key held down reports its last release only.

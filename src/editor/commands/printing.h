@@ -1,7 +1,7 @@
-// Printing the program: the whole document at once, with its formatting, as one
-// job titled with the program's file name, on the default printer without a print
-// dialog. A machine without a printer (and the tests) can send the job to a PDF
-// file instead.
+// File > Print: the program, the whole document at once with its formatting, as
+// one job titled with the program's file name, on the default printer without a
+// print dialog. A machine without a printer (and the tests) can send the job to a
+// PDF file instead.
 #pragma once
 
 #include <QString>

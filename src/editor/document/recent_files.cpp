@@ -1,5 +1,5 @@
 // The recent-file list and the bytes of ostrel.ini.
-#include "editor/recent_files.h"
+#include "editor/document/recent_files.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 // What the editor inserts ready-made: the statements and functions of the pop-up
-// menu popCom with their status-bar hints, the colour names, the text of the font
+// menu with their status-bar hints, the colour names, the text of the font
 // statement built from a chosen font, and the twenty symbols of the symbol bar.
-// Data and text only; the main window builds its menus and tool bar from it.
+// Data and text only; the snippet menu and the symbol bar are built from it.
 #pragma once
 
 #include <QColor>
@@ -16,7 +16,7 @@ namespace tolvik::editor {
 enum class SnippetKind {
     Fixed,     // inserts `text` as it stands
     Variable,  // inserts "變數", the raised snippet counter, then `text`
-    Command,   // the window asks, picks or builds the text in the item's own handler
+    Command,   // the snippet menu asks, picks or builds the text in the item's own handler
 };
 
 // One item of the pop-up menu. A line break in `text` starts a new program line.
@@ -29,7 +29,7 @@ struct Snippet {
 };
 
 // A submenu of the pop-up menu.
-struct SnippetMenu {
+struct SnippetSubmenu {
     const char* item;
     const char* caption;
     std::span<const Snippet> snippets;
@@ -41,9 +41,9 @@ inline constexpr const char* kVariablePrefix = "變數";
 // The snippets right in the pop-up menu, below the clipboard items.
 std::span<const Snippet> topSnippets();
 // The colour names (N31 "顏色文字"), which follows the top snippets.
-const SnippetMenu& colourMenu();
+const SnippetSubmenu& colourMenu();
 // The statement and function menus, in their order below the separator.
-std::span<const SnippetMenu> statementMenus();
+std::span<const SnippetSubmenu> statementMenus();
 // Every snippet of the menu named `item`, or nullptr.
 const Snippet* findSnippet(const QString& item);
 

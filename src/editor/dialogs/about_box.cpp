@@ -1,5 +1,5 @@
 // The About box, its controls laid out at their places.
-#include "editor/about_box.h"
+#include "editor/dialogs/about_box.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -12,23 +12,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTransform>
-
 #include <QUrl>
+
 #include <algorithm>
+
+#include "editor/fonts.h"
 
 namespace tolvik::editor {
 
 namespace {
 
-QFont pixelFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QLabel* label(QWidget* parent, const QRect& place, const QString& text, const QColor& color,
+QLabel* label(QWidget* parent, const char* name, const QRect& place, const QString& text, const QColor& color,
               const QString& family = QStringLiteral("Times New Roman"), int pixels = 16) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     // The faces here can run a little wider than the ones the box was laid out
     // for: such a text is narrowed to its place rather than cut off.
@@ -42,8 +39,9 @@ QLabel* label(QWidget* parent, const QRect& place, const QString& text, const QC
     return label;
 }
 
-QPushButton* button(QWidget* parent, const QRect& place, const QString& text) {
+QPushButton* button(QWidget* parent, const char* name, const QRect& place, const QString& text) {
     auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFont(pixelFont(QStringLiteral("Times New Roman"), 12));
     return button;
@@ -56,8 +54,7 @@ QPixmap aboutLogo(const QSize& size) {
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(size.height() * 2 / 3);
+    QFont font = pixelFont(QStringLiteral("DejaVu Serif"), size.height() * 2 / 3);
     font.setBold(true);
     font.setItalic(true);
     QPainterPath text;
@@ -102,59 +99,55 @@ QIcon applicationIcon() {
     return icon;
 }
 
-TfrmAbout::TfrmAbout(std::function<void()> openMainHelp, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      openMainHelp_(std::move(openMainHelp)) {
+AboutBox::AboutBox(std::function<void()> openMainHelp, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Tolvik 4.0"));
     setFixedSize(317, 335);
     setModal(true);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(34, 18, 248, 75);
-    Image1->setPixmap(aboutLogo(QSize(248, 75)));
-    Label1 = label(this, {52, 100, 220, 21}, QStringLiteral("中英文程式語言直譯器"), QColor(0, 128, 128),
-                   QStringLiteral("標楷體"), 21);
-    Label2 = label(this, {70, 126, 175, 16}, QStringLiteral("Vessik Basic V4.0  2001.2.6"), Qt::black);
-    Label4 = label(this, {47, 154, 244, 16}, QStringLiteral("這是一個可以訓練您邏輯思考能力,"), QColor(0, 128, 0));
-    Label4->setAutoFillBackground(true);
-    QPalette silver = Label4->palette();
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setGeometry(34, 18, 248, 75);
+    logo->setPixmap(aboutLogo(QSize(248, 75)));
+    label(this, "Label1", {52, 100, 220, 21}, QStringLiteral("中英文程式語言直譯器"), QColor(0, 128, 128),
+          QStringLiteral("標楷體"), 21);
+    label(this, "Label2", {70, 126, 175, 16}, QStringLiteral("Vessik Basic V4.0  2001.2.6"), Qt::black);
+    QLabel* silverLine =
+        label(this, "Label4", {47, 154, 244, 16}, QStringLiteral("這是一個可以訓練您邏輯思考能力,"), QColor(0, 128, 0));
+    silverLine->setAutoFillBackground(true);
+    QPalette silver = silverLine->palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    Label4->setPalette(silver);
-    Label5 = label(this, {39, 178, 258, 16}, QStringLiteral("甚至實現創意的軟體, 希望您喜歡它!!"), QColor(0, 128, 0));
-    Label7 = label(this, {87, 203, 174, 16}, QStringLiteral("!!!請開啟範例程式練習!!!"), Qt::red,
-                   QStringLiteral("新細明體"));
-    Label3 = label(this, {82, 230, 156, 16}, QStringLiteral("Tolvik 開發小組製作"), Qt::blue);
-    Label6 = label(this, {68, 248, 194, 16}, QStringLiteral("歡迎到專案網頁留下意見"), Qt::black);
-    for (QLabel* centred : {Label3, Label6}) centred->setAlignment(Qt::AlignHCenter);
+    silverLine->setPalette(silver);
+    label(this, "Label5", {39, 178, 258, 16}, QStringLiteral("甚至實現創意的軟體, 希望您喜歡它!!"), QColor(0, 128, 0));
+    label(this, "Label7", {87, 203, 174, 16}, QStringLiteral("!!!請開啟範例程式練習!!!"), Qt::red,
+          QStringLiteral("新細明體"));
+    label(this, "Label3", {82, 230, 156, 16}, QStringLiteral("Tolvik 開發小組製作"), Qt::blue)
+        ->setAlignment(Qt::AlignHCenter);
+    label(this, "Label6", {68, 248, 194, 16}, QStringLiteral("歡迎到專案網頁留下意見"), Qt::black)
+        ->setAlignment(Qt::AlignHCenter);
 
-    btnSure = button(this, {44, 272, 75, 25}, QStringLiteral("知道了"));
-    Button1 = button(this, {134, 272, 153, 25}, QStringLiteral("本程式的說明"));
-    btnHomePage = button(this, {44, 304, 243, 25}, QStringLiteral("到 Tolvik 網站下載新版本"));
-    QPalette purple = btnHomePage->palette();
+    QPushButton* understood = button(this, "btnSure", {44, 272, 75, 25}, QStringLiteral("知道了"));
+    QPushButton* help = button(this, "Button1", {134, 272, 153, 25}, QStringLiteral("本程式的說明"));
+    QPushButton* homePage = button(this, "btnHomePage", {44, 304, 243, 25}, QStringLiteral("到 Tolvik 網站下載新版本"));
+    QPalette purple = homePage->palette();
     purple.setColor(QPalette::ButtonText, QColor(128, 0, 128));
-    btnHomePage->setPalette(purple);
-    btnSure->setDefault(true);
+    homePage->setPalette(purple);
+    understood->setDefault(true);
 
-    connect(btnSure, &QPushButton::clicked, this, &TfrmAbout::btnSureClick);
-    connect(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
-    connect(btnHomePage, &QPushButton::clicked, this, &TfrmAbout::btnHomePageClick);
+    connect(understood, &QPushButton::clicked, this, &QDialog::close);
+    connect(help, &QPushButton::clicked, this, [openMainHelp = std::move(openMainHelp)] {
+        if (openMainHelp) openMainHelp();
+    });
+    connect(homePage, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(homePageAddress())); });
 }
 
-QString TfrmAbout::homePageAddress() {
+QString AboutBox::homePageAddress() {
     const QString configured = qEnvironmentVariable("TOLVIK_HOME_PAGE");
     return configured.isEmpty() ? QStringLiteral("https://tolvik.org/download") : configured;
 }
 
-void TfrmAbout::Button1Click() {
-    if (openMainHelp_) openMainHelp_();
-}
-
-void TfrmAbout::btnHomePageClick() {
-    QDesktopServices::openUrl(QUrl(homePageAddress()));
-}
-
-void TfrmAbout::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

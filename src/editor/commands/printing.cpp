@@ -1,5 +1,5 @@
 // Printing the program text.
-#include "editor/printing.h"
+#include "editor/commands/printing.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,12 +1,12 @@
 // The snippets and their texts. The hints show the statement's format (s for a
 // text, i for a whole number) and an example.
-#include "editor/snippets.h"
+#include "editor/commands/snippets.h"
 
 #include <array>
 #include <string>
 
-#include "editor/formatting.h"
-#include "encoding/big5.h"
+#include "editor/document/text_formats.h"
+#include "encoding/big5_qstring.h"
 
 namespace tolvik::editor {
 
@@ -139,9 +139,9 @@ const Snippet kStrings[] = {
      "格式:取字串(s字串,i起始位置,i字數)-->傳回所需的字串。範例:取字串(\"你要找張先生嗎?\",4,3)-->傳回\"張先生\""},
 };
 
-const SnippetMenu kColourMenu{"N31", "顏色文字", kColours};
+const SnippetSubmenu kColourMenu{"N31", "顏色文字", kColours};
 
-const SnippetMenu kStatementMenus[] = {
+const SnippetSubmenu kStatementMenus[] = {
     {"ppUsual", "一般指令", kUsual},      {"ppDraw", "繪圖指令", kDraw},  {"ppControl", "程式控制指令", kControl},
     {"ppFunction", "函數集", kFunctions}, {"ppMath", "數學函數", kMaths}, {"N19", "字串函數", kStrings},
 };
@@ -176,11 +176,11 @@ std::span<const Snippet> topSnippets() {
     return kTop;
 }
 
-const SnippetMenu& colourMenu() {
+const SnippetSubmenu& colourMenu() {
     return kColourMenu;
 }
 
-std::span<const SnippetMenu> statementMenus() {
+std::span<const SnippetSubmenu> statementMenus() {
     return kStatementMenus;
 }
 
@@ -192,7 +192,7 @@ const Snippet* findSnippet(const QString& item) {
     };
     if (const Snippet* found = inList(kTop)) return found;
     if (const Snippet* found = inList(kColourMenu.snippets)) return found;
-    for (const SnippetMenu& menu : kStatementMenus)
+    for (const SnippetSubmenu& menu : kStatementMenus)
         if (const Snippet* found = inList(menu.snippets)) return found;
     return nullptr;
 }
@@ -228,7 +228,7 @@ std::span<const SignButton> signButtons() {
         std::array<SignButton, std::size(kSignCodes)> decoded;
         for (size_t i = 0; i < decoded.size(); ++i) {
             const std::string big5{char(kSignCodes[i].big5 >> 8), char(kSignCodes[i].big5 & 0xFF)};
-            decoded[i] = {kSignCodes[i].name, QString::fromStdString(big5ToUtf8(big5))};
+            decoded[i] = {kSignCodes[i].name, fromBig5(big5)};
         }
         return decoded;
     }();

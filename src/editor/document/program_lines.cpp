@@ -1,10 +1,10 @@
 // Plain program lines from the editor's text.
-#include "editor/program_lines.h"
+#include "editor/document/program_lines.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 
 namespace tolvik::editor {
 
@@ -16,7 +16,7 @@ std::vector<std::string> programLines(const QString& text) {
     plain.replace(QChar::Nbsp, QLatin1Char(' '));
     std::vector<std::string> lines;
     for (const QString& line : plain.split(lineEnd)) {
-        std::string big5 = utf8ToBig5(line.toStdString());
+        std::string big5 = toBig5(line);
         if (big5.size() > kMaxLineBytes) big5.resize(kMaxLineBytes);
         lines.push_back(std::move(big5));
     }

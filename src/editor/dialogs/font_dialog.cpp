@@ -1,5 +1,5 @@
 // The font dialog with its colour box.
-#include "editor/font_dialog.h"
+#include "editor/dialogs/font_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "editor/snippets.h"
+#include "editor/commands/snippets.h"
 
 namespace tolvik::editor {
 
@@ -16,33 +16,34 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ftdFont"));
     setWindowTitle(QStringLiteral("字型"));
 
-    fontChooser = new QFontDialog(this);
-    fontChooser->setWindowFlags(Qt::Widget);
-    fontChooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fontChooser_ = new QFontDialog(this);
+    fontChooser_->setObjectName(QStringLiteral("fontChooser"));
+    fontChooser_->setWindowFlags(Qt::Widget);
+    fontChooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
 
-    cmbColor = new QComboBox(this);
-    cmbColor->setObjectName(QStringLiteral("cmbColor"));
+    colourBox_ = new QComboBox(this);
+    colourBox_->setObjectName(QStringLiteral("cmbColor"));
     for (const NamedColour& colour : namedColours()) {
         QPixmap swatch(16, 16);
         swatch.fill(QColor(colour.rgb));
-        cmbColor->addItem(QIcon(swatch), QString::fromUtf8(colour.name), QColor(colour.rgb));
+        colourBox_->addItem(QIcon(swatch), QString::fromUtf8(colour.name), QColor(colour.rgb));
     }
-    cmbColor->setCurrentIndex(cmbColor->findText(QStringLiteral("黑色")));
+    colourBox_->setCurrentIndex(colourBox_->findText(QStringLiteral("黑色")));
     auto* colourRow = new QFormLayout;
-    colourRow->addRow(QStringLiteral("色彩(&C):"), cmbColor);
+    colourRow->addRow(QStringLiteral("色彩(&C):"), colourBox_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fontChooser);
+    layout->addWidget(fontChooser_);
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
 }
 
 FontChoice FontDialog::choice() const {
-    return {fontChooser->currentFont(), cmbColor->currentData().value<QColor>()};
+    return {fontChooser_->currentFont(), colourBox_->currentData().value<QColor>()};
 }
 
 }  // namespace tolvik::editor

@@ -1,7 +1,7 @@
 // Formats of the program text: the character format the formatting controls show
-// and that copy format keeps (myCopyFont), indentation as a paragraph format, and
-// the deletion of one line. Formatting is for the learner's eyes only: a run gets
-// the plain text of the lines.
+// and that copy format keeps, indentation as a paragraph format, and the deletion
+// of one line. Formatting is for the learner's eyes only: a run gets the plain
+// text of the lines.
 #pragma once
 
 #include <QColor>

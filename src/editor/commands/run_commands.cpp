@@ -1,0 +1,67 @@
+// The Run menu's commands.
+#include "editor/commands/run_commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTextBlock>
+
+#include "editor/app_paths.h"
+#include "editor/document/program_document.h"
+#include "editor/document/program_edit.h"
+#include "editor/document/program_lines.h"
+#include "editor/run_window_link.h"
+#include "editor/workspace.h"
+#include "encoding/big5_qstring.h"
+
+namespace tolvik::editor {
+
+RunCommands::RunCommands(Workspace& workspace, ProgramDocument& document, QWidget* window)
+    : workspace_(workspace), document_(document), window_(window) {}
+
+void RunCommands::run() {
+    if (document_.save() == ProgramDocument::SaveResult::Failed) return;
+    runLines(programLines(*workspace_.edit->document()), 0);
+    // The start-up program (or any file opened as Tolvik.rtf) ends the editor.
+    if (document_.endsTheEditorAfterRun()) window_->close();
+}
+
+void RunCommands::runSelection() {
+    ProgramEdit& edit = *workspace_.edit;
+    const QTextCursor selection = edit.textCursor();
+    if (!selection.hasSelection()) {
+        workspace_.statusBar->showMessage(QStringLiteral("請先選取要執行的程式"));
+        return;
+    }
+    edit.copy();
+    const int firstLine = edit.document()->findBlock(selection.selectionStart()).blockNumber();
+    runLines(programLines(QApplication::clipboard()->text()), firstLine);
+}
+
+void RunCommands::runLines(std::vector<std::string> lines, int firstLine) {
+    const RunResult result = runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption());
+    window_->activateWindow();
+    if (result.end == RunEnd::Fault && result.faultLine >= 0)
+        showFaultLine(firstLine + result.faultLine, result.faultMessage);
+}
+
+void RunCommands::showFaultLine(int line, const std::string& message) {
+    ProgramEdit& edit = *workspace_.edit;
+    const QTextBlock block = edit.document()->findBlockByNumber(line);
+    if (!block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    edit.setFocus();
+    workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
+}
+
+void RunCommands::chooseWorkingFolder() {
+    const QString path = workspace_.ask().chooseAnyFile(QString());
+    if (path.isEmpty()) return;
+    workspace_.workingFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    workspace_.statusBar->showMessage(QStringLiteral("工作資料夾已經改為: ") + workspace_.workingFolder);
+}
+
+}  // namespace tolvik::editor

@@ -1,0 +1,42 @@
+// The Run menu: running the program (F9, saved first) or the selection (F8), each
+// in a run window of its own, and choosing the working folder (F10). When a run
+// ends with a fault, the editor selects the line where it happened and says why in
+// the status bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tolvik::editor {
+
+class ProgramDocument;
+struct Workspace;
+
+class RunCommands {
+public:
+    // `window` is the main window: activated after each run, and closed after
+    // the run of a program that ends the editor.
+    RunCommands(Workspace& workspace, ProgramDocument& document, QWidget* window);
+
+    // Saves the program, then runs it. A cancelled save as still runs; a save
+    // that fails to write does not.
+    void run();
+    // Runs the selected lines through the clipboard, where they stay; saves nothing.
+    void runSelection();
+    // Any file the learner picks names the new working folder.
+    void chooseWorkingFolder();
+
+private:
+    // `firstLine` is the editor line of the first program line, for pointing at
+    // the line of a fault.
+    void runLines(std::vector<std::string> lines, int firstLine);
+    void showFaultLine(int line, const std::string& message);
+
+    Workspace& workspace_;
+    ProgramDocument& document_;
+    QWidget* window_;
+};
+
+}  // namespace tolvik::editor

@@ -1,0 +1,93 @@
+// The program in the editor as a document: its file, whether it is named, whether
+// it has unsaved changes, the window caption that follows from that, and the
+// recent-file list. It carries out the File menu's commands (new, open, save, save
+// as, the recent files) and the question before the window closes. One save guard
+// stands before every command that would replace the text: whatever the learner
+// answers, the text is never lost without a question, and a save that fails leaves
+// the file on disk as it was.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "editor/document/recent_files.h"
+
+namespace tolvik::editor {
+
+struct Workspace;
+
+class ProgramDocument : public QObject {
+    Q_OBJECT
+public:
+    // A program whose file name holds this counts as unnamed: its caption says so.
+    static constexpr const char* kUnnamedMark = "程式未命名";
+
+    // How a save ended, for the commands that go on after it.
+    enum class SaveResult { Saved, Cancelled, Failed };
+
+    // `settingsFile` keeps the recent-file list between starts.
+    ProgramDocument(Workspace& workspace, QString settingsFile, QObject* parent = nullptr);
+
+    // The full path of the program's file: empty at start, kept by new.
+    const QString& fileName() const { return fileName_; }
+    bool isNamed() const;
+    bool isModified() const;
+    // The window caption for the document's state.
+    QString caption() const;
+    // True for the start-up program, and for any file named "Tolvik.rtf" that was
+    // opened (not saved as): the editor ends after running it.
+    bool endsTheEditorAfterRun() const;
+    const RecentFiles& recentFiles() const { return recent_; }
+
+    // The start-up work: an unnamed program, and the recent-file list read from
+    // the settings file (or an empty settings file made). False, after showing the
+    // error, when the settings file cannot be read or made.
+    bool startUp();
+    // Writes the recent-file list back; false with the reason when it cannot.
+    bool writeRecentFiles(QString& error) const;
+
+    // The File menu.
+    void newProgram();
+    void open();
+    SaveResult save();
+    SaveResult saveAs();
+    void openRecent(const QString& path);
+    // Before the program leaves the editor (open, a recent file, the window's
+    // close): asks about unsaved changes. False when the learner keeps it (Cancel,
+    // or a save that did not happen).
+    bool settleUnsavedChanges();
+
+    // Loads the file at `path` as the named program, unchanged, the editor focused;
+    // false (after showing the error) when it cannot be read, with nothing changed.
+    bool openFile(const QString& path);
+    // Puts `path` first in the recent-file list.
+    void addToRecentFiles(const QString& path);
+
+signals:
+    void captionChanged(const QString& caption);
+    // The entries the File menu shows, after the list has changed.
+    void recentFilesChanged(const QStringList& shown);
+
+private:
+    // How the program came into the editor; the caption tells it.
+    enum class Origin { BeforeStartUp, Unnamed, EmptiedByNew, Opened, SavedAs };
+    struct SaveGuard;
+    static const SaveGuard kBeforeReplacing;  // open, the recent files, the close
+    static const SaveGuard kBeforeNew;
+
+    // The save guard of one command: true when the command may go on and replace
+    // the text.
+    bool settle(const SaveGuard& guard);
+    bool write(const QString& path);
+    void setOrigin(Origin origin, const QString& path);
+    void empty();
+
+    Workspace& workspace_;
+    QString settingsFile_;
+    QString fileName_;
+    Origin origin_ = Origin::BeforeStartUp;
+    RecentFiles recent_;
+};
+
+}  // namespace tolvik::editor

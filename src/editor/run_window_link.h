@@ -1,0 +1,46 @@
+// Every use the editor makes of the run window and its dialogs, in one place:
+// running program lines in a run window, the white sheet on which snippets pick a
+// point or drag out a shape, and the run's windows created at start. The rest of
+// the editor sees plain values only (RunResult, QPoint, QLine).
+#pragma once
+
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "interpreter/interpreter.h"
+
+class QApplication;
+
+namespace tolvik::editor {
+
+// Runs `lines` (Big5) in a new run window shown modally over the whole screen,
+// titled `caption`, and returns how the run ended once the learner has closed the
+// window. The window lives for this one run; what lives across runs (variables,
+// buffers) stays.
+RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption);
+
+// What the learner points at on the sheet.
+enum class SheetPoint { Picture, Text };
+// The shape the sheet draws while the learner drags.
+enum class SheetDrag { Line, Rectangle, Ellipse };
+
+// Shows the white sheet over `area` (screen coordinates) with its instruction
+// until the learner clicks; the point is in the sheet's coordinates.
+QPoint pickPointOnSheet(const QRect& area, SheetPoint target);
+// The same for a drag: from where the button went down to where it came up.
+QLine dragOnSheet(const QRect& area, SheetDrag shape);
+
+// Before the application exists: the media back end of the runs.
+void prepareRunMedia();
+// Once it exists: what every window needs of it (fonts, Qt's dialogs in Chinese).
+void setUpApplicationForRuns(QApplication& application);
+// The dialogs and buffers a running program uses, created at start in their fixed
+// order and hidden until a program shows them.
+void createRunDialogs();
+
+}  // namespace tolvik::editor

@@ -1,0 +1,31 @@
+// What the parts of the editor share: the program text, the status bar, the
+// questions and dialogs, and the working folder. The main window owns it and hands
+// it to each part; the parts know one another only where one uses another's
+// command (running saves the program first, a snippet may insert a file name).
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "editor/dialogs/editor_dialogs.h"
+
+class QStatusBar;
+
+namespace tolvik::editor {
+
+class ProgramEdit;
+
+struct Workspace {
+    ProgramEdit* edit = nullptr;  // the program text, rihEdit
+    QStatusBar* statusBar = nullptr;
+    // Questions, messages and file dialogs; tests put scripted answers here.
+    std::unique_ptr<EditorDialogs> dialogs;
+    // Where programs find their pictures, media and files, ending with "/". It
+    // starts as the program folder's working folder; F10 changes it.
+    QString workingFolder;
+
+    EditorDialogs& ask() { return *dialogs; }
+};
+
+}  // namespace tolvik::editor
