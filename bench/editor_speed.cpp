@@ -2,6 +2,7 @@
 // opening a program file of 10,000 lines, and from F9 to the first program line
 // running. Run it under a real X server (bench/editor_speed.sh does, with Xvfb);
 // each figure is the best of a few tries, in milliseconds.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,9 +16,10 @@
 #include <memory>
 
 #include "editor/app_paths.h"
-#include "editor/editor_dialogs.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/document/program_document.h"
+#include "editor/document/program_edit.h"
 #include "editor/main_window.h"
-#include "editor/rich_edit.h"
 #include "rtf/text_document.h"
 #include "runwindow/fonts.h"
 #include "runwindow/window/run_window.h"
@@ -67,10 +69,10 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
 
     // Start: the window shown and its start-up work done.
-    auto window = std::make_unique<TfrmMain>(AppPaths::forFolder(folder.path()));
+    auto window = std::make_unique<MainWindow>(AppPaths::forFolder(folder.path()));
     window->setDialogs(std::make_unique<NoDialogs>());
     window->show();
-    window->FormActivate();
+    window->startUp();
     QApplication::processEvents();
     const double startMs = sinceStart.nsecsElapsed() / 1e6;
 
@@ -83,14 +85,14 @@ int main(int argc, char** argv) {
     auto timeOpen = [&] {
         QElapsedTimer timer;
         timer.start();
-        window->loadProgram(file);
+        window->document().openFile(file);
         QApplication::processEvents();
         return timer.nsecsElapsed() / 1e6;
     };
     const double openMs = best({timeOpen(), timeOpen(), timeOpen()});
 
     // F9: from the key to the first program line running (its message box showing).
-    window->rihEdit->setPlainText(QStringLiteral("顯示 \"開始\"\n"));
+    window->editor().setPlainText(QStringLiteral("顯示 \"開始\"\n"));
     auto timeRun = [&] {
         QElapsedTimer timer;
         double firstLine = -1;
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
         });
         watch->start(0);
         timer.start();
-        window->mRunRun->trigger();
+        window->findChild<QAction*>(QStringLiteral("mRunRun"))->trigger();
         delete watch;
         return firstLine;
     };

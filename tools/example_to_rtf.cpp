@@ -16,7 +16,7 @@
 #include <QTextDocument>
 #include <cstdio>
 
-#include "editor/rich_edit.h"
+#include "editor/document/program_edit.h"
 #include "rtf/text_document.h"
 
 namespace {
@@ -30,7 +30,7 @@ bool isComment(const QString& line) {
 
 // The program's lines in a document, one paragraph a line.
 void fillDocument(const QStringList& lines, QTextDocument& document) {
-    document.setDefaultFont(tolvik::editor::RichEdit::defaultFont());
+    document.setDefaultFont(tolvik::editor::ProgramEdit::defaultFont());
     QTextCharFormat plain;
     plain.setForeground(Qt::black);
     QTextCharFormat comment;
