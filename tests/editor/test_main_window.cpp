@@ -91,15 +91,15 @@ private slots:
             QVERIFY2(menu, name);
             QCOMPARE(menu->title(), QString::fromUtf8(title));
         }
-        for (const char* item :
-             {"mFileNew",   "mFileOld", "mFileSave",    "mFileAs",      "mFilePrint", "FF1",       "FF2",
-              "FF3",        "FF4",      "FF5",          "X1",           "mEditUndo",  "mEditCut",  "mEditCopy",
-              "mEditPaste", "mEditAll", "mEditCForm",   "mEditPForm",   "mEditFind",  "mEditNext", "mEditReplace",
-              "N51",        "N52",      "N53",          "Office1",      "C1",         "F1",        "N9",
-              "mRunRun",    "mRunMark", "N50",          "mHelpHow",     "mHelpCom",   "mHelpFun",  "mHelpLimit",
-              "A1",         "C2",       "N55",          "X2",           "tblFileNew", "tlbItalic", "tlbBold",
-              "tlbUnder",   "tlbColor", "ToolButton25", "ToolButton28", "ToolButton3"})
-            QVERIFY2(window->findChild<QAction*>(item), item);
+        const QStringList items = QStringLiteral(
+                                      "mFileNew mFileOld mFileSave mFileAs mFilePrint FF1 FF2 FF3 FF4 FF5 X1 "
+                                      "mEditUndo mEditCut mEditCopy mEditPaste mEditAll mEditCForm mEditPForm "
+                                      "mEditFind mEditNext mEditReplace N51 N52 N53 Office1 C1 F1 N9 "
+                                      "mRunRun mRunMark N50 mHelpHow mHelpCom mHelpFun mHelpLimit A1 C2 N55 X2 "
+                                      "tblFileNew tlbItalic tlbBold tlbUnder tlbColor ToolButton25 ToolButton28 "
+                                      "ToolButton3")
+                                      .split(' ');
+        for (const QString& item : items) QVERIFY2(window->findChild<QAction*>(item), qPrintable(item));
         const std::pair<const char*, const char*> controls[] = {
             {"mmuMenu", "QMenuBar"},      {"rihEdit", "QTextEdit"},  {"tlbTools", "QToolBar"},
             {"tlbSign", "QToolBar"},      {"stsMain", "QStatusBar"}, {"cmbFontName", "QComboBox"},
@@ -241,6 +241,20 @@ private slots:
         const int dialogsBefore = e.dialogs->fileDialogs;
         QCOMPARE(e.document().save(), ProgramDocument::SaveResult::Cancelled);
         QCOMPARE(e.dialogs->fileDialogs, dialogsBefore + 1);
+    }
+
+    // New on a changed unnamed program, answered No, empties the editor and leaves
+    // the caption as it was.
+    void newAnsweredNoEmptiesTheEditor() {
+        Editor e;
+        e.window->startUp();
+        e.type("草稿");
+        e.dialogs->answers = {Answer::No};
+        e.trigger("mFileNew");
+        QCOMPARE(e.dialogs->questions, QStringList{QStringLiteral("是否儲存目前的內容")});
+        QCOMPARE(e.text(), QString());
+        QVERIFY(!e.modified());
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
     }
 
     // The learner's text survives every answer that is not a decision to drop it.
