@@ -14,48 +14,28 @@
 #include <functional>
 
 #include "encoding/big5.h"
-#include "runwindow/window/key_names.h"
+#include "run_testing.h"
 #include "runwindow/buffers.h"
 #include "runwindow/surface.h"
+#include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
-
-namespace {
-
-std::string big5(const char* utf8) {
-    return utf8ToBig5(utf8);
-}
-
-// Acts on the modal dialog once one is up; `act` closes it.
-void whenModal(QObject* owner, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        timer->stop();
-        act(modal);
-    });
-    timer->start(1);
-}
-
-}  // namespace
+using namespace tolvik::runwindow::testing;
 
 class TestRunWindowHost : public QObject {
     Q_OBJECT
 
-    QWidget window;
-    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
-    int presentations = 0;
-    std::unique_ptr<WindowHost> host;
+    std::unique_ptr<StandInWindow> window;
+    WindowHost* host = nullptr;
 
 private slots:
     void init() {
-        presentations = 0;
-        host = std::make_unique<WindowHost>(&window, screen, [this] { ++presentations; });
+        window = std::make_unique<StandInWindow>();
+        host = window->host.get();
     }
-    void cleanup() { host.reset(); }
+    void cleanup() { window.reset(); }
 
     void stopKeys() {
         QVERIFY(isStopKey(Qt::Key_C, Qt::ControlModifier));
@@ -72,8 +52,8 @@ private slots:
         QString title, text;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat format = Qt::AutoText;
-        whenModal(this, [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
@@ -86,14 +66,14 @@ private slots:
         QCOMPARE(text, QStringLiteral("你好 <b>!</b>"));
         QCOMPARE(buttons, QMessageBox::Ok);
         QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(presentations, 1);
+        QCOMPARE(window->presentations, 1);
     }
 
     // The input box with the caption and prompt given; OK gives the text, Cancel nothing.
     void inputBox() {
         QString title, label, initial;
-        whenModal(this, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(&modal);
             QVERIFY(dialog);
             title = dialog->windowTitle();
             label = dialog->labelText();
@@ -108,7 +88,7 @@ private slots:
         QVERIFY(answer.accepted);
         QCOMPARE(answer.text, big5("小明"));
 
-        whenModal(this, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        whenModal(this, [](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
         answer = host->inputBox(big5("輸入資料的對話框"), "?");
         QVERIFY(!answer.accepted);
         QCOMPARE(answer.text, std::string());
@@ -116,21 +96,21 @@ private slots:
 
     void yesNo() {
         QString title;
-        whenModal(this, [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             title = box->windowTitle();
             box->button(QMessageBox::Yes)->click();
         });
         QVERIFY(host->askYesNo(big5("再玩一次?")));
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
-        whenModal(this, [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+        whenModal(this, [](QWidget& modal) { qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::No)->click(); });
         QVERIFY(!host->askYesNo(big5("再玩一次?")));
     }
 
     // Ctrl+Break in a statement's dialog closes it and stops the program.
     void breakInADialogStops() {
-        whenModal(this, [](QWidget* modal) {
-            QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
+        whenModal(this, [](QWidget& modal) {
+            QWidget* focus = modal.focusWidget() ? modal.focusWidget() : &modal;
             QTest::keyClick(focus, Qt::Key_Pause, Qt::ControlModifier);
         });
         host->showMessage("x");
@@ -143,9 +123,9 @@ private slots:
         QCOMPARE(host->waitKey(0), big5("沒有"));
         QVERIFY(host->stopRequested());
         bool boxCameUp = false;
-        whenModal(this, [&](QWidget* modal) {
+        whenModal(this, [&](QWidget& modal) {
             boxCameUp = true;
-            modal->close();
+            modal.close();
         });
         host->showMessage("x");
         QCOMPARE(host->inputBox("c", "p").accepted, false);
