@@ -1,6 +1,7 @@
-// The table of Windows font names and the installed faces that stand in for them,
-// and the pixel fonts of the windows.
+// The table of Windows font names and the installed faces that stand in for them.
 #include "runwindow/fonts.h"
+
+#include <QFont>
 
 #include <map>
 
@@ -74,16 +75,6 @@ QStringList fontFamiliesFor(const QString& name) {
 
 void installFontSubstitutes() {
     for (const auto& [name, faces] : substitutes()) QFont::insertSubstitutions(name, faces + QStringList{kMing});
-}
-
-QFont pixelFont(const QString& name, int pixels) {
-    QFont font(name);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QFont windowFont() {
-    return pixelFont(QStringLiteral("Times New Roman"), 12);
 }
 
 }  // namespace tolvik::runwindow

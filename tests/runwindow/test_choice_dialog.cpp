@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <memory>
 
 #include "encoding/big5.h"
 #include "encoding/big5_qstring.h"
@@ -34,6 +33,10 @@ QPushButton* sure(const ChoiceDialog& dialog) {
     return dialog.findChild<QPushButton*>(QStringLiteral("btnSure"));
 }
 
+std::string askGender(WindowHost& host) {
+    return host.choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生"));
+}
+
 QStringList items(const QComboBox* box) {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
@@ -45,22 +48,13 @@ QStringList items(const QComboBox* box) {
 class TestChoiceDialog : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInWindow> window;
-    WindowHost* host = nullptr;
-
-    std::string askGender() { return host->choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生")); }
-
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        window = std::make_unique<StandInWindow>();
-        host = window->host.get();
-    }
-    void cleanup() { window.reset(); }
 
     // The dialog shows the question, lists the choices and starts with the first,
     // the box holding the focus; confirmed at once it gives the first choice.
     void firstChoiceConfirmed() {
+        StandInWindow window;
         QString title, asked, shown, button;
         QStringList listed;
         bool boxHasFocus = false, centred = false;
@@ -76,7 +70,7 @@ private slots:
             centred = offset.manhattanLength() <= 2;
             QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(askGender(), big5("男生"));
+        QCOMPARE(askGender(*window.host), big5("男生"));
         QCOMPARE(title, QStringLiteral("請選擇"));
         QCOMPARE(asked, QStringLiteral("請問你是?"));
         QCOMPARE(listed, (QStringList{"男生", "女生"}));
@@ -100,6 +94,7 @@ private slots:
         QTest::newRow("nothing, window closed") << false << QString() << true << "男生";
     }
     void answers() {
+        StandInWindow window;
         QFETCH(bool, pick);
         QFETCH(QString, typed);
         QFETCH(bool, closeWindow);
@@ -122,7 +117,7 @@ private slots:
             else
                 QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(askGender(), toBig5(answer));
+        QCOMPARE(askGender(*window.host), toBig5(answer));
         QVERIFY(stayedOpen);
         QCOMPARE(listed, (QStringList{"男生", "女生"}));
     }
@@ -130,8 +125,9 @@ private slots:
     // The next use fills the dialog again: a new question, and no choices (a count
     // of 0) empties the list while the box shows the text given.
     void filledAgainForTheNextUse() {
+        StandInWindow window;
         whenModal<ChoiceDialog>(this, [](ChoiceDialog& dialog) { QTest::mouseClick(sure(dialog), Qt::LeftButton); });
-        askGender();
+        askGender(*window.host);
         QStringList listed{"x"};
         QString asked, shown;
         whenModal<ChoiceDialog>(this, [&](ChoiceDialog& dialog) {
@@ -140,7 +136,7 @@ private slots:
             shown = box(dialog)->currentText();
             QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(host->choose(big5("問題"), {}, big5("舊的")), big5("舊的"));
+        QCOMPARE(window.host->choose(big5("問題"), {}, big5("舊的")), big5("舊的"));
         QCOMPARE(asked, QStringLiteral("問題"));
         QVERIFY(listed.isEmpty());
         QCOMPARE(shown, QStringLiteral("舊的"));
@@ -148,11 +144,12 @@ private slots:
 
     // Ctrl+Break in the dialog stops the program; the answer is the box's text.
     void breakStops() {
+        StandInWindow window;
         whenModal<ChoiceDialog>(this, [](ChoiceDialog& dialog) {
             QTest::keyClick(box(dialog)->lineEdit(), Qt::Key_Pause, Qt::ControlModifier);
         });
-        QCOMPARE(askGender(), big5("男生"));
-        QVERIFY(host->stopRequested());
+        QCOMPARE(askGender(*window.host), big5("男生"));
+        QVERIFY(window.host->stopRequested());
         QVERIFY(!modalDialog());
     }
 };

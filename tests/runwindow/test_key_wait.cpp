@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 #include "encoding/big5.h"
@@ -43,19 +42,12 @@ bool timeOutRunning(const KeyWaitDialog& dialog) {
 class TestKeyWait : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInWindow> window;
-    WindowHost* host = nullptr;
-
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        window = std::make_unique<StandInWindow>();
-        host = window->host.get();
-    }
-    void cleanup() { window.reset(); }
 
     // The dialog is placed just below the run window, white, 120 by 39, "Inkey".
     void placedBelowTheRunWindow() {
+        StandInWindow window;
         QRect placed;
         QColor color;
         QString title, name;
@@ -68,7 +60,7 @@ private slots:
             modal = dialog.isModal();
             QTest::keyClick(&dialog, Qt::Key_Shift);
         });
-        host->pause();
+        window.host->pause();
         QCOMPARE(placed, QRect(5, 485, 120, 39));
         QCOMPARE(color, QColor(Qt::white));
         QCOMPARE(title, QStringLiteral("Inkey"));
@@ -108,11 +100,12 @@ private slots:
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "沒有";
     }
     void keyNames() {
+        StandInWindow window;
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, name);
         pressWhenWaiting(this, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(host->waitKey(0), toBig5(name));
+        QCOMPARE(window.host->waitKey(0), toBig5(name));
         QVERIFY(!modalDialog());
         // As the run window names the key for a wait to come.
         const std::optional<std::string> named = keyName(key, Qt::KeyboardModifiers(modifiers));
@@ -122,14 +115,15 @@ private slots:
     // Without a key the time-out ends the wait with "沒有"; a key ends it first.
     // Either way no time-out is left, so a 暫停 after it waits for its key.
     void timeOut() {
-        QCOMPARE(host->waitKey(50), big5("沒有"));
+        StandInWindow window;
+        QCOMPARE(window.host->waitKey(50), big5("沒有"));
 
         bool timerRunning = false;
         whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog& dialog) {
             timerRunning = timeOutRunning(dialog);
             QTest::keyClick(&dialog, Qt::Key_B);
         });
-        QCOMPARE(host->waitKey(60000), std::string("B"));
+        QCOMPARE(window.host->waitKey(60000), std::string("B"));
         QVERIFY(timerRunning);
 
         bool pauseTimed = true;
@@ -137,7 +131,7 @@ private slots:
             pauseTimed = timeOutRunning(dialog);
             QTest::keyClick(&dialog, Qt::Key_Space);
         });
-        host->pause();
+        window.host->pause();
         QVERIFY(!pauseTimed);
     }
 
@@ -150,62 +144,67 @@ private slots:
         QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier);
     }
     void pauseEndsOnAnyKey() {
+        StandInWindow window;
         QFETCH(int, key);
         QFETCH(int, modifiers);
         pressWhenWaiting(this, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        host->pause();
+        window.host->pause();
         QVERIFY(!modalDialog());
         pressWhenWaiting(this, Qt::Key_Q);
-        QCOMPARE(host->waitKey(0), std::string("Q"));
+        QCOMPARE(window.host->waitKey(0), std::string("Q"));
     }
 
     // Only the first key of a wait counts: a second one in the same burst goes to
     // nobody, and the next wait takes its own key.
     void onlyTheFirstKeyCounts() {
+        StandInWindow window;
         whenModal<KeyWaitDialog>(this, [](KeyWaitDialog& dialog) {
             QTest::keyClick(&dialog, Qt::Key_X);
             QTest::keyClick(&dialog, Qt::Key_Y);
         });
-        QCOMPARE(host->waitKey(0), std::string("X"));
+        QCOMPARE(window.host->waitKey(0), std::string("X"));
         pressWhenWaiting(this, Qt::Key_Z);
-        QCOMPARE(host->waitKey(0), std::string("Z"));
+        QCOMPARE(window.host->waitKey(0), std::string("Z"));
     }
 
     // Keys pressed while the program ran answer the next waits in order, 按鍵 and
     // 暫停 alike, without showing the dialog.
     void keysTypedAhead() {
+        StandInWindow window;
         for (const char* name : {"A", "上", "", "Enter", "", "B"})
-            host->keyPressed(*name ? std::optional(big5(name)) : std::nullopt);
+            window.host->keyPressed(*name ? std::optional(big5(name)) : std::nullopt);
         QObject watch;
         bool shown = false;
         whenModal<KeyWaitDialog>(&watch, [&](KeyWaitDialog& dialog) {
             shown = true;
             dialog.close();
         });
-        QCOMPARE(host->waitKey(0), std::string("A"));
-        host->pause();                             // 上
-        QCOMPARE(host->waitKey(0), big5("沒有"));  // a key without a name
-        host->pause();                             // Enter
-        host->pause();                             // a key without a name
-        QCOMPARE(host->waitKey(1), std::string("B"));
-        QCOMPARE(host->queuedKeys(), size_t(0));
+        QCOMPARE(window.host->waitKey(0), std::string("A"));
+        window.host->pause();                             // 上
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));  // a key without a name
+        window.host->pause();                             // Enter
+        window.host->pause();                             // a key without a name
+        QCOMPARE(window.host->waitKey(1), std::string("B"));
+        QCOMPARE(window.host->queuedKeys(), size_t(0));
         QVERIFY(!shown);
     }
 
     // A key that reaches the run window during a wait answers it all the same.
     void keyThroughTheRunWindow() {
-        whenModal<KeyWaitDialog>(this, [this](KeyWaitDialog&) { host->keyPressed(std::string("Esc")); });
-        QCOMPARE(host->waitKey(0), std::string("Esc"));
+        StandInWindow window;
+        whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog&) { window.host->keyPressed(std::string("Esc")); });
+        QCOMPARE(window.host->waitKey(0), std::string("Esc"));
     }
 
     // Ctrl+C in the wait stops the program: the wait ends and nothing waits again.
     void ctrlCStops() {
+        StandInWindow window;
         pressWhenWaiting(this, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        QVERIFY(host->stopRequested());
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        QVERIFY(window.host->stopRequested());
         QVERIFY(!modalDialog());
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        host->pause();
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        window.host->pause();
     }
 
     // F10 answers a wait with "沒有" at once; its release reaches the run window,

@@ -4,18 +4,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 #include "encoding/big5.h"
 #include "run_testing.h"
-#include "runwindow/buffers.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
@@ -27,15 +24,7 @@ using namespace tolvik::runwindow::testing;
 class TestRunWindowHost : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInWindow> window;
-    WindowHost* host = nullptr;
-
 private slots:
-    void init() {
-        window = std::make_unique<StandInWindow>();
-        host = window->host.get();
-    }
-    void cleanup() { window.reset(); }
 
     void stopKeys() {
         QVERIFY(isStopKey(Qt::Key_C, Qt::ControlModifier));
@@ -49,6 +38,7 @@ private slots:
 
     // A message box titled "Tolvik4.0" with an OK button, its text shown as it is.
     void messageBox() {
+        StandInWindow window;
         QString title, text;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat format = Qt::AutoText;
@@ -61,16 +51,17 @@ private slots:
             format = box->textFormat();
             box->accept();
         });
-        host->showMessage(big5("你好 <b>!</b>"));
+        window.host->showMessage(big5("你好 <b>!</b>"));
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         QCOMPARE(text, QStringLiteral("你好 <b>!</b>"));
         QCOMPARE(buttons, QMessageBox::Ok);
         QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(window->presentations, 1);
+        QCOMPARE(window.presentations, 1);
     }
 
     // The input box with the caption and prompt given; OK gives the text, Cancel nothing.
     void inputBox() {
+        StandInWindow window;
         QString title, label, initial;
         whenModal(this, [&](QWidget& modal) {
             auto* dialog = qobject_cast<QInputDialog*>(&modal);
@@ -81,7 +72,7 @@ private slots:
             dialog->findChild<QLineEdit*>()->setText(QStringLiteral("小明"));
             dialog->accept();
         });
-        InputAnswer answer = host->inputBox(big5("輸入資料的對話框"), big5("請輸入 a"));
+        InputAnswer answer = window.host->inputBox(big5("輸入資料的對話框"), big5("請輸入 a"));
         QCOMPARE(title, QStringLiteral("輸入資料的對話框"));
         QCOMPARE(label, QStringLiteral("請輸入 a"));
         QCOMPARE(initial, QString());
@@ -89,48 +80,51 @@ private slots:
         QCOMPARE(answer.text, big5("小明"));
 
         whenModal(this, [](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
-        answer = host->inputBox(big5("輸入資料的對話框"), "?");
+        answer = window.host->inputBox(big5("輸入資料的對話框"), "?");
         QVERIFY(!answer.accepted);
         QCOMPARE(answer.text, std::string());
     }
 
     void yesNo() {
+        StandInWindow window;
         QString title;
         whenModal(this, [&](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
             title = box->windowTitle();
             box->button(QMessageBox::Yes)->click();
         });
-        QVERIFY(host->askYesNo(big5("再玩一次?")));
+        QVERIFY(window.host->askYesNo(big5("再玩一次?")));
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         whenModal(this, [](QWidget& modal) { qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::No)->click(); });
-        QVERIFY(!host->askYesNo(big5("再玩一次?")));
+        QVERIFY(!window.host->askYesNo(big5("再玩一次?")));
     }
 
     // Ctrl+Break in a statement's dialog closes it and stops the program.
     void breakInADialogStops() {
+        StandInWindow window;
         whenModal(this, [](QWidget& modal) {
             QWidget* focus = modal.focusWidget() ? modal.focusWidget() : &modal;
             QTest::keyClick(focus, Qt::Key_Pause, Qt::ControlModifier);
         });
-        host->showMessage("x");
-        QVERIFY(host->stopRequested());
+        window.host->showMessage("x");
+        QVERIFY(window.host->stopRequested());
     }
 
     // A stop ends the wait that is on; afterwards nothing waits or shows.
     void stopEndsEverything() {
-        QTimer::singleShot(0, this, [this] { host->requestStop(); });
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        QVERIFY(host->stopRequested());
+        StandInWindow window;
+        QTimer::singleShot(0, this, [&] { window.host->requestStop(); });
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        QVERIFY(window.host->stopRequested());
         bool boxCameUp = false;
         whenModal(this, [&](QWidget& modal) {
             boxCameUp = true;
             modal.close();
         });
-        host->showMessage("x");
-        QCOMPARE(host->inputBox("c", "p").accepted, false);
-        QCOMPARE(host->choose("q", {"a"}, "a"), std::string("a"));
-        host->pause();
+        window.host->showMessage("x");
+        QCOMPARE(window.host->inputBox("c", "p").accepted, false);
+        QCOMPARE(window.host->choose("q", {"a"}, "a"), std::string("a"));
+        window.host->pause();
         QVERIFY(!boxCameUp);
     }
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "runwindow/fonts.h"
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 

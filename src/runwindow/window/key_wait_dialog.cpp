@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "runwindow/fonts.h"
 #include "runwindow/window/key_names.h"
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 
@@ -23,11 +23,7 @@ KeyWaitDialog::KeyWaitDialog(QWidget* parent)
     setModal(true);
     setFixedSize(120, 39);
     setFont(windowFont());
-    // White, as the run window it stands for.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackground(*this, Qt::white);  // as the run window it stands for
     setFocusPolicy(Qt::StrongFocus);  // every key comes to the dialog itself
 
     timeOut_ = new QTimer(this);

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "runwindow/fonts.h"
 #include "runwindow/window/image_view.h"
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 
@@ -58,10 +58,7 @@ MousePickWindow::MousePickWindow(QWidget* parent) : QDialog(parent, Qt::Dialog |
     setObjectName(QStringLiteral("frmMouse"));
     setModal(true);
     setFont(windowFont());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackground(*this, Qt::white);
     setCursor(Qt::PointingHandCursor);
 
     sheet_ = new ImageView(this);
@@ -76,9 +73,7 @@ MousePickWindow::MousePickWindow(QWidget* parent) : QDialog(parent, Qt::Dialog |
     hint_->setTextFormat(Qt::PlainText);
     hint_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the press goes to the sheet
     hint_->setFont(pixelFont(QStringLiteral("標楷體"), 24));
-    QPalette red = hint_->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    hint_->setPalette(red);
+    setTextColor(*hint_, Qt::red);
     hint_->move(16, 8);
     hint_->hide();
 }

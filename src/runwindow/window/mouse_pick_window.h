@@ -39,20 +39,23 @@ public:
     explicit MousePickWindow(QWidget* parent = nullptr);
     ~MousePickWindow() override;
 
-    // 滑鼠: the window over `area` showing a copy of `picture`, without a hint;
-    // the first press gives the point.
+    // Each pick shows the window modally over `area` (screen coordinates) and
+    // gives nothing when it closed without a pick (a stop, or the window system
+    // closing it).
+
+    // 滑鼠: the window shows a copy of `picture`, without a hint; the first press
+    // gives the point.
     std::optional<QPoint> pickOnPicture(const QImage& picture, const QRect& area);
 
-    // The picture and text snippets: a white sheet over `area` with the red
-    // `hint`; the first press gives the point, without waiting for the release.
+    // The picture and text snippets: a white sheet with the red `hint`; the first
+    // press gives the point, without waiting for the release.
     std::optional<QPoint> pickPoint(const QRect& area, const QString& hint);
 
-    // The line, rectangle and ellipse snippets: a white sheet over `area` with the
-    // hint kHintDrag; gives the press point (p1) and the release point (p2).
+    // The line, rectangle and ellipse snippets: a white sheet with the hint
+    // kHintDrag; gives the press point (p1) and the release point (p2). The
+    // outline of a rectangle or ellipse shows at the press with the size the last
+    // drag left it, until the mouse moves: a caller keeps one window for its life.
     std::optional<QLine> drag(DragShape shape, const QRect& area);
-
-    // Each gives nothing when the window closed without a pick (a stop, or the
-    // window system closing it).
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -16,12 +16,12 @@
 #include "encoding/big5_qstring.h"
 #include "interpreter/messages.h"
 #include "runwindow/buffers.h"
-#include "runwindow/fonts.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/animated_pictures.h"
 #include "runwindow/window/image_view.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 
@@ -33,7 +33,7 @@ QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* pare
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
+    label->setAutoFillBackground(true);  // in the window's white, or its own colour
     return label;
 }
 
@@ -48,11 +48,8 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(caption);
     setFont(windowFont());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackground(*this, Qt::white);
+    setTextColor(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);  // every key comes to the window itself
 
     surfaceView_ = new ImageView(this);
@@ -66,9 +63,7 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     finishLine_ = plainLabel(kFinishCaption, QStringLiteral("lblFinish"), this);
     finishLine_->setAlignment(Qt::AlignCenter);
     finishLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    QPalette yellow = finishLine_->palette();
-    yellow.setColor(QPalette::Window, Qt::yellow);
-    finishLine_->setPalette(yellow);
+    setBackground(*finishLine_, Qt::yellow);
     finishLine_->hide();
 
     coordinateReadOut_ = plainLabel(QStringLiteral("x"), QStringLiteral("lblXY"), surfaceView_);

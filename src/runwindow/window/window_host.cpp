@@ -185,7 +185,7 @@ Point WindowHost::pickPoint() {
 void WindowHost::keyPressed(std::optional<std::string> name) {
     // The key wait dialog has the keys while it is up; one that reaches the run
     // window all the same answers it just as well.
-    if (KeyWaitDialog* dialog = waiting_ == Waiting::Key ? dialogs_.keyWaitShown() : nullptr) {
+    if (KeyWaitDialog* dialog = dialogs_.keyWaitShown()) {
         dialog->answer(std::move(name));
         return;
     }
@@ -194,7 +194,7 @@ void WindowHost::keyPressed(std::optional<std::string> name) {
 
 void WindowHost::requestStop() {
     stop_ = true;
-    if (KeyWaitDialog* dialog = waiting_ == Waiting::Key ? dialogs_.keyWaitShown() : nullptr) dialog->close();
+    if (KeyWaitDialog* dialog = dialogs_.keyWaitShown()) dialog->close();  // the wait that is on ends
 }
 
 void WindowHost::serveEvents() {

@@ -77,8 +77,6 @@ public:
     // What is waiting, for the window and for tests.
     bool waitingForKey() const { return waiting_ == Waiting::Key; }
     size_t queuedKeys() const { return keys_.size(); }
-    // The run's own dialogs.
-    RunDialogs& dialogs() { return dialogs_; }
 
     // Stops and releases the media the program plays (F10, a double-click).
     void closeMedia();
@@ -96,7 +94,7 @@ private:
 
     RunDisplay& display_;
     Surface& surface_;
-    RunDialogs dialogs_;
+    RunDialogs dialogs_;  // the key wait, the choice and the mouse pick of this run
     std::deque<std::optional<std::string>> keys_;
     Waiting waiting_ = Waiting::Nothing;
     bool stop_ = false;
