@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                     if (firstLine < 0) firstLine = timer.nsecsElapsed() / 1e6;
                     box->accept();
-                } else if (auto* run = dynamic_cast<runwindow::TfrmRun*>(widget);
-                           run && run->isVisible() && run->state() == runwindow::TfrmRun::State::Ended) {
-                    run->FormKeyUp(Qt::Key_F10);
+                } else if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget);
+                           run && run->isVisible() && run->state() == runwindow::RunWindow::State::Ended) {
+                    run->keyReleased(Qt::Key_F10);
                 }
             }
         });

@@ -76,21 +76,31 @@ std::unique_ptr<AnswerSource> answerSource(const Options& options, std::string& 
     return std::make_unique<TerminalAnswers>(std::cin, std::cerr);
 }
 
+// The exit status for the way a run ended, in the window or without one.
+int exitStatus(RunEnd end) {
+    switch (end) {
+        case RunEnd::Fault:
+            return kExitFault;
+        case RunEnd::StepLimit:
+            return kExitStepLimit;
+        case RunEnd::Stopped:
+            return kExitInterrupted;
+        default:
+            return kExitFinished;
+    }
+}
+
 // Reports how the run ended and gives the exit status.
 int finish(const RunResult& result, RunnerHost& host, bool transcript) {
-    int status = kExitFinished;
     if (result.end == RunEnd::Fault) {
         host.reportFault(result.faultMessage, result.faultLine);
-        status = kExitFault;
     } else if (result.end == RunEnd::StepLimit) {
         if (!transcript) std::cerr << "tolvik-run: stopped after " << result.steps << " lines (--max-steps)\n";
-        status = kExitStepLimit;
     } else if (result.end == RunEnd::Stopped) {
         if (!transcript) std::cerr << "tolvik-run: stopped (interrupted)\n";
-        status = kExitInterrupted;
     }
     host.reportEnd();
-    return status;
+    return exitStatus(result.end);
 }
 
 // The arguments the Qt application object is made with: only the runner's name,
@@ -138,13 +148,14 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
 }
 
 // Runs the program in the real run window, captioned as the editor would caption it.
-int runInWindow(const Options& options, const std::vector<std::string>& lines, const std::string& folder) {
+int runInWindow(const Options& options, std::vector<std::string> lines, std::string folder) {
     QtArguments qtArguments;
     runwindow::chooseMediaBackend();
     QApplication application(qtArguments.argc, qtArguments.argv);
     runwindow::setUpApplication(application);
-    const std::string caption = "Tolvik--" + std::filesystem::path(options.program).filename().string();
-    return runwindow::runInWindow(lines, folder, caption);
+    const QString caption =
+        QStringLiteral("Tolvik--") + QString::fromStdString(std::filesystem::path(options.program).filename().string());
+    return exitStatus(runwindow::runInWindow(std::move(lines), std::move(folder), caption).end);
 }
 
 }  // namespace
@@ -162,7 +173,7 @@ int tolvik::cli::runMain(int argc, char** argv) {
     std::string error;
     std::string folder = workingFolder(options, error);
     if (folder.empty()) return fail(error);
-    if (options.window) return runInWindow(options, program.lines, folder);
+    if (options.window) return runInWindow(options, std::move(program.lines), std::move(folder));
     std::unique_ptr<AnswerSource> answers = answerSource(options, error);
     if (!answers) return fail(error);
     return run(options, std::move(program.lines), std::move(folder), *answers);

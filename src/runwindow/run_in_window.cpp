@@ -2,9 +2,7 @@
 #include "runwindow/run_in_window.h"
 
 #include <QEventLoop>
-#include <QString>
 
-#include "interpreter/interpreter.h"
 #include "runwindow/window/run_window.h"
 
 namespace tolvik::runwindow {
@@ -14,20 +12,14 @@ ProcessState& processState() {
     return process;
 }
 
-int runInWindow(const std::vector<std::string>& lines, const std::string& workingFolder, const std::string& caption) {
-    TfrmRun frmRun(lines, workingFolder, QString::fromStdString(caption), processState());
+RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption) {
+    // The window lives for this one run.
+    RunWindow window(std::move(lines), std::move(workingFolder), caption, processState());
     QEventLoop loop;
-    frmRun.setClosedHandler([&loop] { loop.quit(); });
-    frmRun.showForRun();
+    window.setClosedHandler([&loop] { loop.quit(); });
+    window.showForRun();
     loop.exec();
-    switch (frmRun.result().end) {
-        case RunEnd::Fault:
-            return 1;
-        case RunEnd::Stopped:
-            return 130;
-        default:
-            return 0;
-    }
+    return window.result();
 }
 
 }  // namespace tolvik::runwindow

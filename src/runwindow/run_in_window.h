@@ -1,13 +1,14 @@
-// Runs a program in the real run window: borderless, maximised, white; returns
-// when the learner closes the window (F10 or a double-click) after the run.
+// Runs a program in the real run window: borderless, over the whole screen, white;
+// returns when the learner closes the window (F10 or a double-click) after the run.
+// The editor's run commands and tolvik-run --window both come here.
 #pragma once
+
+#include <QString>
 
 #include <string>
 #include <vector>
 
-namespace tolvik {
-struct ProcessState;
-}
+#include "interpreter/interpreter.h"
 
 namespace tolvik::runwindow {
 
@@ -15,9 +16,11 @@ namespace tolvik::runwindow {
 // slots. Every run window of the process shares it.
 ProcessState& processState();
 
-// A QApplication must exist. `lines` and `workingFolder` are Big5 (the folder
-// ends with "/"); `caption` is UTF-8. Returns 0 when the run ended normally, 1
-// after a fault, 130 when the learner stopped it.
-int runInWindow(const std::vector<std::string>& lines, const std::string& workingFolder, const std::string& caption);
+// Shows a new run window for one run of `lines` and waits, serving the window
+// system, until it has closed; returns how the run ended (the fault message and
+// the 0-based line of a fault). A QApplication must exist. `lines` and
+// `workingFolder` are Big5 (the folder ends with "/"); `caption` names the window
+// in the task bar.
+RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption);
 
 }  // namespace tolvik::runwindow

@@ -218,14 +218,6 @@ void Surface::placePicture(int x, int y) {
     painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), picture_, part);
 }
 
-void Surface::refresh() {
-    if (onRefresh_) onRefresh_();
-}
-
-void Surface::showMouseCoordinates() {
-    if (onShowMouse_) onShowMouse_();
-}
-
 void Surface::saveScreen() {
     buffers_.saveScreen(image());
 }

@@ -29,9 +29,6 @@ public:
     QImage& image();
     bool isCreated() const { return !image_.isNull(); }
 
-    // What the owner does at 更新畫面 and 顯示滑鼠座標 (the headless runner: nothing).
-    void setRefreshHandler(std::function<void()> handler) { onRefresh_ = std::move(handler); }
-    void setShowMouseCoordinatesHandler(std::function<void()> handler) { onShowMouse_ = std::move(handler); }
     // Where animated GIFs go when the owner shows them over the surface instead of
     // on it: `add` makes a new animated picture and loads the file into it (false
     // when the file cannot be read; the picture made stays, empty), and `place`
@@ -63,10 +60,6 @@ public:
     void saveBlock(int x1, int y1, int x2, int y2, int slot) override;
     void restoreBlock(int x, int y, int slot) override;
 
-    // 更新畫面 and 顯示滑鼠座標: the handlers the owner set.
-    void refresh();
-    void showMouseCoordinates();
-
     // The canvas state, for tests and the window.
     QRgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
@@ -81,8 +74,6 @@ private:
 
     std::function<QSize()> sizeWhenFirstUsed_;
     OffscreenBuffers& buffers_;
-    std::function<void()> onRefresh_;
-    std::function<void()> onShowMouse_;
     std::function<bool(const QString&)> onAddAnimated_;
     std::function<void(int, int)> onPlaceAnimated_;
     QImage image_;

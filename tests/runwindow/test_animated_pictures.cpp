@@ -17,6 +17,7 @@
 #include "run_testing.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/animated_pictures.h"
+#include "runwindow/window/image_view.h"
 #include "runwindow/window/run_window.h"
 #include "runwindow/window/window_host.h"
 
@@ -75,7 +76,7 @@ private slots:
 
         QCOMPARE(run.window.animatedPictures().count(), 1);
         QLabel* label = run.window.animatedPictures().at(0);
-        QCOMPARE(label->parentWidget(), run.window.imgRun);
+        QCOMPARE(label->parentWidget(), &run.window.surfaceView());
         QVERIFY(label->isVisible());
         QCOMPARE(label->geometry(), QRect(30, 40, 2, 2));
         QCOMPARE(run.window.surface().image().pixel(30, 40), qRgb(255, 0, 0));

@@ -7,37 +7,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
 
 #include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
+#include "run_testing.h"
 #include "runwindow/window/choice_dialog.h"
-#include "runwindow/buffers.h"
-#include "runwindow/surface.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
+using namespace tolvik::runwindow::testing;
 
 namespace {
 
-std::string big5(const char* utf8) {
-    return utf8ToBig5(utf8);
+// The dialog's parts, found as a tester finds them.
+QComboBox* box(const ChoiceDialog& dialog) {
+    return dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+}
+QLabel* question(const ChoiceDialog& dialog) {
+    return dialog.findChild<QLabel*>(QStringLiteral("lblSelect"));
+}
+QPushButton* sure(const ChoiceDialog& dialog) {
+    return dialog.findChild<QPushButton*>(QStringLiteral("btnSure"));
 }
 
-// Acts on the choice dialog once it is up as the modal window; `act` closes it.
-void whenChoosing(QObject* owner, std::function<void(TfrmSelect&)> act) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        TfrmSelect& form = frmSelect();
-        if (!form.isVisible() || QApplication::activeModalWidget() != &form) return;
-        timer->stop();
-        act(form);
-    });
-    timer->start(1);
+std::string askGender(WindowHost& host) {
+    return host.choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生"));
 }
 
 QStringList items(const QComboBox* box) {
@@ -51,50 +48,41 @@ QStringList items(const QComboBox* box) {
 class TestChoiceDialog : public QObject {
     Q_OBJECT
 
-    QWidget window;
-    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
-    std::unique_ptr<WindowHost> host;
-
-    std::string askGender() { return host->choose(big5("請問你是?"), {big5("男生"), big5("女生")}, big5("男生")); }
-
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        host = std::make_unique<WindowHost>(&window, screen, [] {});
-    }
-    void cleanup() { host.reset(); }
 
     // The dialog shows the question, lists the choices and starts with the first,
     // the box holding the focus; confirmed at once it gives the first choice.
     void firstChoiceConfirmed() {
-        QString title, question, shown, sure;
+        StandInWindow window;
+        QString title, asked, shown, button;
         QStringList listed;
         bool boxHasFocus = false, centred = false;
-        whenChoosing(this, [&](TfrmSelect& form) {
-            title = form.windowTitle();
-            question = form.lblSelect->text();
-            listed = items(form.cmbSelect);
-            shown = form.cmbSelect->currentText();
-            sure = form.btnSure->text();
-            QWidget* focus = form.focusWidget();
-            boxHasFocus = focus == form.cmbSelect || focus == form.cmbSelect->lineEdit();
-            QPoint offset = form.frameGeometry().center() - form.screen()->geometry().center();
+        whenModal<ChoiceDialog>(this, [&](ChoiceDialog& dialog) {
+            title = dialog.windowTitle();
+            asked = question(dialog)->text();
+            listed = items(box(dialog));
+            shown = box(dialog)->currentText();
+            button = sure(dialog)->text();
+            QWidget* focus = dialog.focusWidget();
+            boxHasFocus = focus == box(dialog) || focus == box(dialog)->lineEdit();
+            QPoint offset = dialog.frameGeometry().center() - dialog.screen()->geometry().center();
             centred = offset.manhattanLength() <= 2;
-            QTest::mouseClick(form.btnSure, Qt::LeftButton);
+            QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(askGender(), big5("男生"));
+        QCOMPARE(askGender(*window.host), big5("男生"));
         QCOMPARE(title, QStringLiteral("請選擇"));
-        QCOMPARE(question, QStringLiteral("請問你是?"));
+        QCOMPARE(asked, QStringLiteral("請問你是?"));
         QCOMPARE(listed, (QStringList{"男生", "女生"}));
         QCOMPARE(shown, QStringLiteral("男生"));
-        QCOMPARE(sure, QStringLiteral("確定"));
+        QCOMPARE(button, QStringLiteral("確定"));
         QVERIFY(boxHasFocus);
         QVERIFY(centred);
-        QVERIFY(!frmSelect().isVisible());
+        QVERIFY(!modalDialog());
     }
 
     // However the answer is made and the dialog closed, the answer is the box's
-    // text; Enter and Esc in the box close nothing.
+    // text; Enter and Esc in the box close nothing, and typing adds no choice.
     void answers_data() {
         QTest::addColumn<bool>("pick");
         QTest::addColumn<QString>("typed");
@@ -106,54 +94,63 @@ private slots:
         QTest::newRow("nothing, window closed") << false << QString() << true << "男生";
     }
     void answers() {
+        StandInWindow window;
         QFETCH(bool, pick);
         QFETCH(QString, typed);
         QFETCH(bool, closeWindow);
         QFETCH(QString, answer);
         bool stayedOpen = false;
-        whenChoosing(this, [&](TfrmSelect& form) {
-            QLineEdit* edit = form.cmbSelect->lineEdit();
-            if (pick) QTest::keyClick(form.cmbSelect, Qt::Key_Down);
+        QStringList listed;
+        whenModal<ChoiceDialog>(this, [&](ChoiceDialog& dialog) {
+            QLineEdit* edit = box(dialog)->lineEdit();
+            if (pick) QTest::keyClick(box(dialog), Qt::Key_Down);
             if (!typed.isEmpty()) {
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(edit, typed);
             }
             QTest::keyClick(edit, Qt::Key_Return);
             QTest::keyClick(edit, Qt::Key_Escape);
-            stayedOpen = form.isVisible();
+            stayedOpen = dialog.isVisible();
+            listed = items(box(dialog));
             if (closeWindow)
-                form.close();
+                dialog.close();
             else
-                QTest::mouseClick(form.btnSure, Qt::LeftButton);
+                QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(askGender(), toBig5(answer));
+        QCOMPARE(askGender(*window.host), toBig5(answer));
         QVERIFY(stayedOpen);
-        QCOMPARE(items(frmSelect().cmbSelect), (QStringList{"男生", "女生"}));  // typing adds no choice
+        QCOMPARE(listed, (QStringList{"男生", "女生"}));
     }
 
-    // No choices (a count of 0): the list is emptied and the box shows the text given.
-    void noChoices() {
+    // The next use fills the dialog again: a new question, and no choices (a count
+    // of 0) empties the list while the box shows the text given.
+    void filledAgainForTheNextUse() {
+        StandInWindow window;
+        whenModal<ChoiceDialog>(this, [](ChoiceDialog& dialog) { QTest::mouseClick(sure(dialog), Qt::LeftButton); });
+        askGender(*window.host);
         QStringList listed{"x"};
-        QString shown;
-        whenChoosing(this, [&](TfrmSelect& form) {
-            listed = items(form.cmbSelect);
-            shown = form.cmbSelect->currentText();
-            QTest::mouseClick(form.btnSure, Qt::LeftButton);
+        QString asked, shown;
+        whenModal<ChoiceDialog>(this, [&](ChoiceDialog& dialog) {
+            asked = question(dialog)->text();
+            listed = items(box(dialog));
+            shown = box(dialog)->currentText();
+            QTest::mouseClick(sure(dialog), Qt::LeftButton);
         });
-        QCOMPARE(host->choose(big5("問題"), {}, big5("舊的")), big5("舊的"));
+        QCOMPARE(window.host->choose(big5("問題"), {}, big5("舊的")), big5("舊的"));
+        QCOMPARE(asked, QStringLiteral("問題"));
         QVERIFY(listed.isEmpty());
         QCOMPARE(shown, QStringLiteral("舊的"));
-        QCOMPARE(frmSelect().lblSelect->text(), QStringLiteral("問題"));
     }
 
     // Ctrl+Break in the dialog stops the program; the answer is the box's text.
     void breakStops() {
-        whenChoosing(this, [](TfrmSelect& form) {
-            QTest::keyClick(form.cmbSelect->lineEdit(), Qt::Key_Pause, Qt::ControlModifier);
+        StandInWindow window;
+        whenModal<ChoiceDialog>(this, [](ChoiceDialog& dialog) {
+            QTest::keyClick(box(dialog)->lineEdit(), Qt::Key_Pause, Qt::ControlModifier);
         });
-        QCOMPARE(askGender(), big5("男生"));
-        QVERIFY(host->stopRequested());
-        QVERIFY(!frmSelect().isVisible());
+        QCOMPARE(askGender(*window.host), big5("男生"));
+        QVERIFY(window.host->stopRequested());
+        QVERIFY(!modalDialog());
     }
 };
 

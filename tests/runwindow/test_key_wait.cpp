@@ -1,56 +1,40 @@
-// The key wait dialog with real key events: the key names of 按鍵, the time-out,
-// the label that 暫停 leaves alone, keys typed ahead during the run, stopping from
+// The key wait dialog with real key events: its place, the key names of 按鍵, the
+// time-out, 暫停 ending on any key, keys typed ahead during the run, stopping from
 // the wait, and F10 answering a wait in a run window.
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include <optional>
 
 #include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 #include "interpreter/interpreter.h"
+#include "run_testing.h"
 #include "runwindow/window/key_names.h"
-#include "runwindow/window/key_wait.h"
+#include "runwindow/window/key_wait_dialog.h"
 #include "runwindow/window/run_window.h"
-#include "runwindow/buffers.h"
-#include "runwindow/surface.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
+using namespace tolvik::runwindow::testing;
 
 namespace {
-
-std::string big5(const char* utf8) {
-    return utf8ToBig5(utf8);
-}
-
-// Acts on the key wait dialog once it is up as the modal window; the timer goes
-// with `owner`.
-void whenWaiting(QObject* owner, std::function<void(TfrmInkey&)> act) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        TfrmInkey& form = frmInkey();
-        if (!form.isVisible() || QApplication::activeModalWidget() != &form) return;
-        timer->stop();
-        act(form);
-    });
-    timer->start(1);
-}
 
 // Presses one key in the dialog once it is up, with `modifiers` already held (as
 // when Shift went down before the wait began): one key-down and its release.
 void pressWhenWaiting(QObject* owner, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    whenWaiting(owner, [key, modifiers](TfrmInkey& form) {
-        QTest::simulateEvent(&form, true, key, modifiers, QString(), false);
-        QTest::simulateEvent(&form, false, key, modifiers, QString(), false);
+    whenModal<KeyWaitDialog>(owner, [key, modifiers](KeyWaitDialog& dialog) {
+        QTest::simulateEvent(&dialog, true, key, modifiers, QString(), false);
+        QTest::simulateEvent(&dialog, false, key, modifiers, QString(), false);
     });
 }
 
-QString caption() {
-    return frmInkey().lblInkey->text();
+// Whether the time-out of the dialog that is up is counting.
+bool timeOutRunning(const KeyWaitDialog& dialog) {
+    const auto* timer = dialog.findChild<QTimer*>(QStringLiteral("timInkey"));
+    return timer && timer->isActive();
 }
 
 }  // namespace
@@ -58,38 +42,31 @@ QString caption() {
 class TestKeyWait : public QObject {
     Q_OBJECT
 
-    QWidget window;
-    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
-    std::unique_ptr<WindowHost> host;
-
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        window.resize(640, 480);
-    }
-    void init() {
-        host = std::make_unique<WindowHost>(&window, screen, [] {});
-    }
-    void cleanup() { host.reset(); }
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // The dialog starts with "nil", which a 暫停 answered by a key without a name
-    // leaves; it is placed just below the run window, white, 120 by 39, "Inkey".
-    void startsWithNilBelowTheRunWindow() {
-        QCOMPARE(caption(), QStringLiteral("nil"));
-        QVERIFY(frmInkey().lblInkey->isHidden());
+    // The dialog is placed just below the run window, white, 120 by 39, "Inkey".
+    void placedBelowTheRunWindow() {
+        StandInWindow window;
         QRect placed;
         QColor color;
-        whenWaiting(this, [&](TfrmInkey& form) {
-            placed = QRect(form.pos(), form.size());  // the window with its frame, and its client size
-            color = form.palette().color(QPalette::Window);
-            QTest::keyClick(&form, Qt::Key_Shift);
+        QString title, name;
+        bool modal = false;
+        whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog& dialog) {
+            placed = QRect(dialog.pos(), dialog.size());  // the window with its frame, and its client size
+            color = dialog.palette().color(QPalette::Window);
+            title = dialog.windowTitle();
+            name = dialog.objectName();
+            modal = dialog.isModal();
+            QTest::keyClick(&dialog, Qt::Key_Shift);
         });
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("nil"));
+        window.host->pause();
         QCOMPARE(placed, QRect(5, 485, 120, 39));
         QCOMPARE(color, QColor(Qt::white));
-        QCOMPARE(frmInkey().windowTitle(), QStringLiteral("Inkey"));
-        QVERIFY(frmInkey().isModal());
+        QCOMPARE(title, QStringLiteral("Inkey"));
+        QCOMPARE(name, QStringLiteral("frmInkey"));
+        QVERIFY(modal);
+        QVERIFY(!modalDialog());
     }
 
     // What 按鍵 gives for a key pressed in the dialog.
@@ -123,128 +100,137 @@ private slots:
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "沒有";
     }
     void keyNames() {
+        StandInWindow window;
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, name);
         pressWhenWaiting(this, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(host->waitKey(0), toBig5(name));
-        QVERIFY(!frmInkey().isVisible());
-        QCOMPARE(keyName(key, Qt::KeyboardModifiers(modifiers)), toBig5(name));  // as the run window names it
+        QCOMPARE(window.host->waitKey(0), toBig5(name));
+        QVERIFY(!modalDialog());
+        // As the run window names the key for a wait to come.
+        const std::optional<std::string> named = keyName(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(named.value_or(big5("沒有")), toBig5(name));
     }
 
     // Without a key the time-out ends the wait with "沒有"; a key ends it first.
     // Either way no time-out is left, so a 暫停 after it waits for its key.
     void timeOut() {
-        QCOMPARE(host->waitKey(50), big5("沒有"));
-        QCOMPARE(frmInkey().timInkey->interval(), 0);
-        QVERIFY(!frmInkey().timInkey->isActive());
+        StandInWindow window;
+        QCOMPARE(window.host->waitKey(50), big5("沒有"));
 
         bool timerRunning = false;
-        whenWaiting(this, [&](TfrmInkey& form) {
-            timerRunning = form.timInkey->isActive();
-            QTest::keyClick(&form, Qt::Key_B);
+        whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog& dialog) {
+            timerRunning = timeOutRunning(dialog);
+            QTest::keyClick(&dialog, Qt::Key_B);
         });
-        QCOMPARE(host->waitKey(60000), std::string("B"));
+        QCOMPARE(window.host->waitKey(60000), std::string("B"));
         QVERIFY(timerRunning);
-        QCOMPARE(frmInkey().timInkey->interval(), 0);
-        QVERIFY(!frmInkey().timInkey->isActive());
 
         bool pauseTimed = true;
-        whenWaiting(this, [&](TfrmInkey& form) {
-            pauseTimed = form.timInkey->isActive();
-            QTest::keyClick(&form, Qt::Key_Space);
+        whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog& dialog) {
+            pauseTimed = timeOutRunning(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Space);
         });
-        host->pause();
+        window.host->pause();
         QVERIFY(!pauseTimed);
     }
 
-    // 暫停 names a key with a name and leaves the label alone for one without.
-    void pauseKeepsTheLabel() {
+    // 暫停 ends on any key, one without a name too; the next 按鍵 takes its own key.
+    void pauseEndsOnAnyKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier);
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier);
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier);
+    }
+    void pauseEndsOnAnyKey() {
+        StandInWindow window;
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        pressWhenWaiting(this, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        window.host->pause();
+        QVERIFY(!modalDialog());
         pressWhenWaiting(this, Qt::Key_Q);
-        QCOMPARE(host->waitKey(0), std::string("Q"));
-        pressWhenWaiting(this, Qt::Key_Control, Qt::ControlModifier);
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("Q"));
-        pressWhenWaiting(this, Qt::Key_F5);
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("F5"));
+        QCOMPARE(window.host->waitKey(0), std::string("Q"));
     }
 
     // Only the first key of a wait counts: a second one in the same burst goes to
     // nobody, and the next wait takes its own key.
     void onlyTheFirstKeyCounts() {
-        whenWaiting(this, [](TfrmInkey& form) {
-            QTest::keyClick(&form, Qt::Key_X);
-            QTest::keyClick(&form, Qt::Key_Y);
+        StandInWindow window;
+        whenModal<KeyWaitDialog>(this, [](KeyWaitDialog& dialog) {
+            QTest::keyClick(&dialog, Qt::Key_X);
+            QTest::keyClick(&dialog, Qt::Key_Y);
         });
-        QCOMPARE(host->waitKey(0), std::string("X"));
+        QCOMPARE(window.host->waitKey(0), std::string("X"));
         pressWhenWaiting(this, Qt::Key_Z);
-        QCOMPARE(host->waitKey(0), std::string("Z"));
+        QCOMPARE(window.host->waitKey(0), std::string("Z"));
     }
 
-    // Keys pressed while the program ran answer the next waits in order, without
-    // showing the dialog, named as the dialog names keys.
+    // Keys pressed while the program ran answer the next waits in order, 按鍵 and
+    // 暫停 alike, without showing the dialog.
     void keysTypedAhead() {
-        for (const char* name : {"A", "上", "沒有", "Enter", "沒有", "沒有"}) host->keyPressed(big5(name));
+        StandInWindow window;
+        for (const char* name : {"A", "上", "", "Enter", "", "B"})
+            window.host->keyPressed(*name ? std::optional(big5(name)) : std::nullopt);
         QObject watch;
         bool shown = false;
-        whenWaiting(&watch, [&](TfrmInkey& form) {
+        whenModal<KeyWaitDialog>(&watch, [&](KeyWaitDialog& dialog) {
             shown = true;
-            form.close();
+            dialog.close();
         });
-        QCOMPARE(host->waitKey(0), std::string("A"));
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("上"));
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("Enter"));
-        host->pause();
-        QCOMPARE(caption(), QStringLiteral("Enter"));
-        QCOMPARE(host->waitKey(1), big5("沒有"));  // the last one, typed ahead
-        QCOMPARE(host->queuedKeys(), size_t(0));
+        QCOMPARE(window.host->waitKey(0), std::string("A"));
+        window.host->pause();                             // 上
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));  // a key without a name
+        window.host->pause();                             // Enter
+        window.host->pause();                             // a key without a name
+        QCOMPARE(window.host->waitKey(1), std::string("B"));
+        QCOMPARE(window.host->queuedKeys(), size_t(0));
         QVERIFY(!shown);
     }
 
     // A key that reaches the run window during a wait answers it all the same.
     void keyThroughTheRunWindow() {
-        whenWaiting(this, [this](TfrmInkey&) { host->keyPressed("Esc"); });
-        QCOMPARE(host->waitKey(0), std::string("Esc"));
+        StandInWindow window;
+        whenModal<KeyWaitDialog>(this, [&](KeyWaitDialog&) { window.host->keyPressed(std::string("Esc")); });
+        QCOMPARE(window.host->waitKey(0), std::string("Esc"));
     }
 
     // Ctrl+C in the wait stops the program: the wait ends and nothing waits again.
     void ctrlCStops() {
+        StandInWindow window;
         pressWhenWaiting(this, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        QVERIFY(host->stopRequested());
-        QVERIFY(!frmInkey().isVisible());
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        host->pause();
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        QVERIFY(window.host->stopRequested());
+        QVERIFY(!modalDialog());
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        window.host->pause();
     }
 
     // F10 answers a wait with "沒有" at once; its release reaches the run window,
     // which closes as soon as the program has ended.
     void f10InARunWindow() {
         ProcessState process;
-        TfrmRun run({utf8ToBig5("k = 按鍵(0)"), utf8ToBig5("暫停")}, "/tmp/", QStringLiteral("run"), process);
+        RunWindow run({utf8ToBig5("k = 按鍵(0)"), utf8ToBig5("暫停")}, "/tmp/", QStringLiteral("run"), process);
         bool closed = false;
         run.setClosedHandler([&] { closed = true; });
         int waits = 0;
         bool closedInSecondWait = true;
         QTimer poll;
         poll.callOnTimeout([&] {
-            TfrmInkey& form = frmInkey();
-            if (!form.isVisible() || QApplication::activeModalWidget() != &form) return;
+            KeyWaitDialog* dialog = modalDialog<KeyWaitDialog>();
+            if (!dialog) return;
             if (++waits == 1) {
-                QTest::keyPress(&form, Qt::Key_F10);
+                QTest::keyPress(dialog, Qt::Key_F10);
                 QTest::keyRelease(&run, Qt::Key_F10);
             } else {
                 closedInSecondWait = closed;
-                QTest::keyClick(&form, Qt::Key_Space);
+                QTest::keyClick(dialog, Qt::Key_Space);
             }
         });
         poll.start(1);
         run.showForRun();
-        QVERIFY(QTest::qWaitFor([&] { return run.state() == TfrmRun::State::Ended; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return run.state() == RunWindow::State::Ended; }, 20000));
         QCOMPARE(big5ToUtf8(process.variables.get("k")), std::string("沒有"));
         QCOMPARE(waits, 2);
         QVERIFY(!closedInSecondWait);

@@ -15,8 +15,10 @@
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
 #include "run_testing.h"
+#include "runwindow/run_in_window.h"
 #include "runwindow/surface.h"
-#include "runwindow/window/mouse_pick.h"
+#include "runwindow/window/image_view.h"
+#include "runwindow/window/mouse_pick_window.h"
 #include "runwindow/window/run_window.h"
 #include "runwindow/window/window_host.h"
 
@@ -33,7 +35,7 @@ const QRgb kRed = qRgb(255, 0, 0);
 // A run window for one test, with its own variables.
 struct Run {
     ProcessState process;
-    TfrmRun window;
+    RunWindow window;
     bool closed = false;
 
     explicit Run(std::initializer_list<const char*> lines)
@@ -42,8 +44,8 @@ struct Run {
     }
     std::string variable(const char* name) { return big5ToUtf8(process.variables.get(utf8ToBig5(name))); }
     void setVariable(const char* name, const char* value) { process.variables.set(name, value); }
-    bool running() const { return window.state() == TfrmRun::State::Running; }
-    bool ended() const { return window.state() == TfrmRun::State::Ended; }
+    bool running() const { return window.state() == RunWindow::State::Running; }
+    bool ended() const { return window.state() == RunWindow::State::Ended; }
 };
 
 // Answers every message box that comes up with OK, keeping its title and text.
@@ -67,9 +69,9 @@ struct BoxWatcher {
     }
 };
 
-// Moves the mouse over imgRun through the window system, buttons up.
-void moveMouse(TfrmRun& window, QPoint onSurface) {
-    QTest::mouseMove(window.windowHandle(), window.imgRun->mapTo(&window, onSurface));
+// Moves the mouse over the surface view through the window system, buttons up.
+void moveMouse(RunWindow& window, QPoint onSurface) {
+    QTest::mouseMove(window.windowHandle(), window.surfaceView().mapTo(&window, onSurface));
 }
 
 bool waitForEnd(const Run& run) {
@@ -93,7 +95,7 @@ private slots:
         QRgb shownInWait = 0;
         whenReady(&run.window, [&] {
             if (!run.window.host().waitingForKey()) return false;
-            finishUpInWait = run.window.lblFinish->isVisible();
+            finishUpInWait = run.window.finishLine().isVisible();
             shownInWait = run.window.presentedImage().pixel(20, 20);
             QTest::keyClick(&run.window, Qt::Key_Space);
             return true;
@@ -108,26 +110,60 @@ private slots:
         QVERIFY(!finishUpInWait);
         QCOMPARE(shownInWait, kRed);  // a wait shows the drawing
         QCOMPARE(run.window.result().end, RunEnd::Finished);
-        QVERIFY(run.window.lblFinish->isVisible());
-        QCOMPARE(run.window.lblFinish->text(), kFinishCaption);
-        QCOMPARE(run.window.lblFinish->palette().color(QPalette::Window), QColor(Qt::yellow));
-        QTRY_COMPARE(run.window.lblFinish->geometry().bottom(), run.window.height() - 1);
-        QCOMPARE(run.window.lblFinish->width(), run.window.width());
-        QCOMPARE(run.window.imgRun->height(), run.window.height() - run.window.lblFinish->height());
+        QVERIFY(run.window.finishLine().isVisible());
+        QCOMPARE(run.window.finishLine().text(), kFinishCaption);
+        QCOMPARE(run.window.finishLine().palette().color(QPalette::Window), QColor(Qt::yellow));
+        QTRY_COMPARE(run.window.finishLine().geometry().bottom(), run.window.height() - 1);
+        QCOMPARE(run.window.finishLine().width(), run.window.width());
+        QCOMPARE(run.window.surfaceView().height(), run.window.height() - run.window.finishLine().height());
         QVERIFY(!run.closed);
+        // The parts keep the names testers know them by.
+        QCOMPARE(run.window.objectName(), QStringLiteral("frmRun"));
+        QCOMPARE(run.window.findChild<QWidget*>(QStringLiteral("imgRun")),
+                 static_cast<QWidget*>(&run.window.surfaceView()));
+        QCOMPARE(run.window.findChild<QLabel*>(QStringLiteral("lblFinish")), &run.window.finishLine());
+        QCOMPARE(run.window.findChild<QLabel*>(QStringLiteral("lblXY")), &run.window.coordinateReadOut());
+    }
+
+    // runInWindow shows a run window for the run, waits until the learner closes
+    // it and gives how the run ended; the window goes with the run.
+    void runInWindowGivesTheResult() {
+        QStringList boxes;
+        int closedWithF10 = 0;
+        QObject watch;
+        whenReady(&watch, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    boxes << box->text();
+                    box->accept();
+                } else if (auto* run = dynamic_cast<RunWindow*>(widget);
+                           run && run->isVisible() && run->state() == RunWindow::State::Ended) {
+                    ++closedWithF10;
+                    run->keyReleased(Qt::Key_F10);
+                }
+            }
+            return false;
+        });
+        const RunResult result = runInWindow(big5Lines({"結果 = 1", "顯示 5/0"}), "/tmp/", QStringLiteral("Tolvik--p"));
+        QCOMPARE(result.end, RunEnd::Fault);
+        QCOMPARE(QString::fromStdString(result.faultMessage), QStringLiteral("Floating point division by zero"));
+        QCOMPARE(result.faultLine, 1);
+        QCOMPARE(boxes, QStringList{"Floating point division by zero"});
+        QCOMPARE(closedWithF10, 1);
+        for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<RunWindow*>(widget));
     }
 
     // A fault ends the run with an error box titled "Tolvik4.0", then the finish line.
     void faultShowsErrorBox() {
         Run run({"顯示 5/0", "顯示 \"不該出現\""});
-        BoxWatcher boxes(&run.window, run.window.lblFinish);
+        BoxWatcher boxes(&run.window, &run.window.finishLine());
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
         QCOMPARE(boxes.seen, QStringList{"Tolvik4.0|Floating point division by zero"});
         QCOMPARE(boxes.icons.value(0), QMessageBox::Critical);
         QCOMPARE(boxes.finishLineUp.value(0), false);
         QCOMPARE(run.window.result().end, RunEnd::Fault);
-        QVERIFY(run.window.lblFinish->isVisible());
+        QVERIFY(run.window.finishLine().isVisible());
     }
 
     // Pressing F10 does nothing; releasing it closes the window.
@@ -148,9 +184,9 @@ private slots:
         Run run({});
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
-        QTest::mouseDClick(run.window.lblFinish, Qt::LeftButton);
+        QTest::mouseDClick(&run.window.finishLine(), Qt::LeftButton);
         QVERIFY(!run.closed);
-        QTest::mouseDClick(run.window.imgRun, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseDClick(&run.window.surfaceView(), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(run.closed);
         QVERIFY(!run.window.isVisible());
     }
@@ -180,27 +216,27 @@ private slots:
         bool hiddenWhileRunning = false;
         whenReady(&run.window, [&] {
             if (run.variable("goOn") != "0") return false;
-            hiddenWhileRunning = run.window.lblXY->isHidden();
+            hiddenWhileRunning = run.window.coordinateReadOut().isHidden();
             run.setVariable("goOn", "1");
             return true;
         });
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
         QVERIFY(hiddenWhileRunning);
-        QLabel* lblXY = run.window.lblXY;
-        QVERIFY(lblXY->isVisible());
-        QCOMPARE(lblXY->text(), QStringLiteral("x"));
+        QLabel& readOut = run.window.coordinateReadOut();
+        QVERIFY(readOut.isVisible());
+        QCOMPARE(readOut.text(), QStringLiteral("x"));
 
         moveMouse(run.window, QPoint(300, 200));
         moveMouse(run.window, QPoint(12, 34));
-        QCOMPARE(lblXY->text(), QStringLiteral("(12,34)"));
-        QCOMPARE(lblXY->pos(), QPoint(22, 39));
-        QCOMPARE(lblXY->size(), lblXY->sizeHint());
+        QCOMPARE(readOut.text(), QStringLiteral("(12,34)"));
+        QCOMPARE(readOut.pos(), QPoint(22, 39));
+        QCOMPARE(readOut.size(), readOut.sizeHint());
 
-        int x = run.window.imgRun->width() - 4;
+        int x = run.window.surfaceView().width() - 4;
         moveMouse(run.window, QPoint(x, 34));
-        QCOMPARE(lblXY->text(), QStringLiteral("(%1,34)").arg(x));
-        QCOMPARE(lblXY->pos(), QPoint(x - lblXY->width(), 39));
+        QCOMPARE(readOut.text(), QStringLiteral("(%1,34)").arg(x));
+        QCOMPARE(readOut.pos(), QPoint(x - readOut.width(), 39));
     }
 
     // Without 顯示滑鼠座標 the read-out never shows.
@@ -209,8 +245,8 @@ private slots:
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
         moveMouse(run.window, QPoint(40, 50));
-        QVERIFY(run.window.lblXY->isHidden());
-        QCOMPARE(run.window.lblXY->text(), QStringLiteral("x"));
+        QVERIFY(run.window.coordinateReadOut().isHidden());
+        QCOMPARE(run.window.coordinateReadOut().text(), QStringLiteral("x"));
     }
 
     // A drawing loop without 更新畫面 shows nothing while it runs, though the window
@@ -218,13 +254,13 @@ private slots:
     // comes up and the drawing shows.
     void ctrlCStopsARunawayLoop() {
         Run run({"當 1 = 1", "  畫方 10,10,50,50,\"紅色\",\"紅色\",1", "結束當"});
-        BoxWatcher boxes(&run.window, run.window.lblFinish);
+        BoxWatcher boxes(&run.window, &run.window.finishLine());
         QRgb presented = 0, painted = 0, drawn = 0;
         whenReady(&run.window, [&] {
             if (!run.running() || !run.window.surface().isCreated()) return false;
             const QImage& shown = run.window.presentedImage();
             presented = shown.isNull() ? kWhite : shown.pixel(20, 20);
-            painted = run.window.imgRun->grab().toImage().pixel(20, 20);
+            painted = run.window.surfaceView().grab().toImage().pixel(20, 20);
             drawn = run.window.surface().image().pixel(20, 20);
             QTest::keyClick(&run.window, Qt::Key_C, Qt::ControlModifier);
             return true;
@@ -236,9 +272,9 @@ private slots:
         QCOMPARE(painted, kWhite);
         QCOMPARE(run.window.result().end, RunEnd::Stopped);
         QVERIFY(boxes.seen.isEmpty());
-        QVERIFY(run.window.lblFinish->isVisible());
+        QVERIFY(run.window.finishLine().isVisible());
         QCOMPARE(run.window.presentedImage().pixel(20, 20), kRed);
-        QCOMPARE(run.window.imgRun->grab().toImage().pixel(20, 20), kRed);
+        QCOMPARE(run.window.surfaceView().grab().toImage().pixel(20, 20), kRed);
     }
 
     // 更新畫面 shows what was drawn before it at once, and nothing drawn after it;
@@ -251,7 +287,7 @@ private slots:
             if (!run.running() || !run.window.surface().isCreated()) return false;
             before = run.window.presentedImage().pixel(20, 20);
             after = run.window.presentedImage().pixel(80, 20);
-            painted = run.window.imgRun->grab().toImage().pixel(20, 20);
+            painted = run.window.surfaceView().grab().toImage().pixel(20, 20);
             QTest::keyClick(&run.window, Qt::Key_Pause, Qt::ControlModifier);
             return true;
         });
@@ -293,15 +329,16 @@ private slots:
         QRgb shownAtPoint = 0;
         QRect placed;
         whenReady(&run.window, [&] {
-            TfrmMouse& form = frmMouse();
-            if (!form.isVisible() || QApplication::activeModalWidget() != &form) return false;
+            MousePickWindow* form = modalDialog<MousePickWindow>();
+            if (!form) return false;
+            QWidget* sheet = form->findChild<QWidget*>(QStringLiteral("imgMouse"));
             if (++picks == 1) {
-                shownAtPoint = form.grab().toImage().pixel(120, 45) | 0xFF000000;
-                placed = form.geometry();
-                QTest::mousePress(form.imgMouse, Qt::LeftButton, {}, QPoint(120, 45));
+                shownAtPoint = form->grab().toImage().pixel(120, 45) | 0xFF000000;
+                placed = form->geometry();
+                QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(120, 45));
                 return false;
             }
-            QTest::mousePress(form.imgMouse, Qt::LeftButton, {}, QPoint(7, 8));
+            QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(7, 8));
             return true;
         });
         run.window.showForRun();

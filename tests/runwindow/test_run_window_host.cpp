@@ -4,58 +4,27 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 #include "encoding/big5.h"
-#include "runwindow/window/key_names.h"
-#include "runwindow/buffers.h"
+#include "run_testing.h"
 #include "runwindow/surface.h"
+#include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
 
 using namespace tolvik;
 using namespace tolvik::runwindow;
-
-namespace {
-
-std::string big5(const char* utf8) {
-    return utf8ToBig5(utf8);
-}
-
-// Acts on the modal dialog once one is up; `act` closes it.
-void whenModal(QObject* owner, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        timer->stop();
-        act(modal);
-    });
-    timer->start(1);
-}
-
-}  // namespace
+using namespace tolvik::runwindow::testing;
 
 class TestRunWindowHost : public QObject {
     Q_OBJECT
 
-    QWidget window;
-    Surface screen{[] { return QSize(640, 480); }, processBuffers()};
-    int presentations = 0;
-    std::unique_ptr<WindowHost> host;
-
 private slots:
-    void init() {
-        presentations = 0;
-        host = std::make_unique<WindowHost>(&window, screen, [this] { ++presentations; });
-    }
-    void cleanup() { host.reset(); }
 
     void stopKeys() {
         QVERIFY(isStopKey(Qt::Key_C, Qt::ControlModifier));
@@ -69,11 +38,12 @@ private slots:
 
     // A message box titled "Tolvik4.0" with an OK button, its text shown as it is.
     void messageBox() {
+        StandInWindow window;
         QString title, text;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat format = Qt::AutoText;
-        whenModal(this, [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
@@ -81,19 +51,20 @@ private slots:
             format = box->textFormat();
             box->accept();
         });
-        host->showMessage(big5("你好 <b>!</b>"));
+        window.host->showMessage(big5("你好 <b>!</b>"));
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         QCOMPARE(text, QStringLiteral("你好 <b>!</b>"));
         QCOMPARE(buttons, QMessageBox::Ok);
         QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(presentations, 1);
+        QCOMPARE(window.presentations, 1);
     }
 
     // The input box with the caption and prompt given; OK gives the text, Cancel nothing.
     void inputBox() {
+        StandInWindow window;
         QString title, label, initial;
-        whenModal(this, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(&modal);
             QVERIFY(dialog);
             title = dialog->windowTitle();
             label = dialog->labelText();
@@ -101,56 +72,59 @@ private slots:
             dialog->findChild<QLineEdit*>()->setText(QStringLiteral("小明"));
             dialog->accept();
         });
-        InputAnswer answer = host->inputBox(big5("輸入資料的對話框"), big5("請輸入 a"));
+        InputAnswer answer = window.host->inputBox(big5("輸入資料的對話框"), big5("請輸入 a"));
         QCOMPARE(title, QStringLiteral("輸入資料的對話框"));
         QCOMPARE(label, QStringLiteral("請輸入 a"));
         QCOMPARE(initial, QString());
         QVERIFY(answer.accepted);
         QCOMPARE(answer.text, big5("小明"));
 
-        whenModal(this, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-        answer = host->inputBox(big5("輸入資料的對話框"), "?");
+        whenModal(this, [](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+        answer = window.host->inputBox(big5("輸入資料的對話框"), "?");
         QVERIFY(!answer.accepted);
         QCOMPARE(answer.text, std::string());
     }
 
     void yesNo() {
+        StandInWindow window;
         QString title;
-        whenModal(this, [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        whenModal(this, [&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             title = box->windowTitle();
             box->button(QMessageBox::Yes)->click();
         });
-        QVERIFY(host->askYesNo(big5("再玩一次?")));
+        QVERIFY(window.host->askYesNo(big5("再玩一次?")));
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
-        whenModal(this, [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
-        QVERIFY(!host->askYesNo(big5("再玩一次?")));
+        whenModal(this, [](QWidget& modal) { qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::No)->click(); });
+        QVERIFY(!window.host->askYesNo(big5("再玩一次?")));
     }
 
     // Ctrl+Break in a statement's dialog closes it and stops the program.
     void breakInADialogStops() {
-        whenModal(this, [](QWidget* modal) {
-            QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
+        StandInWindow window;
+        whenModal(this, [](QWidget& modal) {
+            QWidget* focus = modal.focusWidget() ? modal.focusWidget() : &modal;
             QTest::keyClick(focus, Qt::Key_Pause, Qt::ControlModifier);
         });
-        host->showMessage("x");
-        QVERIFY(host->stopRequested());
+        window.host->showMessage("x");
+        QVERIFY(window.host->stopRequested());
     }
 
     // A stop ends the wait that is on; afterwards nothing waits or shows.
     void stopEndsEverything() {
-        QTimer::singleShot(0, this, [this] { host->requestStop(); });
-        QCOMPARE(host->waitKey(0), big5("沒有"));
-        QVERIFY(host->stopRequested());
+        StandInWindow window;
+        QTimer::singleShot(0, this, [&] { window.host->requestStop(); });
+        QCOMPARE(window.host->waitKey(0), big5("沒有"));
+        QVERIFY(window.host->stopRequested());
         bool boxCameUp = false;
-        whenModal(this, [&](QWidget* modal) {
+        whenModal(this, [&](QWidget& modal) {
             boxCameUp = true;
-            modal->close();
+            modal.close();
         });
-        host->showMessage("x");
-        QCOMPARE(host->inputBox("c", "p").accepted, false);
-        QCOMPARE(host->choose("q", {"a"}, "a"), std::string("a"));
-        host->pause();
+        window.host->showMessage("x");
+        QCOMPARE(window.host->inputBox("c", "p").accepted, false);
+        QCOMPARE(window.host->choose("q", {"a"}, "a"), std::string("a"));
+        window.host->pause();
         QVERIFY(!boxCameUp);
     }
 

@@ -1,14 +1,15 @@
-// The choice dialog: its one instance, its layout and its button.
+// The choice dialog: its layout, its button and the answer.
 #include "runwindow/window/choice_dialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
+
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 
@@ -18,76 +19,69 @@ namespace {
 constexpr int kWidth = 336;
 constexpr int kHeight = 119;
 constexpr int kMargin = 20;
-
-TfrmSelect* instance = nullptr;
-
-// The dialog goes with the application, while the window system is still there.
-void deleteInstance() {
-    delete instance;
-    instance = nullptr;
-}
+// The question, the box and the button are larger than the dialog's own font.
+constexpr int kControlPixels = 16;
 
 }  // namespace
 
-TfrmSelect& frmSelect() {
-    if (!instance) {
-        instance = new TfrmSelect;
-        qAddPostRoutine(deleteInstance);
-    }
-    return *instance;
-}
-
-TfrmSelect::TfrmSelect() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+ChoiceDialog::ChoiceDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmSelect"));
     setWindowTitle(QStringLiteral("請選擇"));
     setModal(true);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    setFont(font);
-    QFont controls = font;
-    controls.setPixelSize(16);
+    setFont(windowFont());
+    QFont controls = font();
+    controls.setPixelSize(kControlPixels);
 
-    cmbSelect = new QComboBox(this);
-    cmbSelect->setEditable(true);
-    cmbSelect->setInsertPolicy(QComboBox::NoInsert);  // typing adds nothing to the list
-    cmbSelect->setCompleter(nullptr);                 // what is typed stays as typed
-    cmbSelect->setFont(controls);
-    cmbSelect->setEditText(QStringLiteral("cmbSelect"));
-    cmbSelect->setGeometry(44, 48, 237, cmbSelect->sizeHint().height());
+    // The box comes first in the tab order.
+    choiceBox_ = new QComboBox(this);
+    choiceBox_->setObjectName(QStringLiteral("cmbSelect"));
+    choiceBox_->setEditable(true);
+    choiceBox_->setInsertPolicy(QComboBox::NoInsert);  // typing adds nothing to the list
+    choiceBox_->setCompleter(nullptr);                 // what is typed stays as typed
+    choiceBox_->setFont(controls);
+    choiceBox_->setGeometry(44, 48, 237, choiceBox_->sizeHint().height());
 
-    lblSelect = new QLabel(QStringLiteral("lblSelect"), this);
-    lblSelect->setTextFormat(Qt::PlainText);
-    lblSelect->setFont(controls);
-    lblSelect->move(20, 12);
-    lblSelect->adjustSize();
+    questionLabel_ = new QLabel(this);
+    questionLabel_->setObjectName(QStringLiteral("lblSelect"));
+    questionLabel_->setTextFormat(Qt::PlainText);
+    questionLabel_->setFont(controls);
+    questionLabel_->move(20, 12);
 
-    btnSure = new QPushButton(QStringLiteral("確定"), this);
-    btnSure->setFont(controls);
-    btnSure->setGeometry(120, 88, 75, 25);
-    btnSure->setAutoDefault(false);  // neither the default nor the cancel button
-    btnSure->setDefault(false);
-    connect(btnSure, &QPushButton::clicked, this, [this] { btnSureClick(); });
+    auto* confirm = new QPushButton(QStringLiteral("確定"), this);
+    confirm->setObjectName(QStringLiteral("btnSure"));
+    confirm->setFont(controls);
+    confirm->setGeometry(120, 88, 75, 25);
+    confirm->setAutoDefault(false);  // neither the default nor the cancel button
+    confirm->setDefault(false);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::close);
 
     setFixedSize(kWidth, kHeight);
-    cmbSelect->setFocus();
 }
 
-void TfrmSelect::setQuestion(const QString& question) {
-    lblSelect->setText(question);
-    lblSelect->adjustSize();
-    setFixedSize(std::max(kWidth, lblSelect->x() + lblSelect->width() + kMargin), kHeight);
+QString ChoiceDialog::choose(const QString& question, const QStringList& choices, const QString& initialText) {
+    setQuestion(question);
+    choiceBox_->clear();
+    choiceBox_->addItems(choices);
+    choiceBox_->setEditText(initialText);
+    choiceBox_->setFocus();
+    exec();
+    return choiceBox_->currentText();
 }
 
-void TfrmSelect::btnSureClick() {
-    close();
+void ChoiceDialog::setQuestion(const QString& question) {
+    questionLabel_->setText(question);
+    questionLabel_->adjustSize();
+    setFixedSize(std::max(kWidth, questionLabel_->x() + questionLabel_->width() + kMargin), kHeight);
 }
 
-void TfrmSelect::showEvent(QShowEvent* event) {
+void ChoiceDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred with its frame, whatever the question made of its width.
     if (QScreen* where = screen()) move(pos() + where->geometry().center() - frameGeometry().center());
 }
 
-void TfrmSelect::keyPressEvent(QKeyEvent* event) {
+void ChoiceDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:

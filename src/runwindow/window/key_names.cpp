@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "encoding/big5.h"
-#include "interpreter/messages.h"
 
 namespace tolvik::runwindow {
 
 namespace {
 
-// Virtual key codes that have a name, or that tests and callers name.
+// The virtual key codes that the names and the tables below need.
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kSpace = 32;
@@ -56,8 +55,9 @@ int lookUp(const auto& table, int key) {
     return 0;
 }
 
-}  // namespace
-
+// The virtual key code of a Qt key, or 0 for a key that has none. Letters give their
+// capital whatever Shift and Caps Lock say; the keypad's keys have codes of their
+// own, apart from the main row's digits.
 int virtualKey(int key, Qt::KeyboardModifiers modifiers) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kF1 + (key - Qt::Key_F1);
@@ -72,6 +72,7 @@ int virtualKey(int key, Qt::KeyboardModifiers modifiers) {
     return lookUp(kOtherKeys, key);
 }
 
+// The name of a virtual key code; empty for a key without a name.
 std::string virtualKeyName(int code) {
     if (code >= '0' && code <= 'Z') return std::string(1, static_cast<char>(code));
     if (code >= kF1 && code <= kF9) return "F" + std::to_string(code - kF1 + 1);
@@ -88,16 +89,12 @@ std::string virtualKeyName(int code) {
     }
 }
 
-int virtualKeyOfName(const std::string& name) {
-    if (name.empty()) return 0;
-    for (int code = 1; code <= kF9; ++code)
-        if (virtualKeyName(code) == name) return code;
-    return 0;
-}
+}  // namespace
 
-std::string keyName(int key, Qt::KeyboardModifiers modifiers) {
+std::optional<std::string> keyName(int key, Qt::KeyboardModifiers modifiers) {
     std::string name = virtualKeyName(virtualKey(key, modifiers));
-    return name.empty() ? messages().noKey : name;
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 bool isBreakKey(int key, Qt::KeyboardModifiers modifiers, unsigned nativeKey) {

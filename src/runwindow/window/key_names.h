@@ -3,31 +3,22 @@
 // The key wait names keys by the virtual key codes the language has always used
 // (13 Enter, 27 Esc, 32 the space bar, 37 to 40 the arrows, 48 to 57 the digits of
 // the main row, 65 to 90 the letters, 112 to 120 F1 to F9, 58 to 64 the characters
-// with those codes); Qt's keys are mapped onto those codes first.
+// with those codes); Qt's keys are mapped onto those codes first, and a key is
+// named once, where it is pressed.
 #pragma once
 
 #include <QtCore/qnamespace.h>
 
+#include <optional>
 #include <string>
 
 namespace tolvik::runwindow {
 
-// The virtual key code of a Qt key, or 0 for a key that has none. Letters give their
-// capital whatever Shift and Caps Lock say; the keypad's keys have codes of their
-// own, apart from the main row's digits.
-int virtualKey(int key, Qt::KeyboardModifiers modifiers);
-
-// The name the key wait gives to a virtual key code (Big5), or the empty text for a
-// key that has no name (Shift, Ctrl, Alt, Tab, F10, the keypad, punctuation...).
-std::string virtualKeyName(int code);
-
-// The virtual key code that a key name stands for; 0 for a text that names no key.
-int virtualKeyOfName(const std::string& name);
-
 // The name of a pressed key as 按鍵 reports it (Big5): "Enter", "Esc", "空白", the
-// arrows "左", "上", "右", "下", "F1" to "F9", the letters as capitals, the digits of
-// the main row, the characters ":" to "@"; "沒有" for every other key.
-std::string keyName(int key, Qt::KeyboardModifiers modifiers);
+// arrows "左", "上", "右", "下", "F1" to "F9", the letters as capitals whatever Shift
+// and Caps Lock say, the digits of the main row, the characters ":" to "@"; none
+// for every other key (Shift, Ctrl, Alt, Tab, F10, the keypad, punctuation...).
+std::optional<std::string> keyName(int key, Qt::KeyboardModifiers modifiers);
 
 // Whether a key press asks to stop the running program: Ctrl+C or Ctrl+Break.
 // `nativeKey` is the platform's own code of the key (QKeyEvent::nativeVirtualKey).

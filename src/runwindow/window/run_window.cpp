@@ -1,4 +1,4 @@
-// The run window: its controls, the run, the repaint rule, closing and the
+// The run window: its parts, the run, the repaint rule, closing and the
 // coordinate read-out.
 #include "runwindow/window/run_window.h"
 
@@ -6,9 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,12 +13,15 @@
 #include <cstring>
 #include <exception>
 
+#include "encoding/big5_qstring.h"
 #include "interpreter/messages.h"
 #include "runwindow/buffers.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/animated_pictures.h"
+#include "runwindow/window/image_view.h"
 #include "runwindow/window/key_names.h"
 #include "runwindow/window/window_host.h"
+#include "runwindow/window/window_look.h"
 
 namespace tolvik::runwindow {
 
@@ -29,101 +29,76 @@ namespace {
 
 const QString kFinishCaption = QStringLiteral("  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
 
+QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);  // in the window's white, or its own colour
+    return label;
+}
+
 }  // namespace
 
-// imgRun: paints the presented image (white where it has none) and passes the
-// mouse on to the window's handlers.
-class RunImage : public QWidget {
-public:
-    explicit RunImage(TfrmRun* form) : QWidget(form), form_(form) {
-        setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted below
-        setMouseTracking(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        const QImage& image = form_->presented_;
-        QRegion blank = event->region();
-        if (!image.isNull()) {
-            QRect shown = event->rect() & image.rect();
-            if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
-            blank -= image.rect();
-        }
-        for (const QRect& rect : blank) painter.fillRect(rect, Qt::white);
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        QPoint at = event->position().toPoint();
-        form_->imgRunMouseMove(at.x(), at.y());
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) form_->imgRunDblClick();
-    }
-
-private:
-    TfrmRun* form_;
-};
-
-TfrmRun::TfrmRun(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
-                 ProcessState& process, QWidget* parent)
+RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
+                     ProcessState& process, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       lines_(std::move(lines)),
       workingFolder_(std::move(workingFolder)),
       process_(process) {
+    setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(caption);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setFont(windowFont());
+    setBackground(*this, Qt::white);
+    setTextColor(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);  // every key comes to the window itself
 
-    imgRun = new RunImage(this);
+    surfaceView_ = new ImageView(this);
+    surfaceView_->setObjectName(QStringLiteral("imgRun"));
+    surfaceView_->setMouseTracking(true);  // the read-out follows the mouse, buttons up
+    connect(surfaceView_, &ImageView::mouseMoved, this, &RunWindow::followMouse);
+    connect(surfaceView_, &ImageView::doubleClicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton) closeAsked();
+    });
 
-    lblFinish = new QLabel(kFinishCaption, this);
-    lblFinish->setTextFormat(Qt::PlainText);
-    lblFinish->setAlignment(Qt::AlignCenter);
-    lblFinish->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lblFinish->setAutoFillBackground(true);
-    QPalette yellow = lblFinish->palette();
-    yellow.setColor(QPalette::Window, Qt::yellow);
-    lblFinish->setPalette(yellow);
-    lblFinish->hide();
+    finishLine_ = plainLabel(kFinishCaption, QStringLiteral("lblFinish"), this);
+    finishLine_->setAlignment(Qt::AlignCenter);
+    finishLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setBackground(*finishLine_, Qt::yellow);
+    finishLine_->hide();
 
-    lblXY = new QLabel(QStringLiteral("x"), imgRun);
-    lblXY->setTextFormat(Qt::PlainText);
-    lblXY->setAutoFillBackground(true);
-    lblXY->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer stays on imgRun
-    lblXY->adjustSize();
-    lblXY->hide();
+    coordinateReadOut_ = plainLabel(QStringLiteral("x"), QStringLiteral("lblXY"), surfaceView_);
+    coordinateReadOut_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer stays on the surface
+    coordinateReadOut_->adjustSize();
+    coordinateReadOut_->hide();
 
-    // imgRun fills the window; the finish line, once shown, takes the bottom strip.
+    // The surface view fills the window; the finish line, once shown, takes the
+    // bottom strip.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(imgRun, 1);
-    layout->addWidget(lblFinish);
+    layout->addWidget(surfaceView_, 1);
+    layout->addWidget(finishLine_);
 
-    surface_ = std::make_unique<Surface>([this] { return imgRun->size(); }, processBuffers());
-    surface_->setRefreshHandler([this] { refreshNow(); });
-    surface_->setShowMouseCoordinatesHandler([this] { showCoordinates_ = true; });
-    animated_ = std::make_unique<AnimatedPictures>(imgRun);
+    surface_ = std::make_unique<Surface>([this] { return surfaceView_->size(); }, processBuffers());
+    animated_ = std::make_unique<AnimatedPictures>(surfaceView_);
     surface_->setAnimatedPictureHandlers(
         [this](const QString& fileName) {
             const bool loaded = animated_->add(fileName);
-            lblXY->raise();  // the read-out stays on top
+            coordinateReadOut_->raise();  // the read-out stays on top
             return loaded;
         },
         [this](int x, int y) { animated_->placeLast(x, y); });
-    host_ = std::make_unique<WindowHost>(this, *surface_, [this] { present(); });
+    RunDisplay& display = *this;
+    host_ = std::make_unique<WindowHost>(display, *surface_);
 }
 
-TfrmRun::~TfrmRun() = default;
+RunWindow::~RunWindow() = default;
 
-void TfrmRun::showForRun() {
+const QImage& RunWindow::presentedImage() const {
+    return surfaceView_->image();
+}
+
+void RunWindow::showForRun() {
     setWindowModality(Qt::ApplicationModal);
     // The whole screen, also where no window manager honours full-screen windows.
     if (QScreen* where = screen()) setGeometry(where->geometry());
@@ -131,24 +106,24 @@ void TfrmRun::showForRun() {
     activateWindow();
 }
 
-bool TfrmRun::event(QEvent* event) {
+bool RunWindow::event(QEvent* event) {
     // The run is posted, so that it starts from the event loop and not from inside
     // the activation's own handling.
     if (event->type() == QEvent::WindowActivate && state_ == State::Shown)
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] { runProgram(); });
     return QWidget::event(event);
 }
 
-void TfrmRun::showEvent(QShowEvent* event) {
+void RunWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Not every platform activates a window that is shown; the run starts anyway.
-    if (state_ == State::Shown) QTimer::singleShot(0, this, [this] { FormActivate(); });
+    if (state_ == State::Shown) QTimer::singleShot(0, this, [this] { runProgram(); });
 }
 
-void TfrmRun::FormActivate() {
+void RunWindow::runProgram() {
     if (state_ != State::Shown) return;  // an activation during or after the run
     state_ = State::Running;
-    lblFinish->hide();
+    finishLine_->hide();
     RunResult result;
     try {
         Interpreter interpreter(process_, *host_);
@@ -164,7 +139,7 @@ void TfrmRun::FormActivate() {
     endRun(result);
 }
 
-void TfrmRun::endRun(const RunResult& result) {
+void RunWindow::endRun(const RunResult& result) {
     result_ = result;
     state_ = State::Ended;
     present();
@@ -174,29 +149,30 @@ void TfrmRun::endRun(const RunResult& result) {
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    lblFinish->show();
+    finishLine_->show();
     if (closeWhenEnded_) close();
 }
 
-void TfrmRun::present() {
+void RunWindow::present() {
     if (surface_->isCreated()) {
         const QImage& live = surface_->image();
-        if (presented_.size() == live.size() && presented_.format() == live.format() &&
-            presented_.bytesPerLine() == live.bytesPerLine())
-            std::memcpy(presented_.bits(), live.constBits(), static_cast<size_t>(live.sizeInBytes()));
+        QImage& presented = surfaceView_->image();
+        if (presented.size() == live.size() && presented.format() == live.format() &&
+            presented.bytesPerLine() == live.bytesPerLine())
+            std::memcpy(presented.bits(), live.constBits(), static_cast<size_t>(live.sizeInBytes()));
         else
-            presented_ = live.copy();
+            presented = live.copy();
     }
-    if (showCoordinates_ && lblXY->isHidden()) lblXY->show();
-    imgRun->update();
+    if (showCoordinates_ && coordinateReadOut_->isHidden()) coordinateReadOut_->show();
+    surfaceView_->update();
 }
 
-void TfrmRun::refreshNow() {
+void RunWindow::refreshNow() {
     present();
-    imgRun->repaint();
+    surfaceView_->repaint();
 }
 
-void TfrmRun::keyPressEvent(QKeyEvent* event) {
+void RunWindow::keyPressEvent(QKeyEvent* event) {
     if (state_ == State::Ended) return QWidget::keyPressEvent(event);
     if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey())) {
         host_->requestStop();
@@ -206,20 +182,16 @@ void TfrmRun::keyPressEvent(QKeyEvent* event) {
     host_->keyPressed(keyName(event->key(), event->modifiers()));
 }
 
-void TfrmRun::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) FormKeyUp(event->key());
+void RunWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) keyReleased(event->key());
     QWidget::keyReleaseEvent(event);
 }
 
-void TfrmRun::FormKeyUp(int key) {
+void RunWindow::keyReleased(int key) {
     if (key == Qt::Key_F10) closeAsked();
 }
 
-void TfrmRun::imgRunDblClick() {
-    closeAsked();
-}
-
-void TfrmRun::closeAsked() {
+void RunWindow::closeAsked() {
     host_->closeMedia();
     if (state_ == State::Ended)
         close();
@@ -227,7 +199,7 @@ void TfrmRun::closeAsked() {
         closeWhenEnded_ = true;  // the program runs to its end first
 }
 
-void TfrmRun::closeEvent(QCloseEvent* event) {
+void RunWindow::closeEvent(QCloseEvent* event) {
     if (state_ != State::Ended) {
         // Closed by the window system while the program runs: stop it, and close
         // once the run has ended.
@@ -241,13 +213,14 @@ void TfrmRun::closeEvent(QCloseEvent* event) {
     if (onClosed_) onClosed_();
 }
 
-void TfrmRun::imgRunMouseMove(int x, int y) {
-    if (lblXY->isHidden()) return;
-    lblXY->move(x + 10, y + 5);
-    lblXY->setText(QStringLiteral("(%1,%2)").arg(x).arg(y));
-    lblXY->adjustSize();
+void RunWindow::followMouse(QPoint at) {
+    QLabel& readOut = *coordinateReadOut_;
+    if (readOut.isHidden()) return;
+    readOut.move(at.x() + 10, at.y() + 5);
+    readOut.setText(QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y()));
+    readOut.adjustSize();
     // Near the right edge the read-out stands to the left of the pointer.
-    if (lblXY->x() + lblXY->width() > imgRun->width()) lblXY->move(x - lblXY->width(), lblXY->y());
+    if (readOut.x() + readOut.width() > surfaceView_->width()) readOut.move(at.x() - readOut.width(), readOut.y());
 }
 
 }  // namespace tolvik::runwindow

@@ -1,14 +1,15 @@
-// The run window, TfrmRun: a borderless white window over the whole screen in which
-// one program runs. Its picture area imgRun shows the drawing surface; the yellow
-// finish line lblFinish tells how to close the window once the run is over; the
-// read-out lblXY follows the mouse after 顯示滑鼠座標. Animated GIFs play in labels
-// of their own over imgRun, which show whenever the window is served.
+// The run window (objectName "frmRun"): a borderless white window over the whole
+// screen in which one program runs. Its surface view (objectName "imgRun") shows
+// the drawing surface; the yellow finish line ("lblFinish") tells how to close the
+// window once the run is over; the coordinate read-out ("lblXY") follows the
+// mouse after 顯示滑鼠座標. Animated GIFs play in labels of their own over the
+// surface view, which show whenever the window is served.
 //
 // The screen shows the surface only at 更新畫面, while a statement's dialog or wait
-// is up, and after the run: imgRun paints a copy of the surface taken at those
-// moments (the presented image), never the live surface, so a program that draws in
-// a loop without 更新畫面 shows nothing until it ends, even though the window keeps
-// being served while it runs.
+// is up, and after the run: the surface view paints a copy of the surface taken at
+// those moments (the presented image), never the live surface, so a program that
+// draws in a loop without 更新畫面 shows nothing until it ends, even though the
+// window keeps being served while it runs.
 #pragma once
 
 #include <QImage>
@@ -21,16 +22,18 @@
 #include <vector>
 
 #include "interpreter/interpreter.h"
+#include "runwindow/window/run_display.h"
 
 class QLabel;
 
 namespace tolvik::runwindow {
 
 class AnimatedPictures;
+class ImageView;
 class Surface;
 class WindowHost;
 
-class TfrmRun : public QWidget {
+class RunWindow : public QWidget, private RunDisplay {
 public:
     // The window's states: shown and not started, running, ended (the finish line
     // is up). A window runs its program once.
@@ -38,9 +41,9 @@ public:
 
     // `lines` and `workingFolder` are Big5 (the folder ends with "/"); `caption`
     // names the window in the task bar. `process` holds what lives across runs.
-    TfrmRun(std::vector<std::string> lines, std::string workingFolder, const QString& caption, ProcessState& process,
-            QWidget* parent = nullptr);
-    ~TfrmRun() override;
+    RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption, ProcessState& process,
+              QWidget* parent = nullptr);
+    ~RunWindow() override;
 
     // Shows the window borderless over the whole screen, modal for the
     // application; the run starts when the window has been shown.
@@ -51,28 +54,21 @@ public:
     State state() const { return state_; }
     // How the run ended (valid once ended).
     const RunResult& result() const { return result_; }
+
+    // A key released over the window: F10 stops the media and closes the window,
+    // at once after the run, or as soon as the run has ended.
+    void keyReleased(int key);
+
+    // The parts of the window.
+    ImageView& surfaceView() const { return *surfaceView_; }
+    QLabel& finishLine() const { return *finishLine_; }
+    QLabel& coordinateReadOut() const { return *coordinateReadOut_; }
     // What the screen shows of the surface (null before anything was presented).
-    const QImage& presentedImage() const { return presented_; }
+    const QImage& presentedImage() const;
     Surface& surface() { return *surface_; }
     WindowHost& host() { return *host_; }
     // The animated GIFs shown over the surface.
     AnimatedPictures& animatedPictures() { return *animated_; }
-
-    // The controls.
-    QWidget* imgRun = nullptr;    // the drawing surface's area; fills the window
-    QLabel* lblFinish = nullptr;  // the finish line at the bottom
-    QLabel* lblXY = nullptr;      // the coordinate read-out, over imgRun
-
-    // Event handlers.
-    // The run: the program runs once, when the window has been shown.
-    void FormActivate();
-    // F10 released: stop the media and close (once the program has ended).
-    void FormKeyUp(int key);
-    // A double-click on the surface: as F10 (unless it answers a mouse pick).
-    void imgRunDblClick();
-    // The coordinate read-out, while it is on.
-    void imgRunMouseMove(int x, int y);
-    // A click on the surface answers a mouse pick.
 
 protected:
     bool event(QEvent* event) override;
@@ -84,22 +80,31 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    friend class RunImage;
-    // Copies the surface to the presented image and lets imgRun show it.
-    void present();
+    // RunDisplay: what the host asks of the window.
+    QWidget& runWindow() override { return *this; }
+    // Copies the surface to the presented image and lets the view show it.
+    void present() override;
     // At 更新畫面: present and repaint at once.
-    void refreshNow();
+    void refreshNow() override;
+    void showMouseCoordinates() override { showCoordinates_ = true; }
+
+    // The run: the program runs once, when the window has been shown.
+    void runProgram();
     void endRun(const RunResult& result);
     // F10 or a double-click: stop the media; close now, or when the run has ended.
     void closeAsked();
+    // The coordinate read-out follows the mouse over the surface, while it is on.
+    void followMouse(QPoint at);
 
-    std::vector<std::string> lines_;  // the program memo
-    std::string workingFolder_;       // what lblDir carried
+    std::vector<std::string> lines_;  // the program
+    std::string workingFolder_;
     ProcessState& process_;
+    ImageView* surfaceView_ = nullptr;
+    QLabel* finishLine_ = nullptr;
+    QLabel* coordinateReadOut_ = nullptr;  // over the surface view
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<WindowHost> host_;
-    std::unique_ptr<AnimatedPictures> animated_;  // its labels belong to imgRun
-    QImage presented_;
+    std::unique_ptr<AnimatedPictures> animated_;  // its labels belong to the surface view
     State state_ = State::Shown;
     RunResult result_;
     bool closeWhenEnded_ = false;

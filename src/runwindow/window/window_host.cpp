@@ -3,7 +3,6 @@
 #include "runwindow/window/window_host.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
@@ -13,17 +12,19 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWidget>
 
 #include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 #include "interpreter/fault.h"
 #include "interpreter/messages.h"
 #include "runwindow/media/media_player.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/choice_dialog.h"
 #include "runwindow/window/key_names.h"
-#include "runwindow/window/key_wait.h"
+#include "runwindow/window/key_wait_dialog.h"
+#include "runwindow/window/mouse_pick_window.h"
+#include "runwindow/window/run_display.h"
 
 namespace tolvik::runwindow {
 
@@ -73,36 +74,36 @@ private:
 
 }  // namespace
 
-WindowHost::WindowHost(QWidget* window, Surface& surface, std::function<void()> beforeWait)
-    : window_(window), surface_(surface), beforeWait_(std::move(beforeWait)) {
+WindowHost::WindowHost(RunDisplay& display, Surface& surface)
+    : display_(display), surface_(surface), dialogs_(&display.runWindow()) {
     sinceServed_.start();
 }
 
 WindowHost::~WindowHost() = default;
 
-int WindowHost::execDialog(QDialog& dialog, bool copyKeyStops) {
-    BreakWatcher watcher(dialog, *this, copyKeyStops);
+int WindowHost::execDialog(QDialog& dialog) {
+    BreakWatcher watcher(dialog, *this, false);
     return dialog.exec();
 }
 
 // A message box titled with the application's title that shows its text as it is,
 // never as markup.
 int WindowHost::messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, applicationTitle(), text, buttons, window_);
+    QMessageBox box(icon, applicationTitle(), text, buttons, &display_.runWindow());
     box.setTextFormat(Qt::PlainText);
     return execDialog(box);
 }
 
 void WindowHost::showMessage(const std::string& text) {
     if (stop_) return;
-    beforeWait_();
+    display_.present();
     messageBox(QMessageBox::NoIcon, fromBig5(text), QMessageBox::Ok);
 }
 
 InputAnswer WindowHost::inputBox(const std::string& caption, const std::string& prompt) {
     if (stop_) return {};
-    beforeWait_();
-    QInputDialog dialog(window_);
+    display_.present();
+    QInputDialog dialog(&display_.runWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(fromBig5(caption));
     dialog.setLabelText(fromBig5(prompt));
@@ -114,7 +115,7 @@ InputAnswer WindowHost::inputBox(const std::string& caption, const std::string& 
 
 bool WindowHost::askYesNo(const std::string& question) {
     if (stop_) return false;
-    beforeWait_();
+    display_.present();
     return messageBox(QMessageBox::Question, fromBig5(question), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
@@ -124,68 +125,76 @@ bool WindowHost::askYesNo(const std::string& question) {
 std::string WindowHost::choose(const std::string& question, const std::vector<std::string>& choices,
                                const std::string& initialText) {
     if (stop_) return initialText;
-    beforeWait_();
-    TfrmSelect& form = frmSelect();
-    form.setQuestion(fromBig5(question));
-    form.cmbSelect->clear();
-    for (const std::string& choice : choices) form.cmbSelect->addItem(fromBig5(choice));
-    form.cmbSelect->setEditText(fromBig5(initialText));
-    form.cmbSelect->setFocus();
-    execDialog(form);
-    return toBig5(form.cmbSelect->currentText());
+    display_.present();
+    ChoiceDialog& dialog = dialogs_.choice();
+    QStringList listed;
+    for (const std::string& choice : choices) listed << fromBig5(choice);
+    BreakWatcher watcher(dialog, *this, false);
+    return toBig5(dialog.choose(fromBig5(question), listed, fromBig5(initialText)));
 }
 
-// 按鍵: the name of the key pressed, or "沒有" when none was within the time-out.
+// 按鍵: the name of the key pressed, or "沒有" when none was within the time-out or
+// the key has no name.
 std::string WindowHost::waitKey(int timeoutMs) {
     if (stop_) return messages().noKey;
-    return waitForKey(timeoutMs, true);
+    return waitForKey(timeoutMs).value_or(messages().noKey);
 }
 
-// 暫停: any key, as long as it takes; the label keeps its text for a key without a
-// name.
+// 暫停: any key, as long as it takes.
 void WindowHost::pause() {
     if (stop_) return;
-    waitForKey(0, false);
+    waitForKey(0);
 }
 
-std::string WindowHost::waitForKey(int timeoutMs, bool emptyLabel) {
-    beforeWait_();
-    TfrmInkey& form = frmInkey();
-    form.move(5, (window_ ? window_->height() : 0) + 5);  // just below the run window
-    if (timeoutMs > 0) form.timInkey->setInterval(timeoutMs);
-    form.setColor(Qt::white);
-    if (emptyLabel) form.lblInkey->clear();
+std::optional<std::string> WindowHost::waitForKey(int timeoutMs) {
+    display_.present();
     if (!keys_.empty()) {
-        // A key typed ahead answers at once, named as the dialog names keys.
-        std::string name = std::move(keys_.front());
+        std::optional<std::string> typedAhead = std::move(keys_.front());
         keys_.pop_front();
-        form.FormKeyDown(virtualKeyOfName(name));
-    } else {
-        waiting_ = Waiting::Key;
-        execDialog(form, true);
-        waiting_ = Waiting::Nothing;
-        sinceServed_.restart();
+        return typedAhead;
     }
-    // However the wait ended (a stop closes the dialog too), no time-out is left.
-    form.timInkey->stop();
-    form.timInkey->setInterval(0);
-    if (stop_) return messages().noKey;
-    return toBig5(form.lblInkey->text());
+    KeyWaitDialog& dialog = dialogs_.keyWait();
+    waiting_ = Waiting::Key;
+    std::optional<std::string> key;
+    {
+        BreakWatcher watcher(dialog, *this, true);  // nothing to copy here: Ctrl+C stops too
+        key = dialog.waitForKey(timeoutMs);
+    }
+    waiting_ = Waiting::Nothing;
+    sinceServed_.restart();
+    if (stop_) return std::nullopt;
+    return key;
 }
 
-void WindowHost::keyPressed(const std::string& name) {
+// 滑鼠: the picking window over the run window, showing a copy of the drawing; the
+// first press.
+Point WindowHost::pickPoint() {
+    if (stop_) return {};
+    display_.present();
+    MousePickWindow& window = dialogs_.mousePick();
+    std::optional<QPoint> point;
+    {
+        BreakWatcher watcher(window, *this, false);
+        point = window.pickOnPicture(surface_.image(), QRect(QPoint(0, 0), display_.runWindow().size()));
+    }
+    sinceServed_.restart();
+    if (!point) return {};
+    return {point->x(), point->y()};
+}
+
+void WindowHost::keyPressed(std::optional<std::string> name) {
     // The key wait dialog has the keys while it is up; one that reaches the run
     // window all the same answers it just as well.
-    if (waiting_ == Waiting::Key && frmInkey().isVisible()) {
-        frmInkey().FormKeyDown(virtualKeyOfName(name));
+    if (KeyWaitDialog* dialog = dialogs_.keyWaitShown()) {
+        dialog->answer(std::move(name));
         return;
     }
-    if (keys_.size() < kMaxQueuedKeys) keys_.push_back(name);
+    if (keys_.size() < kMaxQueuedKeys) keys_.push_back(std::move(name));
 }
 
 void WindowHost::requestStop() {
     stop_ = true;
-    if (waiting_ == Waiting::Key) frmInkey().close();
+    if (KeyWaitDialog* dialog = dialogs_.keyWaitShown()) dialog->close();  // the wait that is on ends
 }
 
 void WindowHost::serveEvents() {
@@ -200,11 +209,11 @@ Screen& WindowHost::screen() {
 }
 
 void WindowHost::refreshScreen() {
-    surface_.refresh();
+    display_.refreshNow();
 }
 
 void WindowHost::showMouseCoordinates() {
-    surface_.showMouseCoordinates();
+    display_.showMouseCoordinates();
 }
 
 void WindowHost::beep() {
@@ -230,7 +239,7 @@ void WindowHost::startProgram(const std::string& commandLine) {
 
 void WindowHost::playMedia(const std::string& path) {
     // The media system is loaded with the first media a run plays.
-    if (!media_) media_ = std::make_unique<MediaPlayer>(window_);
+    if (!media_) media_ = std::make_unique<MediaPlayer>(&display_.runWindow());
     const QString error = media_->play(QString::fromStdString(big5PathToFileName(path)));
     if (!error.isEmpty()) throw RunFault(toBig5(error));
 }

@@ -1,7 +1,6 @@
 // The host of a run in the run window: the statements' dialogs as modal Qt dialogs
-// over the run window, the key wait dialog (TfrmInkey) and the choice dialog
-// (TfrmSelect), the mouse picking window (TfrmMouse), the system
-// services, and the stop the learner asks for.
+// over the run window, the run's own dialogs (the key wait, the choice, the mouse
+// pick), the system services, and the stop the learner asks for.
 //
 // The run loop holds the user-interface thread, so the window system is served
 // from serveEvents, which the interpreter calls every few hundred lines: pending
@@ -12,24 +11,23 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <deque>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "encoding/big5_qstring.h"
 #include "interpreter/host.h"
+#include "runwindow/window/run_dialogs.h"
 
 class QDialog;
-class QWidget;
 
 namespace tolvik::runwindow {
 
 class MediaPlayer;
+class RunDisplay;
 class Surface;
 
 class WindowHost : public Host {
@@ -40,9 +38,10 @@ public:
     // Keys typed ahead beyond this many are dropped, like a full keyboard buffer.
     static constexpr size_t kMaxQueuedKeys = 32;
 
-    // `window` is the run window, parent of every dialog. `beforeWait` brings the
-    // screen up to date; it is called before anything waits for the user.
-    WindowHost(QWidget* window, Surface& surface, std::function<void()> beforeWait);
+    // `display` is the run window: parent of every dialog, asked to bring the
+    // screen up to date before anything waits for the learner, at 更新畫面 and at
+    // 顯示滑鼠座標. `surface` is what the statements draw on.
+    WindowHost(RunDisplay& display, Surface& surface);
     ~WindowHost() override;
 
     // Dialogs.
@@ -68,9 +67,9 @@ public:
     bool stopRequested() const override { return stop_; }
 
     // --- Input from the run window.
-    // A key pressed in the run window (its name, Big5, "沒有" for a key without
+    // A key pressed in the run window, by its name (Big5, none for a key without
     // one): the answer of the key wait that is on, or queued for the next one.
-    void keyPressed(const std::string& name);
+    void keyPressed(std::optional<std::string> name);
     // The learner asked to stop: the wait that is on ends, every later dialog
     // and wait returns at once, and stopRequested says yes.
     void requestStop();
@@ -86,19 +85,17 @@ public:
 
 private:
     enum class Waiting { Nothing, Key };
-    // Shows a statement's dialog modally; Ctrl+Break in it stops the program, and
-    // so does Ctrl+C where `copyKeyStops` (the key wait, which has nothing to copy).
-    int execDialog(QDialog& dialog, bool copyKeyStops = false);
-    // The key wait of 按鍵 and 暫停: places the key wait dialog, sets its time-out
-    // (0: none), empties its label if asked, and shows it, unless a key typed
-    // ahead answers at once. Returns the label's text (Big5).
-    std::string waitForKey(int timeoutMs, bool emptyLabel);
+    // Shows a Qt dialog modally; Ctrl+Break in it stops the program.
+    int execDialog(QDialog& dialog);
+    // The key wait of 按鍵 and 暫停 with a time-out (0: none): a key typed ahead
+    // answers at once, else the key wait dialog. Returns the key's name (Big5).
+    std::optional<std::string> waitForKey(int timeoutMs);
     int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 
-    QPointer<QWidget> window_;
+    RunDisplay& display_;
     Surface& surface_;
-    std::function<void()> beforeWait_;
-    std::deque<std::string> keys_;
+    RunDialogs dialogs_;  // the key wait, the choice and the mouse pick of this run
+    std::deque<std::optional<std::string>> keys_;
     Waiting waiting_ = Waiting::Nothing;
     bool stop_ = false;
     QElapsedTimer sinceServed_;
