@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     MainWindow window(paths);
     AboutBox about([&paths] { openHelpPage(paths.helpFolder, QString::fromLatin1(kMainHelpPage)); }, &window);
     window.setAboutBox(&about);
-    createRunDialogs();
+    createRunBuffers();
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) window.setFileToOpenAtStart(QFileInfo(arguments.at(1)).absoluteFilePath());

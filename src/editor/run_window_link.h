@@ -9,12 +9,18 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "interpreter/interpreter.h"
 
 class QApplication;
+
+namespace tolvik::runwindow {
+class MousePickWindow;
+}
 
 namespace tolvik::editor {
 
@@ -29,18 +35,33 @@ enum class SheetPoint { Picture, Text };
 // The shape the sheet draws while the learner drags.
 enum class SheetDrag { Line, Rectangle, Ellipse };
 
-// Shows the white sheet over `area` (screen coordinates) with its instruction
-// until the learner clicks; the point is in the sheet's coordinates.
-QPoint pickPointOnSheet(const QRect& area, SheetPoint target);
-// The same for a drag: from where the button went down to where it came up.
-QLine dragOnSheet(const QRect& area, SheetDrag shape);
+// The white sheet laid over the editor, on which the snippets let the learner
+// point at a place or drag out a shape. Keep one for the editor's life: a
+// rectangle or ellipse drag starts with the outline the last drag left.
+class PickSheet {
+public:
+    PickSheet();
+    ~PickSheet();
+    PickSheet(const PickSheet&) = delete;
+    PickSheet& operator=(const PickSheet&) = delete;
+
+    // Shows the sheet over `area` (screen coordinates) with its instruction until
+    // the learner clicks; the point is in the sheet's coordinates. Nothing when the
+    // sheet was closed without a pick.
+    std::optional<QPoint> pickPoint(const QRect& area, SheetPoint target);
+    // The same for a drag: from where the button went down to where it came up.
+    std::optional<QLine> drag(const QRect& area, SheetDrag shape);
+
+private:
+    std::unique_ptr<runwindow::MousePickWindow> window_;
+};
 
 // Before the application exists: the media back end of the runs.
 void prepareRunMedia();
 // Once it exists: what every window needs of it (fonts, Qt's dialogs in Chinese).
 void setUpApplicationForRuns(QApplication& application);
-// The dialogs and buffers a running program uses, created at start in their fixed
-// order and hidden until a program shows them.
-void createRunDialogs();
+// The off-screen buffers of the runs, made at start; they live for the whole
+// program.
+void createRunBuffers();
 
 }  // namespace tolvik::editor

@@ -16,7 +16,7 @@
 #include "encoding/big5_qstring.h"
 #include "interpreter/interpreter.h"
 #include "runwindow/run_in_window.h"
-#include "runwindow/window/mouse_pick.h"
+#include "runwindow/window/mouse_pick_window.h"
 #include "runwindow/window/run_window.h"
 
 namespace tolvik::editor::testing {
@@ -38,10 +38,10 @@ public:
                 } else if (auto* input = qobject_cast<QInputDialog*>(widget); input && input->isVisible()) {
                     boxes << input->labelText();
                     input->reject();
-                } else if (auto* run = dynamic_cast<runwindow::TfrmRun*>(widget);
-                           run && run->isVisible() && run->state() == runwindow::TfrmRun::State::Ended) {
+                } else if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget);
+                           run && run->isVisible() && run->state() == runwindow::RunWindow::State::Ended) {
                     ++runWindows;
-                    run->FormKeyUp(Qt::Key_F10);
+                    run->keyReleased(Qt::Key_F10);
                 }
             }
         });
@@ -52,7 +52,7 @@ public:
 // Whether a run window is still there (the editor frees each after its run).
 inline bool anyRunWindowLeft() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<runwindow::TfrmRun*>(widget)) return true;
+        if (dynamic_cast<runwindow::RunWindow*>(widget)) return true;
     return false;
 }
 
@@ -67,32 +67,39 @@ inline void setVariable(const QString& name, const QString& value) {
 
 // The picking sheet as the learner sees it.
 struct SheetView {
-    QString mode;  // the picking mode: "求點", "畫線", "畫方", "畫圓"
     QString hint;
     bool hintShown = false;
     QRect place;  // in screen coordinates
 };
+
+// The picking sheet when it is up and modal.
+inline runwindow::MousePickWindow* shownSheet() {
+    auto* sheet = dynamic_cast<runwindow::MousePickWindow*>(QApplication::activeModalWidget());
+    return sheet && sheet->isVisible() ? sheet : nullptr;
+}
 
 // Once the picking sheet is up and modal: `look` sees it, then the gesture picks
 // (a press at the first point; a move and a release at the last).
 inline void pickWhenShown(QObject* owner, QList<QPoint> gesture, std::function<void(const SheetView&)> look = {}) {
     auto* timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, gesture, look] {
-        runwindow::TfrmMouse& sheet = runwindow::frmMouse();
-        if (!sheet.isVisible() || QApplication::activeModalWidget() != &sheet) return;
+        runwindow::MousePickWindow* sheet = shownSheet();
+        if (!sheet) return;
         timer->stop();
         timer->deleteLater();
-        if (look) look({sheet.lblKind->text(), sheet.lblHint->text(), sheet.lblHint->isVisible(), sheet.geometry()});
-        QTest::mousePress(sheet.imgMouse, Qt::LeftButton, {}, gesture.first());
+        auto* hint = sheet->findChild<QLabel*>(QStringLiteral("lblHint"));
+        if (look) look({hint->text(), hint->isVisible(), sheet->geometry()});
+        QWidget* surface = sheet->findChild<QWidget*>(QStringLiteral("imgMouse"));
+        QTest::mousePress(surface, Qt::LeftButton, {}, gesture.first());
         if (gesture.size() < 2) return;
-        QTest::mouseMove(sheet.imgMouse, gesture.last());
-        QTest::mouseRelease(sheet.imgMouse, Qt::LeftButton, {}, gesture.last());
+        QTest::mouseMove(surface, gesture.last());
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, gesture.last());
     });
     timer->start(1);
 }
 
 inline bool sheetVisible() {
-    return runwindow::frmMouse().isVisible();
+    return shownSheet() != nullptr;
 }
 
 }  // namespace tolvik::editor::testing

@@ -373,26 +373,22 @@ private slots:
         QVERIFY(e.text().startsWith(QStringLiteral(" 如果")));
     }
 
-    // The sheet covers the editor window, in the snippet's mode, with its hint.
+    // The sheet covers the editor window with the snippet's hint.
     void picksShowTheSheetOverTheEditor_data() {
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QList<QPoint>>("gesture");
         const QString drag = QStringLiteral("請按著滑鼠左鍵不放, 拉出你所要的範圍");
-        QTest::newRow("picture") << QStringList{"ppUsual", "pcShowPic"} << "求點"
-                                 << "請在你想出現圖形的地方點一下" << QList<QPoint>{{5, 5}};
-        QTest::newRow("text") << QStringList{"ppUsual", "pcTextOut"} << "求點"
-                              << "請在你想出現文字的地方點一下" << QList<QPoint>{{5, 5}};
-        QTest::newRow("line") << QStringList{"ppDraw", "pcLine"} << "畫線" << drag << QList<QPoint>{{5, 5}, {9, 9}};
-        QTest::newRow("rectangle") << QStringList{"ppDraw", "pcRect"} << "畫方" << drag
-                                   << QList<QPoint>{{5, 5}, {9, 9}};
-        QTest::newRow("ellipse") << QStringList{"ppDraw", "pcCircle"} << "畫圓" << drag
-                                 << QList<QPoint>{{5, 5}, {9, 9}};
+        QTest::newRow("picture") << QStringList{"ppUsual", "pcShowPic"} << "請在你想出現圖形的地方點一下"
+                                 << QList<QPoint>{{5, 5}};
+        QTest::newRow("text") << QStringList{"ppUsual", "pcTextOut"} << "請在你想出現文字的地方點一下"
+                              << QList<QPoint>{{5, 5}};
+        QTest::newRow("line") << QStringList{"ppDraw", "pcLine"} << drag << QList<QPoint>{{5, 5}, {9, 9}};
+        QTest::newRow("rectangle") << QStringList{"ppDraw", "pcRect"} << drag << QList<QPoint>{{5, 5}, {9, 9}};
+        QTest::newRow("ellipse") << QStringList{"ppDraw", "pcCircle"} << drag << QList<QPoint>{{5, 5}, {9, 9}};
     }
     void picksShowTheSheetOverTheEditor() {
         QFETCH(QStringList, path);
-        QFETCH(QString, mode);
         QFETCH(QString, hint);
         QFETCH(QList<QPoint>, gesture);
         Editor e;
@@ -400,11 +396,30 @@ private slots:
         SheetView seen;
         pickWhenShown(this, gesture, [&seen](const SheetView& sheet) { seen = sheet; });
         QVERIFY(choose(*e.window, path));
-        QCOMPARE(seen.mode, mode);
         QCOMPARE(seen.hint, hint);
         QVERIFY(seen.hintShown);
         QCOMPARE(seen.place, e.window->frameGeometry());
         QVERIFY(!sheetVisible());
+    }
+
+    // A sheet closed by the window system instead of a pick inserts nothing and asks
+    // nothing more.
+    void aSheetClosedWithoutAPickInsertsNothing() {
+        for (const QStringList& path : {QStringList{"ppUsual", "pcTextOut"}, QStringList{"ppDraw", "pcRect"}}) {
+            Editor e;
+            e.type(QStringLiteral("顯示 1"));
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, timer, [timer] {
+                if (runwindow::MousePickWindow* sheet = shownSheet()) {
+                    timer->deleteLater();
+                    sheet->close();
+                }
+            });
+            timer->start(1);
+            QVERIFY(choose(*e.window, path));
+            QCOMPARE(e.text(), QStringLiteral("顯示 1"));
+            QVERIFY(e.dialogs->inputBoxes.isEmpty());
+        }
     }
 
     // The Qt dialogs themselves: the input box typed into, and the font dialog,

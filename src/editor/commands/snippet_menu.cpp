@@ -66,6 +66,8 @@ SnippetMenu::SnippetMenu(Workspace& workspace, InsertCommands& insert, QWidget* 
     workspace_.edit->setPopupMenu(menu_);
 }
 
+SnippetMenu::~SnippetMenu() = default;
+
 void SnippetMenu::addSnippets(QMenu* menu, std::span<const Snippet> snippets) {
     for (const Snippet& snippet : snippets) {
         QAction* item = menu->addAction(QString::fromUtf8(snippet.caption));
@@ -148,17 +150,25 @@ void SnippetMenu::startProgram() {
 
 // --- Snippets that pick places on the sheet, which covers the editor window.
 
+PickSheet& SnippetMenu::sheet() {
+    if (!sheet_) sheet_ = std::make_unique<PickSheet>();
+    return *sheet_;
+}
+
+// A sheet closed without a pick inserts nothing.
 void SnippetMenu::showPicture() {
-    const QPoint at = pickPointOnSheet(window_->frameGeometry(), SheetPoint::Picture);
-    workspace_.edit->replaceSelection(QStringLiteral("顯示圖形 ") + coordinates({at.x(), at.y()}) + QLatin1Char(','));
+    const std::optional<QPoint> at = sheet().pickPoint(window_->frameGeometry(), SheetPoint::Picture);
+    if (!at) return;
+    workspace_.edit->replaceSelection(QStringLiteral("顯示圖形 ") + coordinates({at->x(), at->y()}) + QLatin1Char(','));
     insert_.insertFileName();
 }
 
 void SnippetMenu::textOut() {
-    const QPoint at = pickPointOnSheet(window_->frameGeometry(), SheetPoint::Text);
+    const std::optional<QPoint> at = sheet().pickPoint(window_->frameGeometry(), SheetPoint::Text);
+    if (!at) return;
     const QString text = workspace_.ask().inputBox(QStringLiteral("輸入要顯示的文字"),
                                                    QStringLiteral("請輸入你想要顯示的文字"), QString());
-    workspace_.edit->replaceSelection(QStringLiteral("螢幕輸出 ") + coordinates({at.x(), at.y()}) +
+    workspace_.edit->replaceSelection(QStringLiteral("螢幕輸出 ") + coordinates({at->x(), at->y()}) +
                                       QStringLiteral(",\"") + text + QLatin1Char('"'));
 }
 
@@ -175,8 +185,9 @@ void SnippetMenu::drawEllipse() {
 }
 
 void SnippetMenu::insertDrag(SheetDrag shape, const QString& statement, const QString& tail) {
-    const QLine drag = dragOnSheet(window_->frameGeometry(), shape);
-    workspace_.edit->replaceSelection(statement + coordinates({drag.x1(), drag.y1(), drag.x2(), drag.y2()}) + tail);
+    const std::optional<QLine> drag = sheet().drag(window_->frameGeometry(), shape);
+    if (!drag) return;
+    workspace_.edit->replaceSelection(statement + coordinates({drag->x1(), drag->y1(), drag->x2(), drag->y2()}) + tail);
 }
 
 }  // namespace tolvik::editor

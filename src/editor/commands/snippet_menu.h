@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class QMenu;
 namespace tolvik::editor {
 
 class InsertCommands;
+class PickSheet;
 enum class SheetDrag;
 struct Snippet;
 struct Workspace;
@@ -26,6 +28,7 @@ class SnippetMenu : public QObject {
 public:
     // The menu belongs to `window`, over which the picking sheet is laid.
     SnippetMenu(Workspace& workspace, InsertCommands& insert, QWidget* window);
+    ~SnippetMenu() override;
 
     QMenu* menu() const { return menu_; }
     // The number of the last variable a snippet named; the start-up work sets it
@@ -55,13 +58,16 @@ private:
     void drawLine();
     void drawRectangle();
     void drawEllipse();
-    // A drag on the sheet, then `statement`, the two ends and `tail`.
+    // A drag on the sheet, then `statement`, the two ends and `tail`; nothing when
+    // the sheet was closed without a drag.
     void insertDrag(SheetDrag shape, const QString& statement, const QString& tail);
+    PickSheet& sheet();
 
     Workspace& workspace_;
     InsertCommands& insert_;
     QWidget* window_;
     QMenu* menu_;
+    std::unique_ptr<PickSheet> sheet_;  // made at its first use
     int variableNumber_ = 0;
 };
 
