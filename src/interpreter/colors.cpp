@@ -65,7 +65,7 @@ unsigned colorOf(int number) {
 
 }  // namespace
 
-unsigned myColor(std::string_view text, Evaluator& eval) {
+unsigned colorValue(std::string_view text, Evaluator& eval) {
     if (!text.empty() && std::string_view(".0123456789").find(text[0]) != std::string_view::npos)
         return colorOf(toInteger(text));
     const auto& table = colorTable();
@@ -73,7 +73,7 @@ unsigned myColor(std::string_view text, Evaluator& eval) {
         if (isSpellingOf(text, e.list)) return e.value;
     for (const ColorEntry& e : table)
         if (occursIn(text, e.list)) return e.value;
-    return colorOf(toInteger(eval.myEval(text)));
+    return colorOf(toInteger(eval.evaluate(text)));
 }
 
 }  // namespace tolvik

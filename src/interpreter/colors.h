@@ -9,6 +9,6 @@ namespace tolvik {
 class Evaluator;
 
 // The colour value 0x00BBGGRR of an evaluated colour argument.
-unsigned myColor(std::string_view text, Evaluator& eval);
+unsigned colorValue(std::string_view text, Evaluator& eval);
 
 }  // namespace tolvik

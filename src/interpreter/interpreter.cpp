@@ -49,8 +49,8 @@ const Interpreter::LineInfo& Interpreter::lineInfo(int index) {
     LineInfo& info = lineInfo_[static_cast<size_t>(index)];
     if (!info.known) {
         std::string_view line = lines_[static_cast<size_t>(index)];
-        std::string_view trimmed = myTrimLeft(line);
-        std::string_view token = myGetToken(trimmed);
+        std::string_view trimmed = trimLeft(line);
+        std::string_view token = firstToken(trimmed);
         std::string word(token);
         word += ' ';  // always, also to an empty word
         info.statement = classify(word);
@@ -132,49 +132,49 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
         case Statement::Comment:
             break;
         case Statement::Input:
-            myRunInput(rest);
+            runInput(rest);
             break;
         case Statement::Show:
-            myRunShow(rest);
+            runShow(rest);
             break;
         case Statement::Beep:
             host_.beep();
             break;
         case Statement::Internet:
-            myRunInternet(rest);
+            runInternet(rest);
             break;
         case Statement::RunSoft:
-            myRunSoft(rest);
+            runSoftware(rest);
             break;
         case Statement::BackGround:
-            myRunBackGround(rest);
+            runBackground(rest);
             break;
         case Statement::PlayMedia:
-            myRunMedia(rest);
+            runPlayMedia(rest);
             break;
         case Statement::ShowPicture:
-            myRunPicture(rest);
+            runShowPicture(rest);
             break;
         case Statement::Line:
-            myRunLine(rest);
+            runLine(rest);
             break;
         case Statement::SetFont:
-            myRunSetFont(rest);
+            runSetFont(rest);
             break;
         case Statement::TextOut:
-            myRunTextOut(rest);
+            runTextOut(rest);
             break;
         case Statement::Circle:
-            myRunCircle(rest);
+            runCircle(rest);
             break;
         case Statement::Rect:
-            myRunRect(rest);
+            runRect(rest);
             break;
         case Statement::Refresh:
             host_.refreshScreen();
             break;
         case Statement::Paint:
-            myRunPaint(rest);
+            runPaint(rest);
             break;
         case Statement::ShowMousePos:
             host_.showMouseCoordinates();
@@ -189,27 +189,27 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
             host_.screen().loadScreen();
             break;
         case Statement::While:
-            myRunWhile(rest);
+            runWhile(rest);
             break;
         case Statement::EndWhile:
-            myRunEndWhile();
+            runEndWhile();
             break;
         case Statement::Next:
-            myRunNext();
+            runNext();
             break;
         case Statement::For:
-            myRunForLine(rest);
+            runFor(rest);
             break;
         case Statement::If:
-            myRunIfLine(rest);
+            runIf(rest);
             break;
         case Statement::EndIf:
             break;
         case Statement::Else:
-            myRunElse();
+            runElse();
             break;
         case Statement::Case:
-            myRunCase(rest);
+            runCase(rest);
             break;
         case Statement::Select:
             break;
@@ -219,17 +219,17 @@ void Interpreter::execute(Statement statement, std::string_view word, std::strin
             running_ = false;
             break;
         case Statement::Call:
-            myRunCall(rest);
+            runCall(rest);
             break;
         case Statement::EndSub:
-            myRunReturn();
+            runEndSub();
             break;
         case Statement::Assignment:
             // The editor's call snippet writes "執行副程式 name": a call as well.
             if (word == kw_.callSnippetWord)
-                myRunCall(rest);
+                runCall(rest);
             else
-                myRunPutVar(word, rest);
+                runAssignment(word, rest);
             break;
     }
 }

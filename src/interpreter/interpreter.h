@@ -79,44 +79,44 @@ private:
     struct ForHead {
         std::string_view name, start, end, step;
         bool hasStep = false;
-        mutable VariableTable::Place place;  // of the loop variable
+        mutable VariableTable::Place place;            // of the loop variable
         std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
     };
     static ForHead forHead(std::string_view rest);
-    bool myRunIf(std::string_view rest);
+    bool ifConditionHolds(std::string_view rest);
     std::string_view ifCondition(std::string_view rest);
-    void myRunIfLine(std::string_view rest);
-    void myRunElse();
-    void myRunCase(std::string_view rest);
-    void myRunWhile(std::string_view rest);
-    void myRunEndWhile();
-    void myRunForLine(std::string_view rest);
+    void runIf(std::string_view rest);
+    void runElse();
+    void runCase(std::string_view rest);
+    void runWhile(std::string_view rest);
+    void runEndWhile();
+    void runFor(std::string_view rest);
     // One pass of a for head line: whether the body runs.
-    bool myRunFor(const ForHead& head, bool firstPass);
-    void myRunNext();
-    void myRunCall(std::string_view rest);
+    bool forPass(const ForHead& head, bool firstPass);
+    void runNext();
+    void runCall(std::string_view rest);
     // The index of the first header line naming the subroutine, -1 for none.
     int findSubroutine(std::string_view name);
-    void myRunReturn();
+    void runEndSub();
 
     // --- messages, input, system (statements_io.cpp)
-    void myRunInput(std::string_view rest);
-    void myRunShow(std::string_view rest);
-    void myRunInternet(std::string_view rest);
-    void myRunSoft(std::string_view rest);
-    void myRunPutVar(std::string_view word, std::string_view rest);
+    void runInput(std::string_view rest);
+    void runShow(std::string_view rest);
+    void runInternet(std::string_view rest);
+    void runSoftware(std::string_view rest);
+    void runAssignment(std::string_view word, std::string_view rest);
 
     // --- the drawing surface (statements_screen.cpp)
-    void myRunBackGround(std::string_view rest);
-    void myRunLine(std::string_view rest);
-    void myRunCircle(std::string_view rest);
-    void myRunRect(std::string_view rest);
+    void runBackground(std::string_view rest);
+    void runLine(std::string_view rest);
+    void runCircle(std::string_view rest);
+    void runRect(std::string_view rest);
     void drawFigure(std::string_view rest, bool ellipse);
-    void myRunPaint(std::string_view rest);
-    void myRunSetFont(std::string_view rest);
-    void myRunTextOut(std::string_view rest);
-    void myRunPicture(std::string_view rest);
-    void myRunMedia(std::string_view rest);
+    void runPaint(std::string_view rest);
+    void runSetFont(std::string_view rest);
+    void runTextOut(std::string_view rest);
+    void runShowPicture(std::string_view rest);
+    void runPlayMedia(std::string_view rest);
 
     ProcessState& process_;
     Host& host_;

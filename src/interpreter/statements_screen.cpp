@@ -28,21 +28,21 @@ void setWidth(Screen& screen, int width) {
 
 }  // namespace
 
-void Interpreter::myRunBackGround(std::string_view rest) {
+void Interpreter::runBackground(std::string_view rest) {
     Screen& screen = host_.screen();
-    eval_.mySplitArgs(myTrim(rest));
-    unsigned color = myColor(process_.args[0], eval_);
+    eval_.splitArguments(trim(rest));
+    unsigned color = colorValue(process_.args[0], eval_);
     screen.setPenColor(color);
     screen.setBrushColor(color);
     screen.rectangle(0, 0, screen.width(), screen.height());
 }
 
-void Interpreter::myRunLine(std::string_view rest) {
+void Interpreter::runLine(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
+    eval_.splitArguments(rest);
     if (args[5].empty()) args.set(5, "1");
-    screen.setPenColor(myColor(args[4], eval_));
+    screen.setPenColor(colorValue(args[4], eval_));
     setWidth(screen, toInteger(args[5]));
     Box b = readBox(args);
     screen.line(b.x1, b.y1, b.x2, b.y2);
@@ -53,11 +53,11 @@ void Interpreter::myRunLine(std::string_view rest) {
 void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
+    eval_.splitArguments(rest);
     if (args[6].empty()) args.set(6, "1");
-    screen.setPenColor(myColor(args[4], eval_));
+    screen.setPenColor(colorValue(args[4], eval_));
     setWidth(screen, toInteger(args[6]));
-    screen.setBrushColor(myColor(args[5], eval_));
+    screen.setBrushColor(colorValue(args[5], eval_));
     Box b = readBox(args);
     if (ellipse)
         screen.ellipse(b.x1, b.y1, b.x2, b.y2);
@@ -65,33 +65,33 @@ void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
         screen.rectangle(b.x1, b.y1, b.x2, b.y2);
 }
 
-void Interpreter::myRunCircle(std::string_view rest) {
+void Interpreter::runCircle(std::string_view rest) {
     drawFigure(rest, true);
 }
 
-void Interpreter::myRunRect(std::string_view rest) {
+void Interpreter::runRect(std::string_view rest) {
     drawFigure(rest, false);
 }
 
-void Interpreter::myRunPaint(std::string_view rest) {
+void Interpreter::runPaint(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    screen.setBrushColor(myColor(args[2], eval_));
+    eval_.splitArguments(rest);
+    screen.setBrushColor(colorValue(args[2], eval_));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
     screen.floodFill(x, y);
 }
 
-void Interpreter::myRunSetFont(std::string_view rest) {
+void Interpreter::runSetFont(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     for (size_t slot = 3; slot <= 6; ++slot) args.clearSlot(slot);
-    eval_.mySplitArgs(myTrimLeft(rest));
+    eval_.splitArguments(trimLeft(rest));
     FontSpec font;
     font.name = args[0];
     font.points = toInteger(args[1]);
-    font.color = myColor(args[2], eval_);
+    font.color = colorValue(args[2], eval_);
     // Each style word counts only in its own place.
     if (args[3] == kw_.bold) font.style |= static_cast<unsigned>(FontStyle::Bold);
     if (args[4] == kw_.italic) font.style |= static_cast<unsigned>(FontStyle::Italic);
@@ -100,22 +100,22 @@ void Interpreter::myRunSetFont(std::string_view rest) {
     screen.setFont(font);
 }
 
-void Interpreter::myRunTextOut(std::string_view rest) {
+void Interpreter::runTextOut(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(myTrimLeft(rest));
+    eval_.splitArguments(trimLeft(rest));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
     screen.textOut(x, y, args[2]);
 }
 
-void Interpreter::myRunPicture(std::string_view rest) {
+void Interpreter::runShowPicture(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     args.clearSlot(3);
-    eval_.mySplitArgs(myTrim(rest));
+    eval_.splitArguments(trim(rest));
     // The kind comes from the last three characters, case and all.
-    std::string_view ending = myCopy(args[2], myLength(args[2]) - 2, 3);
+    std::string_view ending = copyChars(args[2], charCount(args[2]) - 2, 3);
     PictureKind kind;
     if (ending == "bmp" || ending == "BMP")
         kind = PictureKind::Bitmap;
@@ -139,10 +139,10 @@ void Interpreter::myRunPicture(std::string_view rest) {
     screen.placePicture(x, y);
 }
 
-void Interpreter::myRunMedia(std::string_view rest) {
+void Interpreter::runPlayMedia(std::string_view rest) {
     // The quoted name is taken as written: its first and last characters go.
-    std::string_view name = myTrim(rest);
-    std::string unquoted = myDelete(myDelete(name, 1, 1), myLength(name) - 1, 1);
+    std::string_view name = trim(rest);
+    std::string unquoted = deleteChars(deleteChars(name, 1, 1), charCount(name) - 1, 1);
     host_.playMedia(inWorkingFolder(unquoted, workingFolder_));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 class ColorsTest : public ::testing::Test {
 protected:
-    unsigned color(const std::string& utf8) { return myColor(utf8ToBig5(utf8), eval); }
+    unsigned color(const std::string& utf8) { return colorValue(utf8ToBig5(utf8), eval); }
     std::string faultOf(const std::string& utf8) {
         try {
             color(utf8);

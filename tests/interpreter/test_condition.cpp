@@ -19,7 +19,7 @@ struct Cond {
         for (auto [n, v] : {std::pair{"A", "7"}, {"名字", "小明"}, {"X", "0"}, {"Y", "0"}, {"Z", "2"}, {"甲", "3"}})
             vars.set(utf8ToBig5(n), utf8ToBig5(v));
     }
-    int operator()(const char* text) { return myCondition(utf8ToBig5(text), eval); }
+    int operator()(const char* text) { return evaluateCondition(utf8ToBig5(text), eval); }
 };
 
 TEST(Condition, Comparisons) {

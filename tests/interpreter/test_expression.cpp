@@ -22,10 +22,10 @@ struct Eval {
     Evaluator eval{vars, args, host};
 
     void set(const char* name, const char* value) { vars.set(utf8ToBig5(name), utf8ToBig5(value)); }
-    std::string operator()(const char* utf8) { return big5ToUtf8(eval.myEval(utf8ToBig5(utf8))); }
+    std::string operator()(const char* utf8) { return big5ToUtf8(eval.evaluate(utf8ToBig5(utf8))); }
     std::string fault(const char* utf8) {
         try {
-            eval.myEval(utf8ToBig5(utf8));
+            eval.evaluate(utf8ToBig5(utf8));
         } catch (const RunFault& f) {
             return big5ToUtf8(f.what());
         }
@@ -145,29 +145,29 @@ TEST(Expression, MyNumberKeepsPlainNumbersAsWritten) {
     };
     const Case cases[] = {{"007", "007"}, {"2.50", "2.50"},     {"12abc", "12abc"}, {"-5", "-5"},
                           {"3+4", "7"},   {"\"紅色\"", "紅色"}, {"  8", "8"}};
-    for (const Case& c : cases) EXPECT_EQ(big5ToUtf8(e.eval.myNumber(utf8ToBig5(c.text))), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(big5ToUtf8(e.eval.evaluateNumber(utf8ToBig5(c.text))), c.value) << c.text;
 }
 
 TEST(Expression, SplitArgsFillsSlotsAndKeepsTheRest) {
     Eval e;
     e.args.set(3, "old");
-    e.eval.mySplitArgs(utf8ToBig5("5, 10 ,\"紅色\""));
+    e.eval.splitArguments(utf8ToBig5("5, 10 ,\"紅色\""));
     EXPECT_EQ(e.args[0], "5");
     EXPECT_EQ(e.args[1], "10");
     EXPECT_EQ(big5ToUtf8(e.args[2]), "紅色");
     EXPECT_EQ(e.args[3], "old");
-    e.eval.mySplitArgs("1,,3");
+    e.eval.splitArguments("1,,3");
     EXPECT_EQ(e.args[1], "0");
-    e.eval.mySplitArgs("\"a,b\"");  // every comma splits, also inside quotes:
-    EXPECT_EQ(e.args[1], "0");      // b" is an unknown word
-    e.eval.mySplitArgs("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
+    e.eval.splitArguments("\"a,b\"");  // every comma splits, also inside quotes:
+    EXPECT_EQ(e.args[1], "0");         // b" is an unknown word
+    e.eval.splitArguments("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     EXPECT_EQ(e.args[13], "14");
 }
 
 TEST(Expression, SlotsHoldingNumbersReadAsTheirTexts) {
     Eval e;
     e.set("大", "2147483648");
-    e.eval.mySplitArgs(utf8ToBig5("1 + 1, 大 + 0, 0.1 + 0, -5 + 0"));
+    e.eval.splitArguments(utf8ToBig5("1 + 1, 大 + 0, 0.1 + 0, -5 + 0"));
     EXPECT_EQ(e.args[0], "2");
     EXPECT_EQ(e.args.integerAt(0), 2);
     EXPECT_THROW(e.args.integerAt(1), RunFault);                                // "2147483648" is beyond 32 bits

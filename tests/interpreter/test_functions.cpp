@@ -27,19 +27,19 @@ std::string u(const std::string& big5) {
 class FunctionsTest : public ::testing::Test {
 protected:
     FunctionsTest() {
-        eval.setFunctionCaller([this](auto name, auto group) { return functions.myFunction(name, group); });
+        eval.setFunctionCaller([this](auto name, auto group) { return functions.callAsText(name, group); });
     }
 
     // The function's own text, for name(group) written in UTF-8.
     std::string call(const std::string& name, const std::string& group) {
-        return u(functions.myFunction(b(name), b(group)));
+        return u(functions.callAsText(b(name), b(group)));
     }
     // The value of an expression, as a program sees it.
-    std::string value(const std::string& expression) { return u(eval.myEval(b(expression))); }
+    std::string value(const std::string& expression) { return u(eval.evaluate(b(expression))); }
     // The message of the fault that evaluating the expression raises.
     std::string faultOf(const std::string& expression) {
         try {
-            eval.myEval(b(expression));
+            eval.evaluate(b(expression));
         } catch (const RunFault& f) {
             return u(f.what());
         }
