@@ -1,7 +1,7 @@
 // The block statements: if/else, select/case, while, for, subroutine calls and
-// returns. Blocks keep no state of their own beyond the stacks of the run;
-// a skipped block is passed over with a block scan that counts nested blocks of
-// its own kind in a depth text.
+// returns, and the quit. Blocks keep no state of their own beyond the stacks of the
+// run; a skipped block is passed over with a block scan that counts nested blocks
+// of its own kind.
 #include <algorithm>
 #include <optional>
 
@@ -71,21 +71,33 @@ bool Interpreter::ifConditionHolds(std::string_view rest) {
     return evaluateCondition(info.condition, eval_) != -1;
 }
 
+// 如果 / If
 void Interpreter::runIf(std::string_view rest) {
     // False: skip to the else at this level, or past the end of the if.
     if (!ifConditionHolds(rest)) skipBlock(Scan::IfSkip);
 }
 
-// The then-part has run: pass over the else-part to the end of the if.
-void Interpreter::runElse() {
+// 要不然 / Else: the then-part has run, so pass over the else-part to the end of the if.
+void Interpreter::runElse(std::string_view) {
     skipBlock(Scan::ElseSkip);
 }
 
+// 結束如果 / EndIf: only the block scans look for it.
+void Interpreter::runEndIf(std::string_view) {}
+
+// 選擇 / Select: its cases decide; the line itself does nothing.
+void Interpreter::runSelect(std::string_view) {}
+
+// 條件 / Case
 void Interpreter::runCase(std::string_view rest) {
     // False: the next case of this select, or its end, runs next.
     if (evaluateCondition(rest, eval_) == -1) skipBlock(Scan::CaseSkip);
 }
 
+// 結束選擇 / EndCase: only the block scans look for it.
+void Interpreter::runEndSelect(std::string_view) {}
+
+// 當 / While
 void Interpreter::runWhile(std::string_view rest) {
     if (!isOnStack(whileStack_, lineIndex_)) whileStack_.push_back(lineIndex_);
     if (evaluateCondition(rest, eval_) != -1) return;
@@ -93,10 +105,12 @@ void Interpreter::runWhile(std::string_view rest) {
     skipBlock(Scan::WhileSkip);
 }
 
-void Interpreter::runEndWhile() {
+// 結束當 / EndWhile
+void Interpreter::runEndWhile(std::string_view) {
     jumpTo(topOf(whileStack_) - 1);
 }
 
+// 從 / For
 void Interpreter::runFor(std::string_view rest) {
     bool firstPass = false;
     if (!isOnStack(forStack_, lineIndex_)) {
@@ -161,7 +175,8 @@ bool Interpreter::forPass(const ForHead& head, bool firstPass) {
     return true;
 }
 
-void Interpreter::runNext() {
+// 下一個 / Next
+void Interpreter::runNext(std::string_view) {
     jumpTo(topOf(forStack_) - 1);
 }
 
@@ -178,6 +193,7 @@ int Interpreter::findSubroutine(std::string_view name) {
     return -1;
 }
 
+// 執行 / Run, and the 執行副程式 of the editor's snippet
 void Interpreter::runCall(std::string_view rest) {
     std::string_view name = trimLeft(rest);
     // The first header of that name, found once per call line.
@@ -192,7 +208,8 @@ void Interpreter::runCall(std::string_view rest) {
     host_.showMessage(m.subNotFoundOpen + std::string(name) + m.subNotFoundClose);
 }
 
-void Interpreter::runEndSub() {
+// 結束副程式 / EndSub
+void Interpreter::runEndSub(std::string_view) {
     if (returnStack_.empty()) {
         host_.showMessage(messages().cannotReturn);
         return;
@@ -200,6 +217,11 @@ void Interpreter::runEndSub() {
     int index = returnStack_.back();
     returnStack_.pop_back();
     jumpTo(index);
+}
+
+// 結束程式 / Quit
+void Interpreter::runQuit(std::string_view) {
+    running_ = false;
 }
 
 }  // namespace tolvik

@@ -1,5 +1,5 @@
-// The statements that talk to the learner or the system (input, show, open an
-// address, start a program) and the assignment.
+// The statements that talk to the learner or the system (input, show, pause, beep,
+// open an address, start a program), the comment and the assignment.
 #include "interpreter/host.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/messages.h"
@@ -18,6 +18,10 @@ std::string_view unquote(std::string_view text) {
 
 }  // namespace
 
+// 備註 / Rem
+void Interpreter::runComment(std::string_view) {}
+
+// 輸入 / Input
 void Interpreter::runInput(std::string_view rest) {
     const Messages& m = messages();
     rest = trimRight(rest);
@@ -38,6 +42,7 @@ void Interpreter::runInput(std::string_view rest) {
     }
 }
 
+// 顯示 / Show
 void Interpreter::runShow(std::string_view rest) {
     // Nothing after the word shows an empty box (not the "0" of an empty expression).
     if (trim(rest).empty()) {
@@ -47,6 +52,17 @@ void Interpreter::runShow(std::string_view rest) {
     host_.showMessage(eval_.evaluate(rest));
 }
 
+// 暫停 / Pause
+void Interpreter::runPause(std::string_view) {
+    host_.pause();
+}
+
+// 嗶一聲 / Beep
+void Interpreter::runBeep(std::string_view) {
+    host_.beep();
+}
+
+// 上網 / Internet
 void Interpreter::runInternet(std::string_view rest) {
     std::string_view argument = trim(rest);
     if (argument.find('"') != std::string_view::npos)
@@ -55,12 +71,15 @@ void Interpreter::runInternet(std::string_view rest) {
         host_.openAddress(process_.variables.get(argument));
 }
 
+// 執行軟體 / RunSoft
 void Interpreter::runSoftware(std::string_view rest) {
     host_.startProgram(std::string(unquote(trim(rest))));
 }
 
-void Interpreter::runAssignment(std::string_view word, std::string_view rest) {
-    std::string_view name = firstToken(word);
+// A line whose first word no list holds: "name = expression", or a function
+// written as a statement.
+void Interpreter::runAssignment(std::string_view rest) {
+    std::string_view name = firstToken(currentWord());
     rest = trimLeft(rest);
     if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
         rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());

@@ -1,7 +1,8 @@
-// The statements that draw on the surface, write text, show pictures and play
-// media. Each reads its arguments from the shared slots and sets the canvas state
-// in the order the language has always set it, so that a bad argument leaves the
-// state changed up to that point.
+// The statements of the screen: drawing, text, pictures and media, keeping and
+// bringing back the picture, refreshing and the mouse read-out. Each reads its
+// arguments from the shared slots and sets the canvas state in the order the
+// language has always set it, so that a bad argument leaves the state changed up
+// to that point.
 #include "interpreter/colors.h"
 #include "interpreter/host.h"
 #include "interpreter/interpreter.h"
@@ -28,6 +29,7 @@ void setWidth(Screen& screen, int width) {
 
 }  // namespace
 
+// 背景顏色 / BackGround
 void Interpreter::runBackground(std::string_view rest) {
     Screen& screen = host_.screen();
     eval_.splitArguments(trim(rest));
@@ -37,6 +39,7 @@ void Interpreter::runBackground(std::string_view rest) {
     screen.rectangle(0, 0, screen.width(), screen.height());
 }
 
+// 畫線 / Line
 void Interpreter::runLine(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
@@ -65,14 +68,17 @@ void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
         screen.rectangle(b.x1, b.y1, b.x2, b.y2);
 }
 
+// 畫圓 / Circle
 void Interpreter::runCircle(std::string_view rest) {
     drawFigure(rest, true);
 }
 
+// 畫方 / Rect
 void Interpreter::runRect(std::string_view rest) {
     drawFigure(rest, false);
 }
 
+// 填色 / Paint
 void Interpreter::runPaint(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
@@ -83,6 +89,7 @@ void Interpreter::runPaint(std::string_view rest) {
     screen.floodFill(x, y);
 }
 
+// 設定字型 / SetFont
 void Interpreter::runSetFont(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
@@ -100,6 +107,7 @@ void Interpreter::runSetFont(std::string_view rest) {
     screen.setFont(font);
 }
 
+// 螢幕輸出 / TextOut
 void Interpreter::runTextOut(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
@@ -109,6 +117,7 @@ void Interpreter::runTextOut(std::string_view rest) {
     screen.textOut(x, y, args[2]);
 }
 
+// 顯示圖形 / ShowPic
 void Interpreter::runShowPicture(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
@@ -139,11 +148,32 @@ void Interpreter::runShowPicture(std::string_view rest) {
     screen.placePicture(x, y);
 }
 
+// 播放媒體 / PlayMedia
 void Interpreter::runPlayMedia(std::string_view rest) {
     // The quoted name is taken as written: its first and last characters go.
     std::string_view name = trim(rest);
     std::string unquoted = deleteChars(deleteChars(name, 1, 1), charCount(name) - 1, 1);
     host_.playMedia(inWorkingFolder(unquoted, workingFolder_));
+}
+
+// 更新畫面 / Refresh
+void Interpreter::runRefresh(std::string_view) {
+    host_.refreshScreen();
+}
+
+// 顯示滑鼠座標 / ShowMousePos
+void Interpreter::runShowMousePos(std::string_view) {
+    host_.showMouseCoordinates();
+}
+
+// 儲存畫面 / SaveBG
+void Interpreter::runSaveScreen(std::string_view) {
+    host_.screen().saveScreen();
+}
+
+// 載入畫面 / LoadBG
+void Interpreter::runLoadScreen(std::string_view) {
+    host_.screen().loadScreen();
 }
 
 }  // namespace tolvik

@@ -84,5 +84,17 @@ TEST_F(ColorsTest, OtherTextsAreEvaluated) {
     EXPECT_EQ(host.events[0], "show: 你的程式發生了錯誤, 找不到變數 rEd");
 }
 
+TEST_F(ColorsTest, TheNamedColorsTableGivesEachNameItsValue) {
+    const auto& table = namedColors();
+    EXPECT_EQ(table.front().name, "黑色");
+    EXPECT_EQ(table.back().name, "白色");
+    for (const NamedColor& named : table) {
+        EXPECT_EQ(named.nameBig5, utf8ToBig5(named.name));
+        EXPECT_EQ(named.spellingsBig5, utf8ToBig5(named.spellings));
+        EXPECT_TRUE(named.spellings.starts_with(std::string(named.name) + " ")) << named.name;
+        EXPECT_EQ(color(std::string(named.name)), named.value) << named.name;
+    }
+}
+
 }  // namespace
 }  // namespace tolvik

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "encoding/big5.h"
-#include "interpreter/keywords.h"
+#include "interpreter/statements.h"
 #include "interpreter/text.h"
 
 namespace tolvik {
@@ -73,13 +73,13 @@ TEST(Text, GetTokenKinds) {
 }
 
 TEST(Text, KeywordMatchAppendsOneBlank) {
-    const Keywords& k = keywords();
-    const std::string& show = k.of(Statement::Show);
+    auto list = [](Statement s) { return statementEntry(s).keywordsBig5; };
+    const std::string show = list(Statement::Show);
     for (const char* w : {"Show", "show", "SHOW", "示"}) EXPECT_TRUE(matchesWithBlank(b(w), show)) << w;
     EXPECT_FALSE(matchesWithBlank("sHow", show));
-    EXPECT_TRUE(matchesWithBlank("/", k.of(Statement::Comment)));
-    EXPECT_TRUE(matchesWithBlank("q", k.of(Statement::For)));
-    EXPECT_TRUE(matchesWithBlank("", k.of(Statement::Comment)));
+    EXPECT_TRUE(matchesWithBlank("/", list(Statement::Comment)));
+    EXPECT_TRUE(matchesWithBlank("q", list(Statement::For)));
+    EXPECT_TRUE(matchesWithBlank("", list(Statement::Comment)));
 }
 
 }  // namespace
