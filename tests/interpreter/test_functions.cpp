@@ -215,8 +215,8 @@ TEST_F(FunctionsTest, InputAndYesNoGiveQuotedTexts) {
     EXPECT_EQ(call("詢問是否", "(\"再玩一次?\")"), "\"是\"");
     EXPECT_EQ(call("AskYN", "(\"q\")"), "\"否\"");
     const std::vector<std::string> expected = {"input: Tolvik輸入視窗 | 你叫什麼名字? -> 小明",
-                                               "input: Tolvik輸入視窗 | again -> <cancel>", "ask: 再玩一次? -> yes",
-                                               "ask: q -> no"};
+                                               "input: Tolvik輸入視窗 | again -> <cancel>", "ask: 再玩一次? -> 是",
+                                               "ask: q -> 否"};
     EXPECT_EQ(host.events, expected);
 }
 
