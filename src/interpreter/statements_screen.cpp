@@ -22,8 +22,12 @@ Box readBox(const ArgumentArray& args) {
     return {toInteger(args[0]), toInteger(args[1]), toInteger(args[2]), toInteger(args[3])};
 }
 
-// A negative width leaves the pen as it was.
-void setWidth(Screen& screen, int width) {
+// The pen of 畫線, 畫圓 and 畫方: the colour of one slot and the width of another,
+// 1 when that slot is empty; a negative width leaves the pen as it was.
+void setPen(Screen& screen, ArgumentArray& args, size_t colorSlot, size_t widthSlot, Evaluator& eval) {
+    if (args[widthSlot].empty()) args.set(widthSlot, "1");
+    screen.setPenColor(colorValue(args[colorSlot], eval));
+    int width = toInteger(args[widthSlot]);
     if (width >= 0) screen.setPenWidth(width);
 }
 
@@ -44,9 +48,7 @@ void Interpreter::runLine(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     eval_.splitArguments(rest);
-    if (args[5].empty()) args.set(5, "1");
-    screen.setPenColor(colorValue(args[4], eval_));
-    setWidth(screen, toInteger(args[5]));
+    setPen(screen, args, 4, 5, eval_);
     Box b = readBox(args);
     screen.line(b.x1, b.y1, b.x2, b.y2);
 }
@@ -57,9 +59,7 @@ void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     eval_.splitArguments(rest);
-    if (args[6].empty()) args.set(6, "1");
-    screen.setPenColor(colorValue(args[4], eval_));
-    setWidth(screen, toInteger(args[6]));
+    setPen(screen, args, 4, 6, eval_);
     screen.setBrushColor(colorValue(args[5], eval_));
     Box b = readBox(args);
     if (ellipse)

@@ -3,32 +3,18 @@
 
 #include <string>
 
-#include "encoding/big5.h"
-#include "fake_host.h"
+#include "evaluator_testing.h"
 #include "interpreter/colors.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
-#include "interpreter/variables.h"
 
 namespace tolvik {
 namespace {
 
-class ColorsTest : public ::testing::Test {
+class ColorsTest : public ::testing::Test, public testing::TestEvaluator {
 protected:
     unsigned color(const std::string& utf8) { return colorValue(utf8ToBig5(utf8), eval); }
     std::string faultOf(const std::string& utf8) {
-        try {
-            color(utf8);
-        } catch (const RunFault& f) {
-            return f.what();
-        }
-        return "<no fault>";
+        return testing::faultOf([&] { color(utf8); });
     }
-
-    testing::FakeHost host;
-    VariableTable vars;
-    ArgumentArray args;
-    Evaluator eval{vars, args, host};
 };
 
 struct Case {

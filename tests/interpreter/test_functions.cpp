@@ -6,13 +6,9 @@
 #include <set>
 #include <string>
 
-#include "encoding/big5.h"
-#include "fake_host.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
+#include "evaluator_testing.h"
 #include "interpreter/functions.h"
 #include "interpreter/numbers.h"
-#include "interpreter/variables.h"
 
 namespace tolvik {
 namespace {
@@ -24,7 +20,7 @@ std::string u(const std::string& big5) {
     return big5ToUtf8(big5);
 }
 
-class FunctionsTest : public ::testing::Test {
+class FunctionsTest : public ::testing::Test, public testing::TestEvaluator {
 protected:
     FunctionsTest() {
         eval.setFunctionCaller([this](auto name, auto group) { return functions.callAsText(name, group); });
@@ -34,25 +30,10 @@ protected:
     std::string call(const std::string& name, const std::string& group) {
         return u(functions.callAsText(b(name), b(group)));
     }
-    // The value of an expression, as a program sees it.
-    std::string value(const std::string& expression) { return u(eval.evaluate(b(expression))); }
-    // The message of the fault that evaluating the expression raises.
-    std::string faultOf(const std::string& expression) {
-        try {
-            eval.evaluate(b(expression));
-        } catch (const RunFault& f) {
-            return u(f.what());
-        }
-        return "<no fault>";
-    }
     void fillSlots(const std::string& utf8) {
         for (size_t i = 0; i < args.size(); ++i) args.set(i, b(utf8) + std::to_string(i));
     }
 
-    testing::FakeHost host;
-    VariableTable vars;
-    ArgumentArray args;
-    Evaluator eval{vars, args, host};
     std::string folder = "C:\\work\\";
     Functions functions{eval, folder};
 };
