@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "cli/transcript.h"
 #include "encoding/big5.h"
+#include "interpreter/transcript.h"
 
 namespace tolvik::cli {
 

@@ -1,4 +1,4 @@
-// myCondition: comparisons joined by connectors, evaluated left to right with an
+// Conditions: comparisons joined by connectors, evaluated left to right with an
 // early stop, each connector grouping everything to its right.
 #include "interpreter/condition.h"
 
@@ -87,7 +87,7 @@ bool holdsFor(Comparison c, const Evaluator::Value& left, const Evaluator::Value
 // (the two are adjacent in the text, so the operand is one slice of it).
 std::string_view takeOperand(std::string_view first, std::string_view& rest) {
     if (!rest.starts_with('(')) return first;
-    std::string_view group = myGetToken(rest);
+    std::string_view group = firstToken(rest);
     rest.remove_prefix(group.size());
     return {first.data(), first.size() + group.size()};
 }
@@ -106,14 +106,14 @@ struct CompiledCondition {
 
     explicit CompiledCondition(std::string_view text) {
         const Keywords& kw = keywords();
-        std::string_view rest = myTrimRight(text);
+        std::string_view rest = trimRight(text);
         while (!rest.empty()) {
             std::string_view token = takeToken(rest);
             if (token.empty()) break;
             // A one-character word is tested with a blank after it.
             std::string word(token);
-            if (myLength(token) == 1) word += ' ';
-            if (token[0] == '(' && !isComparisonOperator(myGetToken(myTrimLeft(rest)))) {
+            if (charCount(token) == 1) word += ' ';
+            if (token[0] == '(' && !isComparisonOperator(firstToken(trimLeft(rest)))) {
                 std::string_view inner = token.substr(1);
                 if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
                 items.push_back({Kind::SubCondition, inner, {}});
@@ -131,8 +131,8 @@ private:
     // A comparison whose left token has been taken already.
     static Item comparison(std::string_view leftToken, std::string_view& rest) {
         Item item{Kind::Compare, takeOperand(leftToken, rest), {}};
-        rest = myTrimLeft(rest);
-        std::string op(myGetToken(rest));
+        rest = trimLeft(rest);
+        std::string op(firstToken(rest));
         if ((op == "<" || op == ">") && rest.size() > 1 && (rest[1] == '=' || rest[1] == '<' || rest[1] == '>'))
             op += rest[1];
         rest.remove_prefix(std::min(op.size(), rest.size()));
@@ -143,13 +143,13 @@ private:
     }
 };
 
-int evaluate(const CompiledCondition& condition, Evaluator& eval) {
+int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
     using Kind = CompiledCondition::Kind;
     int result = 1;
     for (const CompiledCondition::Item& item : condition.items) {
         switch (item.kind) {
             case Kind::SubCondition:
-                result = myCondition(item.left, eval);  // the group's result replaces the running one
+                result = evaluateCondition(item.left, eval);  // the group's result replaces the running one
                 break;
             case Kind::Or:
                 if (result == 1) return result;
@@ -171,13 +171,13 @@ int evaluate(const CompiledCondition& condition, Evaluator& eval) {
 
 }  // namespace
 
-int myCondition(std::string_view text, Evaluator& eval) {
+int evaluateCondition(std::string_view text, Evaluator& eval) {
     NestingGuard guard(eval.nestingDepth());
-    if (!eval.isStable(text)) return evaluate(CompiledCondition(text), eval);
+    if (!eval.isStable(text)) return evaluateItems(CompiledCondition(text), eval);
     static StableTextCache<CompiledCondition> cache;
     const CompiledCondition& condition = cache.get(
         text, eval.stableGeneration(), [](std::string_view t) { return std::make_unique<CompiledCondition>(t); });
-    return evaluate(condition, eval);
+    return evaluateItems(condition, eval);
 }
 
 }  // namespace tolvik

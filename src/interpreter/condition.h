@@ -9,6 +9,6 @@ namespace tolvik {
 class Evaluator;
 
 // 1 for true, -1 for false.
-int myCondition(std::string_view text, Evaluator& eval);
+int evaluateCondition(std::string_view text, Evaluator& eval);
 
 }  // namespace tolvik

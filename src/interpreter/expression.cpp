@@ -1,4 +1,4 @@
-// myEval, myConcat, myNumber and mySplitArgs.
+// The evaluator: evaluate, concatenate, evaluateNumber and splitArguments.
 //
 // An expression is read token by token: numbers and operators go to a small
 // operator machine in single precision; the first text operand (a quoted text, a
@@ -175,8 +175,8 @@ private:
     SmallStack<float> numbers_;
 };
 
-// The tokens of a text, read as myEval and myConcat read them: blanks before each
-// token skipped, trailing blanks dropped.
+// The tokens of a text, read as evaluate and concatenate read them: blanks before
+// each token skipped, trailing blanks dropped.
 struct Evaluator::CompiledText {
     enum class Kind : char { Group, Quote, Number, Operator, Word };
     enum class NumberState : char { Ok, Invalid, Overflow };
@@ -193,7 +193,7 @@ struct Evaluator::CompiledText {
     std::string_view end;  // the text's last byte, to slice "the rest" from a token
 
     explicit CompiledText(std::string_view text) {
-        std::string_view rest = myTrimRight(text);
+        std::string_view rest = trimRight(text);
         end = rest.substr(rest.size());
         while (!rest.empty()) {
             std::string_view t = takeToken(rest);
@@ -331,10 +331,10 @@ std::string Evaluator::Value::asText() const {
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
     ScratchMark mark(scratch_);
-    return evaluate(compiled(text));
+    return evaluateTokens(compiled(text));
 }
 
-std::string Evaluator::myEval(std::string_view text) {
+std::string Evaluator::evaluate(std::string_view text) {
     return evalValue(text).asText();
 }
 
@@ -351,7 +351,7 @@ void Evaluator::pushValue(Machine& m, std::string_view value) {
     m.pushNumber(toSingle(toNumber(value)));
 }
 
-Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
+Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
     using Kind = CompiledText::Kind;
     auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     if (ct.tokens.size() == 1) {
@@ -373,12 +373,13 @@ Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
             case Kind::Group: {
                 ++k;
                 std::string value = evalGroupValue(t.text);
-                if (!looksNumeric(value)) return text(value + concatenate(ct, k));  // a text starts the concatenation
+                if (!looksNumeric(value))
+                    return text(value + concatenateTokens(ct, k));  // a text starts the concatenation
                 pushValue(m, value);
                 break;
             }
             case Kind::Quote:
-                return text(concatenate(ct, k));
+                return text(concatenateTokens(ct, k));
             case Kind::Number:
                 ++k;
                 if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
@@ -391,7 +392,7 @@ Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
                 continue;  // a product pending at the end needs no "+0" after an operator
             case Kind::Word: {
                 VariableTable::Operand operand = variables_.operand(t.text, &t.place);
-                if (operand.kind == VariableTable::Operand::Kind::Text) return text(concatenate(ct, k));
+                if (operand.kind == VariableTable::Operand::Kind::Text) return text(concatenateTokens(ct, k));
                 ++k;
                 if (operand.kind == VariableTable::Operand::Kind::Number) {
                     m.pushNumber(operand.number);
@@ -413,7 +414,7 @@ Evaluator::Value Evaluator::evaluate(const CompiledText& ct) {
                     // A text result is joined to the rest, which is concatenated.
                     result += '+';
                     result.append(ct.restFrom(k));
-                    return text(myConcat(result));
+                    return text(concatenate(result));
                 }
                 host_.showMessage(messages().unknownVariable + std::string(t.text));
                 m.pushNumber(0);  // the unknown word counts as 0
@@ -429,18 +430,18 @@ std::string Evaluator::evalGroupValue(std::string_view group) {
     // The group without its parentheses; an unclosed group keeps all it holds.
     std::string_view inner = group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    return myEval(inner);
+    return evaluate(inner);
 }
 
-std::string Evaluator::concatenate(const CompiledText& ct, size_t from) {
+std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
     for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
     return result;
 }
 
-std::string Evaluator::myConcat(std::string_view text) {
+std::string Evaluator::concatenate(std::string_view text) {
     NestingGuard guard(depth_);
-    if (isStable(text)) return concatenate(compiled(text), 0);
+    if (isStable(text)) return concatenateTokens(compiled(text), 0);
     // A text made during the run (a function's text result joined to the rest of
     // its expression) is read once: walk it without keeping its tokens.
     std::string result;
@@ -456,22 +457,22 @@ std::string Evaluator::myConcat(std::string_view text) {
 // without its quotes, or a variable's value (numbers and operators name none).
 void Evaluator::appendOperand(std::string& result, std::string_view token, VariableTable::Place* place) {
     if (token[0] == '(')
-        result += myEval(token);
+        result += evaluate(token);
     else if (token[0] == '"')
-        result.append(myCopy(token, 2, myLength(token) - 2));
+        result.append(copyChars(token, 2, charCount(token) - 2));
     else
         result += variables_.get(token, place);
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
-std::string Evaluator::myNumber(std::string_view text) {
-    std::string_view t = myTrimLeft(text);
+std::string Evaluator::evaluateNumber(std::string_view text) {
+    std::string_view t = trimLeft(text);
     if (looksNumeric(t) && !hasArithmeticChar(t)) return std::string(t);
-    return myEval(t);
+    return evaluate(t);
 }
 
 // The comma-separated pieces of an argument list, each trimmed, and whether
-// myNumber keeps it as written.
+// evaluateNumber keeps it as written.
 struct Evaluator::ArgumentPieces {
     struct Piece {
         std::string_view text;
@@ -482,19 +483,19 @@ struct Evaluator::ArgumentPieces {
 
     explicit ArgumentPieces(std::string_view text) {
         while (!text.empty()) {
-            text = myTrimLeft(text);
+            text = trimLeft(text);
             // The piece runs to the next comma character; a blank after the last
             // comma still makes an (empty) piece.
             size_t at = 0;
             while (at < text.size() && text[at] != ',') at += charBytes(text, at);
-            std::string_view piece = myTrimLeft(myTrimRight(text.substr(0, at)));
+            std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
             text = at < text.size() ? text.substr(at + 1) : std::string_view();
             pieces.push_back({piece, looksNumeric(piece) && !hasArithmeticChar(piece)});
         }
     }
 };
 
-void Evaluator::mySplitArgs(std::string_view text) {
+void Evaluator::splitArguments(std::string_view text) {
     if (!isStable(text)) {
         fillSlots(ArgumentPieces(text));
         return;
@@ -514,7 +515,7 @@ void Evaluator::fillSlots(const ArgumentPieces& list) {
         if (isStable(piece.text)) {
             if (!piece.compiled) piece.compiled = &compiled(piece.text);
             NestingGuard guard(depth_);
-            value = evaluate(*piece.compiled);
+            value = evaluateTokens(*piece.compiled);
         } else {
             value = evalValue(piece.text);
         }

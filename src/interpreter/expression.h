@@ -59,7 +59,7 @@ private:
 // number text as written), or a number standing for its number text.
 struct FunctionResult {
     std::string text;
-    std::optional<long double> number;  // the value its number text reads as
+    std::optional<long double> number;                     // the value its number text reads as
     FunctionResult(std::string t) : text(std::move(t)) {}  // NOLINT: a text result
     static FunctionResult ofNumber(long double value) {
         FunctionResult r{std::string()};
@@ -92,7 +92,7 @@ public:
     void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
 
     // The value of an expression.
-    std::string myEval(std::string_view text);
+    std::string evaluate(std::string_view text);
     // The value of an expression, kept as a number when it is one.
     struct Value {
         bool isNumber = false;
@@ -105,11 +105,11 @@ public:
     // `place` remembers where the variable is, for a caller that assigns to it often.
     void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr);
     // The concatenation of the operands of a text.
-    std::string myConcat(std::string_view text);
+    std::string concatenate(std::string_view text);
     // A plain number as written, anything else evaluated.
-    std::string myNumber(std::string_view text);
+    std::string evaluateNumber(std::string_view text);
     // Fills slots 0.. with the evaluated comma-separated pieces of the text.
-    void mySplitArgs(std::string_view text);
+    void splitArguments(std::string_view text);
 
     ArgumentArray& args() { return args_; }
     VariableTable& variables() { return variables_; }
@@ -123,8 +123,8 @@ private:
     struct ArgumentPieces;
     void fillSlots(const ArgumentPieces& list);
     const CompiledText& compiled(std::string_view text);
-    Value evaluate(const CompiledText& text);
-    std::string concatenate(const CompiledText& text, size_t from);
+    Value evaluateTokens(const CompiledText& text);
+    std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
     std::string evalGroupValue(std::string_view group);
     static void pushValue(Machine& m, std::string_view value);

@@ -281,8 +281,8 @@ std::string roundedInteger(long double x) {
 // The last n characters.
 std::string_view rightPart(std::string_view s, int n) {
     if (n <= 0) return {};
-    int length = myLength(s);
-    return n >= length ? s : myCopy(s, length - n + 1, n);
+    int length = charCount(s);
+    return n >= length ? s : copyChars(s, length - n + 1, n);
 }
 
 // The byte position of sub in s, counting from 1; 0 when it is not there or empty.
@@ -364,7 +364,7 @@ std::string loadBlockEntry(Evaluator& eval) {
 
 // The group without its parentheses (an unclosed group keeps all it holds), split
 // into the argument slots first, then the name looked up and the entry computed.
-std::string Functions::myFunction(std::string_view name, std::string_view group) {
+std::string Functions::callAsText(std::string_view name, std::string_view group) {
     FunctionResult result = call(name, group);
     return result.number ? numberText(*result.number) : result.text;
 }
@@ -372,7 +372,7 @@ std::string Functions::myFunction(std::string_view name, std::string_view group)
 FunctionResult Functions::call(std::string_view name, std::string_view group) {
     std::string_view inner = group.empty() ? group : group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    eval_.mySplitArgs(myTrimLeft(inner));
+    eval_.splitArguments(trimLeft(inner));
 
     const ArgumentArray& a = eval_.args();
     auto whole = [&](size_t slot) { return a.integerAt(slot); };
@@ -422,17 +422,17 @@ FunctionResult Functions::call(std::string_view name, std::string_view group) {
             return numberResult(power(base, number(1)));
         }
         case Fn::Left:
-            return quoted(myCopy(a[0], 1, whole(1)));
+            return quoted(copyChars(a[0], 1, whole(1)));
         case Fn::Right:
             return quoted(rightPart(a[0], whole(1)));
         case Fn::StrCopy: {
             int start = whole(1);
-            return quoted(myCopy(a[0], start, whole(2)));
+            return quoted(copyChars(a[0], start, whole(2)));
         }
         case Fn::At:
             return wholeResult(bytePosition(a[0], a[1]));
         case Fn::Length:
-            return wholeResult(myLength(a[0]));
+            return wholeResult(charCount(a[0]));
         case Fn::Int:
             return roundedInteger(number(0));
         case Fn::Input:

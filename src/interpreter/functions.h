@@ -20,7 +20,7 @@ public:
     // The value of name(group): group is the argument group with both parentheses.
     // A number text, a whole-number text, a quoted text, or the empty text for a
     // name that no list holds.
-    std::string myFunction(std::string_view name, std::string_view group);
+    std::string callAsText(std::string_view name, std::string_view group);
     // The same, with a numeric result as its number (the evaluator's way in).
     FunctionResult call(std::string_view name, std::string_view group);
 

@@ -48,24 +48,22 @@ const Interpreter::LineInfo& Interpreter::lineInfo(int index) {
     if (index < 0 || index >= lineCount_) return pastTheEnd;
     LineInfo& info = lineInfo_[static_cast<size_t>(index)];
     if (!info.known) {
-        std::string_view line = lines_[static_cast<size_t>(index)];
-        std::string_view trimmed = myTrimLeft(line);
-        std::string_view token = myGetToken(trimmed);
-        std::string word(token);
-        word += ' ';  // always, also to an empty word
-        info.statement = classify(word);
-        info.wordStart = static_cast<uint32_t>(line.size() - trimmed.size());
-        info.wordLength = static_cast<uint32_t>(token.size());
+        LineReading reading = readLine(lines_[static_cast<size_t>(index)]);
+        info.statement = reading.statement;
+        info.wordStart = static_cast<uint32_t>(reading.wordStart);
+        info.wordLength = static_cast<uint32_t>(reading.wordLength);
         info.known = true;
     }
     return info;
 }
 
-Statement Interpreter::classify(std::string_view word) const {
-    // `word` already carries its appended blank.
-    for (size_t i = 0; i < kStatementCount; ++i)
-        if (occursIn(word, kw_.statements[i])) return static_cast<Statement>(i);
-    return Statement::Assignment;
+std::string_view Interpreter::wordOf(int index) {
+    const LineInfo& info = lineInfo(index);
+    return lineAt(index).substr(info.wordStart, info.wordLength);
+}
+
+std::string_view Interpreter::currentWord() {
+    return wordOf(lineIndex_);
 }
 
 RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFolder, RunOptions options) {
@@ -106,11 +104,9 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
         ++result.steps;
         int current = lineIndex_;
         const LineInfo& info = lineInfo(current);
-        std::string_view line = lineAt(current);
-        std::string_view word = line.substr(info.wordStart, info.wordLength);
-        std::string_view rest = line.substr(info.wordStart + info.wordLength);
+        std::string_view rest = lineAt(current).substr(info.wordStart + info.wordLength);
         try {
-            execute(info.statement, word, rest);
+            execute(info.statement, rest);
         } catch (const RunFault& fault) {
             result.end = RunEnd::Fault;
             result.faultMessage = fault.what();
@@ -127,110 +123,14 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     return result;
 }
 
-void Interpreter::execute(Statement statement, std::string_view word, std::string_view rest) {
+void Interpreter::execute(Statement statement, std::string_view rest) {
     switch (statement) {
-        case Statement::Comment:
-            break;
-        case Statement::Input:
-            myRunInput(rest);
-            break;
-        case Statement::Show:
-            myRunShow(rest);
-            break;
-        case Statement::Beep:
-            host_.beep();
-            break;
-        case Statement::Internet:
-            myRunInternet(rest);
-            break;
-        case Statement::RunSoft:
-            myRunSoft(rest);
-            break;
-        case Statement::BackGround:
-            myRunBackGround(rest);
-            break;
-        case Statement::PlayMedia:
-            myRunMedia(rest);
-            break;
-        case Statement::ShowPicture:
-            myRunPicture(rest);
-            break;
-        case Statement::Line:
-            myRunLine(rest);
-            break;
-        case Statement::SetFont:
-            myRunSetFont(rest);
-            break;
-        case Statement::TextOut:
-            myRunTextOut(rest);
-            break;
-        case Statement::Circle:
-            myRunCircle(rest);
-            break;
-        case Statement::Rect:
-            myRunRect(rest);
-            break;
-        case Statement::Refresh:
-            host_.refreshScreen();
-            break;
-        case Statement::Paint:
-            myRunPaint(rest);
-            break;
-        case Statement::ShowMousePos:
-            host_.showMouseCoordinates();
-            break;
-        case Statement::SaveScreen:
-            host_.screen().saveScreen();
-            break;
-        case Statement::Pause:
-            host_.pause();
-            break;
-        case Statement::LoadScreen:
-            host_.screen().loadScreen();
-            break;
-        case Statement::While:
-            myRunWhile(rest);
-            break;
-        case Statement::EndWhile:
-            myRunEndWhile();
-            break;
-        case Statement::Next:
-            myRunNext();
-            break;
-        case Statement::For:
-            myRunForLine(rest);
-            break;
-        case Statement::If:
-            myRunIfLine(rest);
-            break;
-        case Statement::EndIf:
-            break;
-        case Statement::Else:
-            myRunElse();
-            break;
-        case Statement::Case:
-            myRunCase(rest);
-            break;
-        case Statement::Select:
-            break;
-        case Statement::EndSelect:
-            break;
-        case Statement::Quit:
-            running_ = false;
-            break;
-        case Statement::Call:
-            myRunCall(rest);
-            break;
-        case Statement::EndSub:
-            myRunReturn();
-            break;
-        case Statement::Assignment:
-            // The editor's call snippet writes "執行副程式 name": a call as well.
-            if (word == kw_.callSnippetWord)
-                myRunCall(rest);
-            else
-                myRunPutVar(word, rest);
-            break;
+#define TOLVIK_DISPATCH(kind, keywords, handler) \
+    case Statement::kind:                        \
+        handler(rest);                           \
+        break;
+        TOLVIK_STATEMENTS(TOLVIK_DISPATCH)
+#undef TOLVIK_DISPATCH
     }
 }
 
@@ -240,27 +140,29 @@ int Interpreter::scanFrom(int start, Scan kind) {
     auto is = [](std::string_view word, const std::string& list) {
         return !word.empty() && matchesWithBlank(word, list);  // a blank line matches nothing
     };
+    auto isStatement = [&is](std::string_view word, Statement statement) {
+        return is(word, statementEntry(statement).keywordsBig5);
+    };
     for (int index = start + 1; index < lineCount_; ++index) {
-        const LineInfo& info = lineInfo(index);
-        std::string_view word = lines_[static_cast<size_t>(index)].substr(info.wordStart, info.wordLength);
+        std::string_view word = wordOf(index);
         switch (kind) {
             case Scan::IfSkip:
             case Scan::ElseSkip:
                 if (is(word, kw_.ifScan)) {
                     ++depth;
-                } else if (is(word, kw_.of(Statement::EndIf))) {
+                } else if (isStatement(word, Statement::EndIf)) {
                     if (depth == 0) return index;
                     --depth;
-                } else if (kind == Scan::IfSkip && is(word, kw_.of(Statement::Else)) && depth == 0) {
+                } else if (kind == Scan::IfSkip && isStatement(word, Statement::Else) && depth == 0) {
                     return index;
                 }
                 break;
             case Scan::CaseSkip:
                 // The next case of this select, or its end, is the next line to run.
                 if (is(word, kw_.caseScan) && depth == 0) return index - 1;
-                if (is(word, kw_.of(Statement::Select))) {
+                if (isStatement(word, Statement::Select)) {
                     ++depth;
-                } else if (is(word, kw_.of(Statement::EndSelect))) {
+                } else if (isStatement(word, Statement::EndSelect)) {
                     if (depth == 0) return index - 1;
                     --depth;
                 }
@@ -269,9 +171,9 @@ int Interpreter::scanFrom(int start, Scan kind) {
             case Scan::ForSkip: {
                 Statement open = kind == Scan::WhileSkip ? Statement::While : Statement::For;
                 Statement close = kind == Scan::WhileSkip ? Statement::EndWhile : Statement::Next;
-                if (is(word, kw_.of(open))) {
+                if (isStatement(word, open)) {
                     ++depth;
-                } else if (is(word, kw_.of(close))) {
+                } else if (isStatement(word, close)) {
                     if (depth == 0) return index;
                     --depth;
                 }

@@ -1,6 +1,6 @@
-// The run loop: walks the program's lines, recognises each line's first word with
-// the statement keyword lists in their fixed order, and carries out the statement.
-// The statements themselves live in statements_*.cpp as methods of Interpreter.
+// The run loop: walks the program's lines, reads each line's first word by the
+// statement table (statements.h) and runs the statement's handler. The handlers
+// live in statements_*.cpp as methods of Interpreter.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/functions.h"
 #include "interpreter/keywords.h"
+#include "interpreter/statements.h"
 #include "interpreter/variables.h"
 
 namespace tolvik {
@@ -60,12 +61,10 @@ public:
 private:
     // --- run loop and block scan (interpreter.cpp)
     std::string_view lineAt(int index) const;
-    // `word` is the line's first word, without the blank the dispatch appends.
-    void execute(Statement statement, std::string_view word, std::string_view rest);
-    Statement classify(std::string_view word) const;
-    // One step of a block scan: moves to the next line and gives its first word,
-    // with one blank appended when it is not empty. False at the end of the
-    // program, which ends the run.
+    // The first word of the line being run.
+    std::string_view currentWord();
+    // Runs the statement's handler with what follows the line's first word.
+    void execute(Statement statement, std::string_view rest);
     enum class Scan { IfSkip, ElseSkip, CaseSkip, WhileSkip, ForSkip };
     // Where a block scan from `start` takes the run (the line index it leaves),
     // or -1 when it runs into the end of the program.
@@ -74,49 +73,31 @@ private:
     void skipBlock(Scan kind);
     void jumpTo(int lineIndex) { lineIndex_ = lineIndex; }
 
-    // --- blocks (statements_blocks.cpp)
+    // --- the statement handlers, one for each line of TOLVIK_STATEMENTS, in
+    // statements_io.cpp, statements_screen.cpp and statements_blocks.cpp; each takes
+    // what follows the line's first word.
+#define TOLVIK_DECLARE_HANDLER(kind, keywords, handler) void handler(std::string_view rest);
+    TOLVIK_STATEMENTS(TOLVIK_DECLARE_HANDLER)
+#undef TOLVIK_DECLARE_HANDLER
+
+    // --- helpers of the block statements (statements_blocks.cpp)
     // The parts of a for head line, read by their positions.
     struct ForHead {
         std::string_view name, start, end, step;
         bool hasStep = false;
-        mutable VariableTable::Place place;  // of the loop variable
+        mutable VariableTable::Place place;            // of the loop variable
         std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
     };
     static ForHead forHead(std::string_view rest);
-    bool myRunIf(std::string_view rest);
-    std::string_view ifCondition(std::string_view rest);
-    void myRunIfLine(std::string_view rest);
-    void myRunElse();
-    void myRunCase(std::string_view rest);
-    void myRunWhile(std::string_view rest);
-    void myRunEndWhile();
-    void myRunForLine(std::string_view rest);
     // One pass of a for head line: whether the body runs.
-    bool myRunFor(const ForHead& head, bool firstPass);
-    void myRunNext();
-    void myRunCall(std::string_view rest);
+    bool forPass(const ForHead& head, bool firstPass);
+    std::string_view ifCondition(std::string_view rest);
+    bool ifConditionHolds(std::string_view rest);
     // The index of the first header line naming the subroutine, -1 for none.
     int findSubroutine(std::string_view name);
-    void myRunReturn();
 
-    // --- messages, input, system (statements_io.cpp)
-    void myRunInput(std::string_view rest);
-    void myRunShow(std::string_view rest);
-    void myRunInternet(std::string_view rest);
-    void myRunSoft(std::string_view rest);
-    void myRunPutVar(std::string_view word, std::string_view rest);
-
-    // --- the drawing surface (statements_screen.cpp)
-    void myRunBackGround(std::string_view rest);
-    void myRunLine(std::string_view rest);
-    void myRunCircle(std::string_view rest);
-    void myRunRect(std::string_view rest);
+    // --- helpers of the drawing statements (statements_screen.cpp)
     void drawFigure(std::string_view rest, bool ellipse);
-    void myRunPaint(std::string_view rest);
-    void myRunSetFont(std::string_view rest);
-    void myRunTextOut(std::string_view rest);
-    void myRunPicture(std::string_view rest);
-    void myRunMedia(std::string_view rest);
 
     ProcessState& process_;
     Host& host_;
@@ -124,8 +105,8 @@ private:
     Functions functions_;
     const Keywords& kw_;
 
-    // What a line's first word is, worked out the first time the line runs: the
-    // program does not change during a run.
+    // How a line reads and what its statement worked out, the first time the line
+    // runs: the program does not change during a run.
     struct LineInfo {
         static constexpr int kUnknown = -2;
         bool known = false;
@@ -140,6 +121,8 @@ private:
         std::string_view condition;  // an if line's condition, then-word removed
     };
     const LineInfo& lineInfo(int index);
+    // The first word of a line, as its LineInfo places it.
+    std::string_view wordOf(int index);
 
     // The run state, afresh for every run.
     std::string program_;                  // all lines, one after the other

@@ -106,7 +106,7 @@ bool wholeDigits(long double magnitude, uint64_t& digits, int& exponent) {
     std::memcpy(&mantissa, &magnitude, sizeof mantissa);
     std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa, sizeof biased);
     int e2 = (biased & 0x7FFF) - 16383 + 1;  // magnitude = (mantissa / 2^64) x 2^e2
-    int shift = 64 - e2;                      // magnitude = mantissa / 2^shift
+    int shift = 64 - e2;                     // magnitude = mantissa / 2^shift
     if (shift < 1 || shift > 127) return false;
     // log10(2) is about 0.30103: a first guess at the decimal exponent, which the
     // loop below corrects.

@@ -1,7 +1,7 @@
 // The block statements: if/else, select/case, while, for, subroutine calls and
-// returns. Blocks keep no state of their own beyond the stacks of the run;
-// a skipped block is passed over with a block scan that counts nested blocks of
-// its own kind in a depth text.
+// returns, and the quit. Blocks keep no state of their own beyond the stacks of the
+// run; a skipped block is passed over with a block scan that counts nested blocks
+// of its own kind.
 #include <algorithm>
 #include <optional>
 
@@ -34,69 +34,84 @@ bool isOnStack(const std::vector<int>& stack, int index) {
     return std::find(stack.begin(), stack.end(), index) != stack.end();
 }
 
-// The whole number a text that myNumber keeps as written stands for ("10", not
-// "-1" or "X"); nothing when it is not one, so that it is evaluated at every pass.
+// The whole number a text that evaluateNumber keeps as written stands for ("10",
+// not "-1" or "X"); nothing when it is not one, so that it is evaluated at every
+// pass.
 std::optional<int> plainWholeNumber(std::string_view text) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
     return parseInteger(text);
 }
 
 // Drops n leading tokens and the blanks before what is left.
-std::string_view mySkipTokens(std::string_view text, int n) {
+std::string_view skipTokens(std::string_view text, int n) {
     for (int i = 0; i < n; ++i) takeToken(text);
-    return myTrimLeft(text);
+    return trimLeft(text);
 }
 
 }  // namespace
 
 std::string_view Interpreter::ifCondition(std::string_view rest) {
-    std::string_view condition = myTrim(rest);
+    std::string_view condition = trim(rest);
     std::string_view last = lastChar(condition);
     if (last == kThenChinese) {
         condition.remove_suffix(last.size());
     } else if (last == "n" || last == "N") {
         // "then" in any case: its last four characters go, whatever they are.
-        condition = myCopy(condition, 1, myLength(condition) - 4);
+        condition = copyChars(condition, 1, charCount(condition) - 4);
     }
     return condition;
 }
 
-bool Interpreter::myRunIf(std::string_view rest) {
+bool Interpreter::ifConditionHolds(std::string_view rest) {
     LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
     if (!info.conditionKnown) {
         info.condition = ifCondition(rest);
         info.conditionKnown = true;
     }
-    return myCondition(info.condition, eval_) != -1;
+    return evaluateCondition(info.condition, eval_) != -1;
 }
 
-void Interpreter::myRunIfLine(std::string_view rest) {
+// 如果 / If
+void Interpreter::runIf(std::string_view rest) {
     // False: skip to the else at this level, or past the end of the if.
-    if (!myRunIf(rest)) skipBlock(Scan::IfSkip);
+    if (!ifConditionHolds(rest)) skipBlock(Scan::IfSkip);
 }
 
-// The then-part has run: pass over the else-part to the end of the if.
-void Interpreter::myRunElse() {
+// 要不然 / Else: the then-part has run, so pass over the else-part to the end of the if.
+void Interpreter::runElse(std::string_view) {
     skipBlock(Scan::ElseSkip);
 }
 
-void Interpreter::myRunCase(std::string_view rest) {
+// 結束如果 / EndIf: only the block scans look for it.
+void Interpreter::runEndIf(std::string_view) {}
+
+// 選擇 / Select: its cases decide; the line itself does nothing.
+void Interpreter::runSelect(std::string_view) {}
+
+// 條件 / Case
+void Interpreter::runCase(std::string_view rest) {
     // False: the next case of this select, or its end, runs next.
-    if (myCondition(rest, eval_) == -1) skipBlock(Scan::CaseSkip);
+    if (evaluateCondition(rest, eval_) == -1) skipBlock(Scan::CaseSkip);
 }
 
-void Interpreter::myRunWhile(std::string_view rest) {
+// 結束選擇 / EndCase: only the block scans look for it.
+void Interpreter::runEndSelect(std::string_view) {}
+
+// 當 / While
+void Interpreter::runWhile(std::string_view rest) {
     if (!isOnStack(whileStack_, lineIndex_)) whileStack_.push_back(lineIndex_);
-    if (myCondition(rest, eval_) != -1) return;
+    if (evaluateCondition(rest, eval_) != -1) return;
     popLine(whileStack_);
     skipBlock(Scan::WhileSkip);
 }
 
-void Interpreter::myRunEndWhile() {
+// 結束當 / EndWhile
+void Interpreter::runEndWhile(std::string_view) {
     jumpTo(topOf(whileStack_) - 1);
 }
 
-void Interpreter::myRunForLine(std::string_view rest) {
+// 從 / For
+void Interpreter::runFor(std::string_view rest) {
     bool firstPass = false;
     if (!isOnStack(forStack_, lineIndex_)) {
         forStack_.push_back(lineIndex_);
@@ -114,9 +129,9 @@ void Interpreter::myRunForLine(std::string_view rest) {
         // pass, of what follows that word.
         std::string_view after = rest;
         takeToken(after);
-        more = myRunFor(forHead(after), true);
+        more = forPass(forHead(after), true);
     } else {
-        more = myRunFor(cached, firstPass);
+        more = forPass(cached, firstPass);
     }
     if (more) return;
     popLine(forStack_);
@@ -128,24 +143,24 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
     // their positions, not examined.
     ForHead head;
     head.name = takeToken(rest);
-    head.start = myGetToken(mySkipTokens(rest, 1));
-    rest = mySkipTokens(rest, 3);
-    head.end = myGetToken(rest);
-    rest = myTrimLeft(rest.substr(head.end.size()));
+    head.start = firstToken(skipTokens(rest, 1));
+    rest = skipTokens(rest, 3);
+    head.end = firstToken(rest);
+    rest = trimLeft(rest.substr(head.end.size()));
     head.hasStep = !rest.empty();
-    if (head.hasStep) head.step = mySkipTokens(rest, 1);
+    if (head.hasStep) head.step = skipTokens(rest, 1);
     head.endConstant = plainWholeNumber(head.end);
     if (head.hasStep) head.stepConstant = plainWholeNumber(head.step);
     return head;
 }
 
-bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
+bool Interpreter::forPass(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
-    if (firstPass) vars.set(head.name, eval_.myNumber(head.start), &head.place);
+    if (firstPass) vars.set(head.name, eval_.evaluateNumber(head.start), &head.place);
     std::string value = vars.get(head.name, &head.place);
     // A bound written as a plain whole number is known from the line alone.
-    std::string end = head.endConstant ? std::string() : eval_.myNumber(head.end);
-    int step = !head.hasStep ? 1 : head.stepConstant ? *head.stepConstant : toInteger(eval_.myNumber(head.step));
+    std::string end = head.endConstant ? std::string() : eval_.evaluateNumber(head.end);
+    int step = !head.hasStep ? 1 : head.stepConstant ? *head.stepConstant : toInteger(eval_.evaluateNumber(head.step));
     int current = toInteger(value);
     if (!firstPass) {
         // Whole numbers of 32 bits that wrap around, as the language has always counted.
@@ -160,25 +175,27 @@ bool Interpreter::myRunFor(const ForHead& head, bool firstPass) {
     return true;
 }
 
-void Interpreter::myRunNext() {
+// 下一個 / Next
+void Interpreter::runNext(std::string_view) {
     jumpTo(topOf(forStack_) - 1);
 }
 
 int Interpreter::findSubroutine(std::string_view name) {
-    std::string_view wanted = myTrimRight(name);
+    std::string_view wanted = trimRight(name);
     for (int i = 0; i < lineCount_; ++i) {
         const LineInfo& info = lineInfo(i);
         std::string_view line = lines_[static_cast<size_t>(i)];
         std::string_view word = line.substr(info.wordStart, info.wordLength);
         if (occursIn(word, kw_.subHeader) &&
-            myTrimRight(myTrimLeft(line.substr(info.wordStart + info.wordLength))) == wanted)
+            trimRight(trimLeft(line.substr(info.wordStart + info.wordLength))) == wanted)
             return i;
     }
     return -1;
 }
 
-void Interpreter::myRunCall(std::string_view rest) {
-    std::string_view name = myTrimLeft(rest);
+// 執行 / Run, and the 執行副程式 of the editor's snippet
+void Interpreter::runCall(std::string_view rest) {
+    std::string_view name = trimLeft(rest);
     // The first header of that name, found once per call line.
     int& target = lineInfo_[static_cast<size_t>(lineIndex_)].callTarget;
     if (target == LineInfo::kUnknown) target = findSubroutine(name);
@@ -191,7 +208,8 @@ void Interpreter::myRunCall(std::string_view rest) {
     host_.showMessage(m.subNotFoundOpen + std::string(name) + m.subNotFoundClose);
 }
 
-void Interpreter::myRunReturn() {
+// 結束副程式 / EndSub
+void Interpreter::runEndSub(std::string_view) {
     if (returnStack_.empty()) {
         host_.showMessage(messages().cannotReturn);
         return;
@@ -199,6 +217,11 @@ void Interpreter::myRunReturn() {
     int index = returnStack_.back();
     returnStack_.pop_back();
     jumpTo(index);
+}
+
+// 結束程式 / Quit
+void Interpreter::runQuit(std::string_view) {
+    running_ = false;
 }
 
 }  // namespace tolvik

@@ -1,5 +1,5 @@
-// The statements that talk to the learner or the system (input, show, open an
-// address, start a program) and the assignment.
+// The statements that talk to the learner or the system (input, show, pause, beep,
+// open an address, start a program), the comment and the assignment.
 #include "interpreter/host.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/messages.h"
@@ -13,14 +13,18 @@ constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
 
 // The text between the first and the last character: quotes taken off.
 std::string_view unquote(std::string_view text) {
-    return myCopy(text, 2, myLength(text) - 2);
+    return copyChars(text, 2, charCount(text) - 2);
 }
 
 }  // namespace
 
-void Interpreter::myRunInput(std::string_view rest) {
+// 備註 / Rem
+void Interpreter::runComment(std::string_view) {}
+
+// 輸入 / Input
+void Interpreter::runInput(std::string_view rest) {
     const Messages& m = messages();
-    rest = myTrimRight(rest);
+    rest = trimRight(rest);
     // A quoted prompt, or the default one from the first name, holds for all the
     // names that follow it in the statement.
     std::string prompt;
@@ -38,30 +42,45 @@ void Interpreter::myRunInput(std::string_view rest) {
     }
 }
 
-void Interpreter::myRunShow(std::string_view rest) {
+// 顯示 / Show
+void Interpreter::runShow(std::string_view rest) {
     // Nothing after the word shows an empty box (not the "0" of an empty expression).
-    if (myTrim(rest).empty()) {
+    if (trim(rest).empty()) {
         host_.showMessage(std::string());
         return;
     }
-    host_.showMessage(eval_.myEval(rest));
+    host_.showMessage(eval_.evaluate(rest));
 }
 
-void Interpreter::myRunInternet(std::string_view rest) {
-    std::string_view argument = myTrim(rest);
+// 暫停 / Pause
+void Interpreter::runPause(std::string_view) {
+    host_.pause();
+}
+
+// 嗶一聲 / Beep
+void Interpreter::runBeep(std::string_view) {
+    host_.beep();
+}
+
+// 上網 / Internet
+void Interpreter::runInternet(std::string_view rest) {
+    std::string_view argument = trim(rest);
     if (argument.find('"') != std::string_view::npos)
         host_.openAddress(std::string(unquote(argument)));
     else
         host_.openAddress(process_.variables.get(argument));
 }
 
-void Interpreter::myRunSoft(std::string_view rest) {
-    host_.startProgram(std::string(unquote(myTrim(rest))));
+// 執行軟體 / RunSoft
+void Interpreter::runSoftware(std::string_view rest) {
+    host_.startProgram(std::string(unquote(trim(rest))));
 }
 
-void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
-    std::string_view name = myGetToken(word);
-    rest = myTrimLeft(rest);
+// A line whose first word no list holds: "name = expression", or a function
+// written as a statement.
+void Interpreter::runAssignment(std::string_view rest) {
+    std::string_view name = firstToken(currentWord());
+    rest = trimLeft(rest);
     if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
         rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
         eval_.assign(name, rest, &lineInfo_[static_cast<size_t>(lineIndex_)].target);
@@ -69,11 +88,11 @@ void Interpreter::myRunPutVar(std::string_view word, std::string_view rest) {
         // A function written as a statement: evaluated for its side effect, the
         // name joined directly to the rest.
         if (name.data() + name.size() == rest.data()) {
-            eval_.myEval({name.data(), name.size() + rest.size()});
+            eval_.evaluate({name.data(), name.size() + rest.size()});
         } else {
             std::string call(name);
             call.append(rest);
-            eval_.myEval(call);
+            eval_.evaluate(call);
         }
     }
 }

@@ -1,7 +1,8 @@
-// The statements that draw on the surface, write text, show pictures and play
-// media. Each reads its arguments from the shared slots and sets the canvas state
-// in the order the language has always set it, so that a bad argument leaves the
-// state changed up to that point.
+// The statements of the screen: drawing, text, pictures and media, keeping and
+// bringing back the picture, refreshing and the mouse read-out. Each reads its
+// arguments from the shared slots and sets the canvas state in the order the
+// language has always set it, so that a bad argument leaves the state changed up
+// to that point.
 #include "interpreter/colors.h"
 #include "interpreter/host.h"
 #include "interpreter/interpreter.h"
@@ -21,29 +22,33 @@ Box readBox(const ArgumentArray& args) {
     return {toInteger(args[0]), toInteger(args[1]), toInteger(args[2]), toInteger(args[3])};
 }
 
-// A negative width leaves the pen as it was.
-void setWidth(Screen& screen, int width) {
+// The pen of 畫線, 畫圓 and 畫方: the colour of one slot and the width of another,
+// 1 when that slot is empty; a negative width leaves the pen as it was.
+void setPen(Screen& screen, ArgumentArray& args, size_t colorSlot, size_t widthSlot, Evaluator& eval) {
+    if (args[widthSlot].empty()) args.set(widthSlot, "1");
+    screen.setPenColor(colorValue(args[colorSlot], eval));
+    int width = toInteger(args[widthSlot]);
     if (width >= 0) screen.setPenWidth(width);
 }
 
 }  // namespace
 
-void Interpreter::myRunBackGround(std::string_view rest) {
+// 背景顏色 / BackGround
+void Interpreter::runBackground(std::string_view rest) {
     Screen& screen = host_.screen();
-    eval_.mySplitArgs(myTrim(rest));
-    unsigned color = myColor(process_.args[0], eval_);
+    eval_.splitArguments(trim(rest));
+    unsigned color = colorValue(process_.args[0], eval_);
     screen.setPenColor(color);
     screen.setBrushColor(color);
     screen.rectangle(0, 0, screen.width(), screen.height());
 }
 
-void Interpreter::myRunLine(std::string_view rest) {
+// 畫線 / Line
+void Interpreter::runLine(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    if (args[5].empty()) args.set(5, "1");
-    screen.setPenColor(myColor(args[4], eval_));
-    setWidth(screen, toInteger(args[5]));
+    eval_.splitArguments(rest);
+    setPen(screen, args, 4, 5, eval_);
     Box b = readBox(args);
     screen.line(b.x1, b.y1, b.x2, b.y2);
 }
@@ -53,11 +58,9 @@ void Interpreter::myRunLine(std::string_view rest) {
 void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    if (args[6].empty()) args.set(6, "1");
-    screen.setPenColor(myColor(args[4], eval_));
-    setWidth(screen, toInteger(args[6]));
-    screen.setBrushColor(myColor(args[5], eval_));
+    eval_.splitArguments(rest);
+    setPen(screen, args, 4, 6, eval_);
+    screen.setBrushColor(colorValue(args[5], eval_));
     Box b = readBox(args);
     if (ellipse)
         screen.ellipse(b.x1, b.y1, b.x2, b.y2);
@@ -65,33 +68,37 @@ void Interpreter::drawFigure(std::string_view rest, bool ellipse) {
         screen.rectangle(b.x1, b.y1, b.x2, b.y2);
 }
 
-void Interpreter::myRunCircle(std::string_view rest) {
+// 畫圓 / Circle
+void Interpreter::runCircle(std::string_view rest) {
     drawFigure(rest, true);
 }
 
-void Interpreter::myRunRect(std::string_view rest) {
+// 畫方 / Rect
+void Interpreter::runRect(std::string_view rest) {
     drawFigure(rest, false);
 }
 
-void Interpreter::myRunPaint(std::string_view rest) {
+// 填色 / Paint
+void Interpreter::runPaint(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(rest);
-    screen.setBrushColor(myColor(args[2], eval_));
+    eval_.splitArguments(rest);
+    screen.setBrushColor(colorValue(args[2], eval_));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
     screen.floodFill(x, y);
 }
 
-void Interpreter::myRunSetFont(std::string_view rest) {
+// 設定字型 / SetFont
+void Interpreter::runSetFont(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     for (size_t slot = 3; slot <= 6; ++slot) args.clearSlot(slot);
-    eval_.mySplitArgs(myTrimLeft(rest));
+    eval_.splitArguments(trimLeft(rest));
     FontSpec font;
     font.name = args[0];
     font.points = toInteger(args[1]);
-    font.color = myColor(args[2], eval_);
+    font.color = colorValue(args[2], eval_);
     // Each style word counts only in its own place.
     if (args[3] == kw_.bold) font.style |= static_cast<unsigned>(FontStyle::Bold);
     if (args[4] == kw_.italic) font.style |= static_cast<unsigned>(FontStyle::Italic);
@@ -100,22 +107,24 @@ void Interpreter::myRunSetFont(std::string_view rest) {
     screen.setFont(font);
 }
 
-void Interpreter::myRunTextOut(std::string_view rest) {
+// 螢幕輸出 / TextOut
+void Interpreter::runTextOut(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
-    eval_.mySplitArgs(myTrimLeft(rest));
+    eval_.splitArguments(trimLeft(rest));
     int x = toInteger(args[0]);
     int y = toInteger(args[1]);
     screen.textOut(x, y, args[2]);
 }
 
-void Interpreter::myRunPicture(std::string_view rest) {
+// 顯示圖形 / ShowPic
+void Interpreter::runShowPicture(std::string_view rest) {
     Screen& screen = host_.screen();
     ArgumentArray& args = process_.args;
     args.clearSlot(3);
-    eval_.mySplitArgs(myTrim(rest));
+    eval_.splitArguments(trim(rest));
     // The kind comes from the last three characters, case and all.
-    std::string_view ending = myCopy(args[2], myLength(args[2]) - 2, 3);
+    std::string_view ending = copyChars(args[2], charCount(args[2]) - 2, 3);
     PictureKind kind;
     if (ending == "bmp" || ending == "BMP")
         kind = PictureKind::Bitmap;
@@ -139,11 +148,32 @@ void Interpreter::myRunPicture(std::string_view rest) {
     screen.placePicture(x, y);
 }
 
-void Interpreter::myRunMedia(std::string_view rest) {
+// 播放媒體 / PlayMedia
+void Interpreter::runPlayMedia(std::string_view rest) {
     // The quoted name is taken as written: its first and last characters go.
-    std::string_view name = myTrim(rest);
-    std::string unquoted = myDelete(myDelete(name, 1, 1), myLength(name) - 1, 1);
+    std::string_view name = trim(rest);
+    std::string unquoted = deleteChars(deleteChars(name, 1, 1), charCount(name) - 1, 1);
     host_.playMedia(inWorkingFolder(unquoted, workingFolder_));
+}
+
+// 更新畫面 / Refresh
+void Interpreter::runRefresh(std::string_view) {
+    host_.refreshScreen();
+}
+
+// 顯示滑鼠座標 / ShowMousePos
+void Interpreter::runShowMousePos(std::string_view) {
+    host_.showMouseCoordinates();
+}
+
+// 儲存畫面 / SaveBG
+void Interpreter::runSaveScreen(std::string_view) {
+    host_.screen().saveScreen();
+}
+
+// 載入畫面 / LoadBG
+void Interpreter::runLoadScreen(std::string_view) {
+    host_.screen().loadScreen();
 }
 
 }  // namespace tolvik

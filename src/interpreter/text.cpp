@@ -42,13 +42,13 @@ size_t offsetOfChar(std::string_view text, int pos) {
 
 }  // namespace
 
-int myLength(std::string_view text) {
+int charCount(std::string_view text) {
     int n = 0;
     for (size_t at = 0; at < text.size(); at += charBytes(text, at)) ++n;
     return n;
 }
 
-std::string_view myCopy(std::string_view text, int start, int count) {
+std::string_view copyChars(std::string_view text, int start, int count) {
     if (count <= 0) return {};
     long long last = static_cast<long long>(start) + count - 1;
     if (start < 1) start = 1;
@@ -59,8 +59,8 @@ std::string_view myCopy(std::string_view text, int start, int count) {
     return text.substr(from, to - from);
 }
 
-std::string myDelete(std::string_view text, int start, int count) {
-    std::string_view cut = myCopy(text, start, count);
+std::string deleteChars(std::string_view text, int start, int count) {
+    std::string_view cut = copyChars(text, start, count);
     if (cut.empty()) return std::string(text);
     size_t from = static_cast<size_t>(cut.data() - text.data());
     std::string result(text.substr(0, from));
@@ -68,14 +68,14 @@ std::string myDelete(std::string_view text, int start, int count) {
     return result;
 }
 
-int myPos(std::string_view sub, std::string_view text) {
+int charPosition(std::string_view sub, std::string_view text) {
     if (sub.empty() || text.empty()) return 0;
     size_t found = text.find(sub);
     if (found == std::string_view::npos) return 0;
-    return 1 + myLength(text.substr(0, found));
+    return 1 + charCount(text.substr(0, found));
 }
 
-std::string_view myTrimLeft(std::string_view text) {
+std::string_view trimLeft(std::string_view text) {
     while (!text.empty()) {
         size_t n = charBytes(text, 0);
         if (!isBlank(text.substr(0, n))) break;
@@ -93,7 +93,7 @@ std::string_view lastChar(std::string_view text) {
     return text.substr(last);
 }
 
-std::string_view myTrimRight(std::string_view text) {
+std::string_view trimRight(std::string_view text) {
     // A text that does not end in the byte of a blank has none to trim; otherwise
     // only a walk from the front tells whether a final 0x20 or 0x40 is a character.
     if (text.empty() || (text.back() != ' ' && text.back() != kFullWidthBlank[1])) return text;
@@ -106,7 +106,7 @@ std::string_view myTrimRight(std::string_view text) {
     return text.substr(0, keep);
 }
 
-std::string_view myGetToken(std::string_view text) {
+std::string_view firstToken(std::string_view text) {
     if (text.empty()) return {};
     std::string_view first = text.substr(0, charBytes(text, 0));
     if (kOperators.holds(first)) return first;
@@ -141,10 +141,6 @@ std::string_view myGetToken(std::string_view text) {
     return text.substr(0, at);
 }
 
-std::string_view dropFrontChars(std::string_view text, int count) {
-    return count <= 0 ? text : text.substr(offsetOfChar(text, count + 1));
-}
-
 bool matchesWithBlank(std::string_view word, std::string_view list) {
     // Searching for word + " " without building it: a hit must be followed by a blank.
     for (size_t from = list.find(word); from != std::string_view::npos; from = list.find(word, from + 1)) {
@@ -155,8 +151,8 @@ bool matchesWithBlank(std::string_view word, std::string_view list) {
 }
 
 std::string_view takeToken(std::string_view& text) {
-    text = myTrimLeft(text);
-    std::string_view token = myGetToken(text);
+    text = trimLeft(text);
+    std::string_view token = firstToken(text);
     text.remove_prefix(token.size());
     return token;
 }

@@ -18,33 +18,29 @@ inline size_t charBytes(std::string_view text, size_t at) {
 }
 
 // Number of characters.
-int myLength(std::string_view text);
+int charCount(std::string_view text);
 
 // The characters at positions start .. start+count-1 (a slice of `text`).
-std::string_view myCopy(std::string_view text, int start, int count);
+std::string_view copyChars(std::string_view text, int start, int count);
 
 // The text without the characters at positions start .. start+count-1.
-std::string myDelete(std::string_view text, int start, int count);
+std::string deleteChars(std::string_view text, int start, int count);
 
 // Character position of the first byte-wise occurrence of `sub`, 0 when none. An
 // occurrence may begin on the second byte of a character; it is then reported at
 // the position just after that character.
-int myPos(std::string_view sub, std::string_view text);
+int charPosition(std::string_view sub, std::string_view text);
 
 // Without leading (trailing) half-width " " and full-width "　" blanks.
-std::string_view myTrimLeft(std::string_view text);
-std::string_view myTrimRight(std::string_view text);
-inline std::string_view myTrim(std::string_view text) {
-    return myTrimLeft(myTrimRight(text));
+std::string_view trimLeft(std::string_view text);
+std::string_view trimRight(std::string_view text);
+inline std::string_view trim(std::string_view text) {
+    return trimLeft(trimRight(text));
 }
 
 // The first token of `text`: an operator character, a parenthesised group, a quoted
 // text, or a word up to the next delimiter. Always a prefix of `text`.
-std::string_view myGetToken(std::string_view text);
-
-// The text after its first `count` characters: what myDelete(text, 1, count) gives,
-// without copying. Removing a token is dropFront(text, token.size()) on bytes.
-std::string_view dropFrontChars(std::string_view text, int count);
+std::string_view firstToken(std::string_view text);
 
 // The last character, or the empty text.
 std::string_view lastChar(std::string_view text);
@@ -52,7 +48,7 @@ std::string_view lastChar(std::string_view text);
 // The keyword-list match: `word` followed by one blank occurs in `list`.
 bool matchesWithBlank(std::string_view word, std::string_view list);
 
-// Byte-wise substring test with no blank appended (myPos(word, list) > 0).
+// Byte-wise substring test with no blank appended (charPosition(word, list) > 0).
 inline bool occursIn(std::string_view word, std::string_view list) {
     return !word.empty() && list.find(word) != std::string_view::npos;
 }

@@ -81,11 +81,12 @@ def quoted_lists(text):
 
 def language_words(tree):
     """(statement lists, other word lists, function lists), each list its spellings."""
-    keywords = open(os.path.join(tree, "src/interpreter/keywords.cpp"), encoding="utf-8").read()
-    start = keywords.index("kStatementLists")
-    statements = quoted_lists(keywords[start:keywords.index("};", start)])
-    others = [re.search(r"k\.%s = utf8ToBig5\(\"([^\"]*)\"\)" % name, keywords).group(1)
-              for name in ("subHeader", "orWords", "andWords")]
+    core = os.path.join(tree, "src", "interpreter")
+    table = open(os.path.join(core, "statements.h"), encoding="utf-8").read()
+    # The lines of TOLVIK_STATEMENTS; the assignment has no list.
+    statements = [l for l in re.findall(r'X\(\w+, "([^"]*)", \w+\)', table) if l]
+    keywords = open(os.path.join(core, "keywords.h"), encoding="utf-8").read()
+    others = [re.search(r'%s = "([^"]*)"' % name, keywords).group(1) for name in ("kSubHeader", "kOr", "kAnd")]
     functions_cpp = open(os.path.join(tree, "src/interpreter/functions.cpp"), encoding="utf-8").read()
     start = functions_cpp.index("kLists[kFunctionCount]")
     functions = quoted_lists(functions_cpp[start:functions_cpp.index("};", start)])

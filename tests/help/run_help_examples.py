@@ -4,9 +4,10 @@
     run_help_examples.py SOURCE_DIR
         checks the pages in SOURCE_DIR/help: they exist, are UTF-8 HTML in
         Traditional Chinese, each has a <nav> bar that links to all four, every
-        link inside them leads somewhere, and Command.htm names every statement word and colour word,
-        Function.htm every function name, as the interpreter's own tables in
-        SOURCE_DIR/src/interpreter list them (each spelling in a <code> element)
+        link inside them leads somewhere, and Function.htm names every function
+        name as the interpreter's function table in SOURCE_DIR/src/interpreter
+        lists it (each spelling in a <code> element); the statement and colour
+        words of Command.htm are checked by help_index_tests
 
     run_help_examples.py SOURCE_DIR --runner TOLVIK_RUN [PAGE.htm ...]
         runs the examples of the pages (all four when none is named)
@@ -213,13 +214,8 @@ def spellings(lists):
 
 def interpreter_words(source_dir):
     core = os.path.join(source_dir, "src", "interpreter")
-    statements = literals(os.path.join(core, "keywords.cpp"), "Keywords buildKeywords()", "return k;")
-    colours = literals(os.path.join(core, "colors.cpp"), "kSources[kColorCount]", "};")
     functions = literals(os.path.join(core, "functions.cpp"), "kLists[kFunctionCount]", "};")
-    return {
-        "Command.htm": [("statement word", statements, 45), ("colour word", colours, 16)],
-        "Function.htm": [("function name", functions, 29)],
-    }
+    return {"Function.htm": [("function name", functions, 29)]}
 
 
 # --- The checks of the pages.

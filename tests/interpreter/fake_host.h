@@ -1,5 +1,6 @@
 // A host for the interpreter's unit tests: records every request as a line of text
-// (UTF-8) and answers dialogs from scripted queues.
+// (UTF-8), in the transcript's form where the transcript has one, and answers
+// dialogs from scripted queues.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 
 #include "encoding/big5.h"
 #include "interpreter/host.h"
+#include "interpreter/transcript.h"
 
 namespace tolvik::testing {
 
@@ -72,49 +74,43 @@ public:
     int serveCalls = 0;
     bool stopAsked = false;
 
-    static std::string u(const std::string& big5) { return big5ToUtf8(big5); }
     void log(const std::string& utf8) { events.push_back(utf8); }
 
-    void showMessage(const std::string& text) override { log("show: " + u(text)); }
+    // The requests of the transcript, in its own lines.
+    void showMessage(const std::string& text) override { log(transcript::show(text)); }
     InputAnswer inputBox(const std::string& caption, const std::string& prompt) override {
-        InputAnswer a;
-        if (!inputs.empty()) a = inputs.front(), inputs.pop_front();
-        log("input: " + u(caption) + " | " + u(prompt) + " -> " + (a.accepted ? u(a.text) : "<cancel>"));
+        InputAnswer a = next(inputs, {});
+        log(transcript::input(caption, prompt, a));
         return a;
     }
     bool askYesNo(const std::string& q) override {
-        bool y = false;
-        if (!yesNo.empty()) y = yesNo.front(), yesNo.pop_front();
-        log("ask: " + u(q) + (y ? " -> yes" : " -> no"));
+        bool y = next(yesNo, false);
+        log(transcript::ask(q, y));
         return y;
     }
     std::string choose(const std::string& q, const std::vector<std::string>& list,
                        const std::string& initial) override {
-        std::string line = "choose: " + u(q);
-        for (const auto& c : list) line += " | " + u(c);
-        std::string answer = initial;
-        if (!choices.empty()) answer = choices.front(), choices.pop_front();
-        log(line + " -> " + u(answer));
+        std::string answer = next(choices, initial);
+        log(transcript::choose(q, list, answer));
         return answer;
     }
     std::string waitKey(int timeoutMs) override {
-        std::string k = utf8ToBig5("沒有");
-        if (!keys.empty()) k = keys.front(), keys.pop_front();
-        log("key: " + std::to_string(timeoutMs) + " -> " + u(k));
+        std::string k = next(keys, utf8ToBig5("沒有"));
+        log(transcript::key(timeoutMs, k));
         return k;
     }
-    void pause() override { log("pause"); }
+    void pause() override { log(transcript::pause()); }
     Point pickPoint() override {
-        Point p;
-        if (!points.empty()) p = points.front(), points.pop_front();
-        log("mouse: -> " + std::to_string(p.x) + "," + std::to_string(p.y));
+        Point p = next(points, {});
+        log(transcript::mouse(p));
         return p;
     }
-    void beep() override { log("beep"); }
-    void openAddress(const std::string& a) override { log("open: " + u(a)); }
-    void startProgram(const std::string& c) override { log("exec: " + u(c)); }
+    void beep() override { log(transcript::beep()); }
+    void openAddress(const std::string& a) override { log(transcript::open(a)); }
+    void startProgram(const std::string& c) override { log(transcript::exec(c)); }
+    void playMedia(const std::string& path) override { log(transcript::media(path)); }
 
-    void playMedia(const std::string& path) override { log("media: " + u(path)); }
+    // The window's requests, which the transcript leaves out.
     Screen& screen() override { return screen_; }
     void refreshScreen() override { log("refresh"); }
     void showMouseCoordinates() override { log("show mouse coordinates"); }
@@ -122,6 +118,15 @@ public:
     bool stopRequested() const override { return stopAsked; }
 
 private:
+    // The next scripted answer, or `otherwise` when none is left.
+    template <class T>
+    static T next(std::deque<T>& queue, T otherwise) {
+        if (queue.empty()) return otherwise;
+        T answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+
     LoggingScreen screen_{events, 640, 480};
 };
 

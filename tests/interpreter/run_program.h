@@ -6,6 +6,7 @@
 
 #include "fake_host.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/transcript.h"
 
 namespace tolvik::testing {
 
@@ -20,7 +21,7 @@ struct ProgramRun {
         Interpreter interpreter(process, host);
         host.events.clear();
         result = interpreter.run(splitProgramLines(utf8ToBig5(program)), "/work/", options);
-        if (result.end == RunEnd::Fault) host.events.push_back("fault: " + big5ToUtf8(result.faultMessage));
+        if (result.end == RunEnd::Fault) host.events.push_back(transcript::fault(result.faultMessage));
         return host.events;
     }
 

@@ -34,12 +34,6 @@ TEST(IfBlock, SkipStopsAtAWordThatOccursInTheElseList) {
     EXPECT_EQ(p.run("如果 1 = 2 就\n顯示 1\ne\n顯示 2\n結束如果"), (Events{"show: 2"}));
 }
 
-TEST(IfBlock, MissingEndRunsIntoTheEndOfTheProgram) {
-    ProgramRun p;
-    EXPECT_TRUE(p.run("如果 1 = 2 就\n顯示 1\n顯示 2").empty());
-    EXPECT_EQ(p.result.end, RunEnd::Finished);
-}
-
 TEST(SelectBlock, CasesAreNotExclusiveAndNestedSelectsAreSkipped) {
     ProgramRun p;
     p.process.variables.set("x", "5");

@@ -3,32 +3,18 @@
 
 #include <string>
 
-#include "encoding/big5.h"
-#include "fake_host.h"
+#include "evaluator_testing.h"
 #include "interpreter/colors.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
-#include "interpreter/variables.h"
 
 namespace tolvik {
 namespace {
 
-class ColorsTest : public ::testing::Test {
+class ColorsTest : public ::testing::Test, public testing::TestEvaluator {
 protected:
-    unsigned color(const std::string& utf8) { return myColor(utf8ToBig5(utf8), eval); }
+    unsigned color(const std::string& utf8) { return colorValue(utf8ToBig5(utf8), eval); }
     std::string faultOf(const std::string& utf8) {
-        try {
-            color(utf8);
-        } catch (const RunFault& f) {
-            return f.what();
-        }
-        return "<no fault>";
+        return testing::faultOf([&] { color(utf8); });
     }
-
-    testing::FakeHost host;
-    VariableTable vars;
-    ArgumentArray args;
-    Evaluator eval{vars, args, host};
 };
 
 struct Case {
@@ -82,6 +68,18 @@ TEST_F(ColorsTest, OtherTextsAreEvaluated) {
     EXPECT_EQ(color("rEd"), 0u);
     ASSERT_EQ(host.events.size(), 1u);
     EXPECT_EQ(host.events[0], "show: 你的程式發生了錯誤, 找不到變數 rEd");
+}
+
+TEST_F(ColorsTest, TheNamedColorsTableGivesEachNameItsValue) {
+    const auto& table = namedColors();
+    EXPECT_EQ(table.front().name, "黑色");
+    EXPECT_EQ(table.back().name, "白色");
+    for (const NamedColor& named : table) {
+        EXPECT_EQ(named.nameBig5, utf8ToBig5(named.name));
+        EXPECT_EQ(named.spellingsBig5, utf8ToBig5(named.spellings));
+        EXPECT_TRUE(named.spellings.starts_with(std::string(named.name) + " ")) << named.name;
+        EXPECT_EQ(color(std::string(named.name)), named.value) << named.name;
+    }
 }
 
 }  // namespace

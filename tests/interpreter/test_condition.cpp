@@ -1,25 +1,18 @@
 // Conditions: comparisons, text equality, connectors grouping to the right.
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
+#include "evaluator_testing.h"
 #include "interpreter/condition.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
-#include "interpreter/variables.h"
 
 namespace tolvik::testing {
 namespace {
 
-struct Cond {
-    VariableTable vars;
-    ArgumentArray args;
-    FakeHost host;
-    Evaluator eval{vars, args, host};
+struct Cond : TestEvaluator {
     Cond() {
         for (auto [n, v] : {std::pair{"A", "7"}, {"名字", "小明"}, {"X", "0"}, {"Y", "0"}, {"Z", "2"}, {"甲", "3"}})
-            vars.set(utf8ToBig5(n), utf8ToBig5(v));
+            set(n, v);
     }
-    int operator()(const char* text) { return myCondition(utf8ToBig5(text), eval); }
+    int operator()(const char* text) { return evaluateCondition(utf8ToBig5(text), eval); }
 };
 
 TEST(Condition, Comparisons) {
@@ -68,12 +61,7 @@ TEST(Condition, GroupBeforeAComparisonIsTheLeftOperand) {
 
 TEST(Condition, TextInANumericComparisonFaults) {
     Cond c;
-    try {
-        c("名字 <> \"小華\"");
-        FAIL() << "no fault";
-    } catch (const RunFault& f) {
-        EXPECT_EQ(big5ToUtf8(f.what()), "'小明' is not a valid floating point value");
-    }
+    EXPECT_EQ(faultOf([&] { c("名字 <> \"小華\""); }), "'小明' is not a valid floating point value");
 }
 
 }  // namespace

@@ -6,35 +6,14 @@
 #include <cstring>
 #include <random>
 
-#include "fake_host.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
+#include "evaluator_testing.h"
 #include "interpreter/numbers.h"
-#include "interpreter/variables.h"
 
 namespace tolvik::testing {
 namespace {
 
-struct Eval {
-    VariableTable vars;
-    ArgumentArray args;
-    FakeHost host;
-    Evaluator eval{vars, args, host};
-
-    void set(const char* name, const char* value) { vars.set(utf8ToBig5(name), utf8ToBig5(value)); }
-    std::string operator()(const char* utf8) { return big5ToUtf8(eval.myEval(utf8ToBig5(utf8))); }
-    std::string fault(const char* utf8) {
-        try {
-            eval.myEval(utf8ToBig5(utf8));
-        } catch (const RunFault& f) {
-            return big5ToUtf8(f.what());
-        }
-        return "no fault";
-    }
-};
-
 TEST(Expression, ArithmeticInSinglePrecision) {
-    Eval e;
+    TestEvaluator e;
     e.set("甲", "-5");
     e.set("七", "7");
     struct Case {
@@ -70,12 +49,12 @@ TEST(Expression, ArithmeticInSinglePrecision) {
         {"(七 + 1) * 2", "16"},
         {".5 + .", "0.5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(e(c.expr), c.value) << c.expr;
+    for (const Case& c : cases) EXPECT_EQ(e.value(c.expr), c.value) << c.expr;
     EXPECT_TRUE(e.host.events.empty());
 }
 
 TEST(Expression, ConcatenationModeDropsWhatCameBefore) {
-    Eval e;
+    TestEvaluator e;
     e.set("A", "7");
     e.set("名字", "小明");
     struct Case {
@@ -93,22 +72,22 @@ TEST(Expression, ConcatenationModeDropsWhatCameBefore) {
         {"\"x\" + 名字", "x小明"},
         {"(\"a\") + \"b\"", "ab"},
     };
-    for (const Case& c : cases) EXPECT_EQ(e(c.expr), c.value) << c.expr;
+    for (const Case& c : cases) EXPECT_EQ(e.value(c.expr), c.value) << c.expr;
 }
 
 TEST(Expression, UnknownVariableIsReportedAndCountsAsZero) {
-    Eval e;
-    EXPECT_EQ(e("X + 1"), "1");
-    EXPECT_EQ(e("2^3"), "3");  // two numbers with one operator: the last one counts
+    TestEvaluator e;
+    EXPECT_EQ(e.value("X + 1"), "1");
+    EXPECT_EQ(e.value("2^3"), "3");  // two numbers with one operator: the last one counts
     EXPECT_EQ(e.host.events,
               (Events{"show: 你的程式發生了錯誤, 找不到變數 X", "show: 你的程式發生了錯誤, 找不到變數 ^"}));
     e.host.events.clear();
-    EXPECT_EQ(e("\"a\" + X"), "a");  // no message inside a concatenation
+    EXPECT_EQ(e.value("\"a\" + X"), "a");  // no message inside a concatenation
     EXPECT_TRUE(e.host.events.empty());
 }
 
 TEST(Expression, Faults) {
-    Eval e;
+    TestEvaluator e;
     e.set("壞", "12abc");
     e.set("兩", "1 2");
     struct Case {
@@ -123,51 +102,51 @@ TEST(Expression, Faults) {
         {"1E30 * 1E30", "Floating point overflow"},
         {"1E39", "Floating point overflow"},
     };
-    for (const Case& c : cases) EXPECT_EQ(e.fault(c.expr), c.message) << c.expr;
+    for (const Case& c : cases) EXPECT_EQ(e.faultOf(c.expr), c.message) << c.expr;
 }
 
 TEST(Expression, MalformedArithmeticGivesAResult) {
-    Eval e;
+    TestEvaluator e;
     for (const char* expr : {"2 * -3", "2 - -3", "*3", "+", "= = =", "((((", ")", "\"unclosed", "(1"})
-        EXPECT_NO_THROW(e(expr)) << expr;
+        EXPECT_NO_THROW(e.value(expr)) << expr;
     std::string deep(10000, '(');
-    EXPECT_EQ(e.fault(deep.c_str()), "Expression nested too deeply");
+    EXPECT_EQ(e.faultOf(deep), "Expression nested too deeply");
     std::string longSum = "1";
     for (int i = 0; i < 10000; ++i) longSum += " + 1";
-    EXPECT_EQ(e(longSum.c_str()), "10001");
+    EXPECT_EQ(e.value(longSum), "10001");
 }
 
-TEST(Expression, MyNumberKeepsPlainNumbersAsWritten) {
-    Eval e;
+TEST(Expression, EvaluateNumberKeepsPlainNumbersAsWritten) {
+    TestEvaluator e;
     struct Case {
         const char* text;
         const char* value;
     };
     const Case cases[] = {{"007", "007"}, {"2.50", "2.50"},     {"12abc", "12abc"}, {"-5", "-5"},
                           {"3+4", "7"},   {"\"紅色\"", "紅色"}, {"  8", "8"}};
-    for (const Case& c : cases) EXPECT_EQ(big5ToUtf8(e.eval.myNumber(utf8ToBig5(c.text))), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(big5ToUtf8(e.eval.evaluateNumber(utf8ToBig5(c.text))), c.value) << c.text;
 }
 
-TEST(Expression, SplitArgsFillsSlotsAndKeepsTheRest) {
-    Eval e;
+TEST(Expression, SplitArgumentsFillsSlotsAndKeepsTheRest) {
+    TestEvaluator e;
     e.args.set(3, "old");
-    e.eval.mySplitArgs(utf8ToBig5("5, 10 ,\"紅色\""));
+    e.eval.splitArguments(utf8ToBig5("5, 10 ,\"紅色\""));
     EXPECT_EQ(e.args[0], "5");
     EXPECT_EQ(e.args[1], "10");
     EXPECT_EQ(big5ToUtf8(e.args[2]), "紅色");
     EXPECT_EQ(e.args[3], "old");
-    e.eval.mySplitArgs("1,,3");
+    e.eval.splitArguments("1,,3");
     EXPECT_EQ(e.args[1], "0");
-    e.eval.mySplitArgs("\"a,b\"");  // every comma splits, also inside quotes:
-    EXPECT_EQ(e.args[1], "0");      // b" is an unknown word
-    e.eval.mySplitArgs("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
+    e.eval.splitArguments("\"a,b\"");  // every comma splits, also inside quotes:
+    EXPECT_EQ(e.args[1], "0");         // b" is an unknown word
+    e.eval.splitArguments("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     EXPECT_EQ(e.args[13], "14");
 }
 
 TEST(Expression, SlotsHoldingNumbersReadAsTheirTexts) {
-    Eval e;
+    TestEvaluator e;
     e.set("大", "2147483648");
-    e.eval.mySplitArgs(utf8ToBig5("1 + 1, 大 + 0, 0.1 + 0, -5 + 0"));
+    e.eval.splitArguments(utf8ToBig5("1 + 1, 大 + 0, 0.1 + 0, -5 + 0"));
     EXPECT_EQ(e.args[0], "2");
     EXPECT_EQ(e.args.integerAt(0), 2);
     EXPECT_THROW(e.args.integerAt(1), RunFault);                                // "2147483648" is beyond 32 bits

@@ -6,13 +6,9 @@
 #include <set>
 #include <string>
 
-#include "encoding/big5.h"
-#include "fake_host.h"
-#include "interpreter/expression.h"
-#include "interpreter/fault.h"
+#include "evaluator_testing.h"
 #include "interpreter/functions.h"
 #include "interpreter/numbers.h"
-#include "interpreter/variables.h"
 
 namespace tolvik {
 namespace {
@@ -24,35 +20,20 @@ std::string u(const std::string& big5) {
     return big5ToUtf8(big5);
 }
 
-class FunctionsTest : public ::testing::Test {
+class FunctionsTest : public ::testing::Test, public testing::TestEvaluator {
 protected:
     FunctionsTest() {
-        eval.setFunctionCaller([this](auto name, auto group) { return functions.myFunction(name, group); });
+        eval.setFunctionCaller([this](auto name, auto group) { return functions.callAsText(name, group); });
     }
 
     // The function's own text, for name(group) written in UTF-8.
     std::string call(const std::string& name, const std::string& group) {
-        return u(functions.myFunction(b(name), b(group)));
-    }
-    // The value of an expression, as a program sees it.
-    std::string value(const std::string& expression) { return u(eval.myEval(b(expression))); }
-    // The message of the fault that evaluating the expression raises.
-    std::string faultOf(const std::string& expression) {
-        try {
-            eval.myEval(b(expression));
-        } catch (const RunFault& f) {
-            return u(f.what());
-        }
-        return "<no fault>";
+        return u(functions.callAsText(b(name), b(group)));
     }
     void fillSlots(const std::string& utf8) {
         for (size_t i = 0; i < args.size(); ++i) args.set(i, b(utf8) + std::to_string(i));
     }
 
-    testing::FakeHost host;
-    VariableTable vars;
-    ArgumentArray args;
-    Evaluator eval{vars, args, host};
     std::string folder = "C:\\work\\";
     Functions functions{eval, folder};
 };
@@ -215,8 +196,8 @@ TEST_F(FunctionsTest, InputAndYesNoGiveQuotedTexts) {
     EXPECT_EQ(call("詢問是否", "(\"再玩一次?\")"), "\"是\"");
     EXPECT_EQ(call("AskYN", "(\"q\")"), "\"否\"");
     const std::vector<std::string> expected = {"input: Tolvik輸入視窗 | 你叫什麼名字? -> 小明",
-                                               "input: Tolvik輸入視窗 | again -> <cancel>", "ask: 再玩一次? -> yes",
-                                               "ask: q -> no"};
+                                               "input: Tolvik輸入視窗 | again -> <cancel>", "ask: 再玩一次? -> 是",
+                                               "ask: q -> 否"};
     EXPECT_EQ(host.events, expected);
 }
 

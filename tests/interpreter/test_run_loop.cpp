@@ -7,10 +7,14 @@
 namespace tolvik::testing {
 namespace {
 
-TEST(RunLoop, EmptyProgramFinishesAtOnce) {
-    ProgramRun p;
-    EXPECT_TRUE(p.run("").empty());
-    EXPECT_EQ(p.result.end, RunEnd::Finished);
+TEST(RunLoop, EmptyProgramsAndSkipsPastTheLastLineFinish) {
+    // A skipped block without its end runs into the end of the program.
+    for (const char* program : {"", "如果 1 = 2 就\n顯示 1\n顯示 2", "當 1 = 2\n顯示 1", "從 i = 5 到 1\n顯示 i",
+                                "選擇\n條件 1 = 2\n顯示 1"}) {
+        ProgramRun p;
+        EXPECT_TRUE(p.run(program).empty()) << program;
+        EXPECT_EQ(p.result.end, RunEnd::Finished) << program;
+    }
 }
 
 TEST(RunLoop, CommentsAndBlankLinesAreSkipped) {

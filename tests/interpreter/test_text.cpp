@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "encoding/big5.h"
-#include "interpreter/keywords.h"
+#include "interpreter/statements.h"
 #include "interpreter/text.h"
 
 namespace tolvik {
@@ -13,10 +13,10 @@ std::string b(const char* utf8) {
 }
 
 TEST(Text, LengthCountsDoubleByteCharacters) {
-    EXPECT_EQ(myLength(""), 0);
-    EXPECT_EQ(myLength("\xA4"), 1);  // a lone lead byte
-    EXPECT_EQ(myLength(b("中c")), 2);
-    EXPECT_EQ(myLength(b("您好嗎?")), 4);
+    EXPECT_EQ(charCount(""), 0);
+    EXPECT_EQ(charCount("\xA4"), 1);  // a lone lead byte
+    EXPECT_EQ(charCount(b("中c")), 2);
+    EXPECT_EQ(charCount(b("您好嗎?")), 4);
 }
 
 TEST(Text, CopyAndDeleteClampTheirRange) {
@@ -31,27 +31,27 @@ TEST(Text, CopyAndDeleteClampTheirRange) {
         {"abc", 5, 1, "", "abc"}, {"", 1, 1, "", ""},       {"abc", -5, 100, "abc", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(myCopy(c.text, c.start, c.count), c.copy) << c.text << " " << c.start << " " << c.count;
-        EXPECT_EQ(myDelete(c.text, c.start, c.count), c.del) << c.text << " " << c.start << " " << c.count;
+        EXPECT_EQ(copyChars(c.text, c.start, c.count), c.copy) << c.text << " " << c.start << " " << c.count;
+        EXPECT_EQ(deleteChars(c.text, c.start, c.count), c.del) << c.text << " " << c.start << " " << c.count;
     }
-    EXPECT_EQ(myCopy(b("你要找張先生嗎?"), 4, 3), b("張先生"));
+    EXPECT_EQ(copyChars(b("你要找張先生嗎?"), 4, 3), b("張先生"));
 }
 
 TEST(Text, PosIsByteWiseButReportsCharacterPositions) {
-    EXPECT_EQ(myPos("", "abc"), 0);
-    EXPECT_EQ(myPos("c", "abc"), 3);
-    EXPECT_EQ(myPos("c", b("中c")), 2);
+    EXPECT_EQ(charPosition("", "abc"), 0);
+    EXPECT_EQ(charPosition("c", "abc"), 3);
+    EXPECT_EQ(charPosition("c", b("中c")), 2);
     // "q " begins on the second byte of 從 (B1 71): reported just after it.
-    EXPECT_EQ(myPos("q ", b("從 For for FOR ")), 2);
+    EXPECT_EQ(charPosition("q ", b("從 For for FOR ")), 2);
 }
 
 TEST(Text, TrimRemovesHalfAndFullWidthBlanksOnly) {
-    EXPECT_EQ(myTrimLeft(b("　 x")), "x");
-    EXPECT_EQ(myTrimLeft("\tx"), "\tx");
-    EXPECT_EQ(myTrimRight(b("x 　")), "x");
+    EXPECT_EQ(trimLeft(b("　 x")), "x");
+    EXPECT_EQ(trimLeft("\tx"), "\tx");
+    EXPECT_EQ(trimRight(b("x 　")), "x");
     // 0x40 after a lead byte is the second byte of a character, not part of "　".
     std::string tricky = "\xB3\xA1\x40";
-    EXPECT_EQ(myTrimRight(tricky), tricky);
+    EXPECT_EQ(trimRight(tricky), tricky);
 }
 
 TEST(Text, GetTokenKinds) {
@@ -63,23 +63,23 @@ TEST(Text, GetTokenKinds) {
         {"=5", "="}, {"//x", "/"},           {"(a+(b))*2", "(a+(b))"}, {"\"a b\" c", "\"a b\""}, {"abc def", "abc"},
         {"", ""},    {"(\"a)b\")", "(\"a)"}, {"(open", "(open"},       {"\"open", "\"open"},     {"x(1)", "x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(myGetToken(c.text), c.token) << c.text;
-    EXPECT_EQ(myGetToken(b("顯示(1)")), b("顯示"));
-    EXPECT_EQ(myGetToken(b("顯示\"hi\"")), b("顯示\"hi\""));
-    EXPECT_EQ(myGetToken(b("如果　x")), b("如果　x"));
-    EXPECT_EQ(myGetToken(b("＋1")), b("＋"));
+    for (const Case& c : cases) EXPECT_EQ(firstToken(c.text), c.token) << c.text;
+    EXPECT_EQ(firstToken(b("顯示(1)")), b("顯示"));
+    EXPECT_EQ(firstToken(b("顯示\"hi\"")), b("顯示\"hi\""));
+    EXPECT_EQ(firstToken(b("如果　x")), b("如果　x"));
+    EXPECT_EQ(firstToken(b("＋1")), b("＋"));
     // CF A1 is taken as an operator: its bytes occur inside "＋－".
-    EXPECT_EQ(myGetToken("\xCF\xA1xyz"), "\xCF\xA1");
+    EXPECT_EQ(firstToken("\xCF\xA1xyz"), "\xCF\xA1");
 }
 
 TEST(Text, KeywordMatchAppendsOneBlank) {
-    const Keywords& k = keywords();
-    const std::string& show = k.of(Statement::Show);
+    auto list = [](Statement s) { return statementEntry(s).keywordsBig5; };
+    const std::string show = list(Statement::Show);
     for (const char* w : {"Show", "show", "SHOW", "示"}) EXPECT_TRUE(matchesWithBlank(b(w), show)) << w;
     EXPECT_FALSE(matchesWithBlank("sHow", show));
-    EXPECT_TRUE(matchesWithBlank("/", k.of(Statement::Comment)));
-    EXPECT_TRUE(matchesWithBlank("q", k.of(Statement::For)));
-    EXPECT_TRUE(matchesWithBlank("", k.of(Statement::Comment)));
+    EXPECT_TRUE(matchesWithBlank("/", list(Statement::Comment)));
+    EXPECT_TRUE(matchesWithBlank("q", list(Statement::For)));
+    EXPECT_TRUE(matchesWithBlank("", list(Statement::Comment)));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The transcript's escaping and line forms.
 #include <gtest/gtest.h>
 
-#include "cli/transcript.h"
 #include "encoding/big5.h"
+#include "interpreter/transcript.h"
 
-namespace tolvik::cli {
+namespace tolvik {
 namespace {
 
 std::string b(const char* utf8) {
@@ -36,4 +36,4 @@ TEST(Transcript, LinesConvertFromBig5) {
 }
 
 }  // namespace
-}  // namespace tolvik::cli
+}  // namespace tolvik

@@ -1,5 +1,8 @@
-// The transcript: one tagged UTF-8 line per interaction of a run, made from the
-// interpreter's Big5 texts. Tests compare it line by line.
+// The transcript: one tagged UTF-8 line for each request a run makes of its host
+// (a message shown, an answer given, a program started...), made from the
+// interpreter's Big5 texts, and for the fault and the end of the run. The headless
+// runner writes it with --transcript and the unit tests' host records it; tests
+// compare it line by line.
 #pragma once
 
 #include <string>
@@ -8,7 +11,7 @@
 
 #include "interpreter/host.h"
 
-namespace tolvik::cli::transcript {
+namespace tolvik::transcript {
 
 // Keeps a text on one line: a backslash becomes "\\", a carriage return "\r" and
 // a line feed "\n".
@@ -29,4 +32,4 @@ std::string media(const std::string& path);
 std::string fault(const std::string& message);
 std::string end();
 
-}  // namespace tolvik::cli::transcript
+}  // namespace tolvik::transcript

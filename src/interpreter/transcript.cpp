@@ -1,9 +1,9 @@
 // Formatting of the transcript lines.
-#include "cli/transcript.h"
+#include "interpreter/transcript.h"
 
 #include "encoding/big5.h"
 
-namespace tolvik::cli::transcript {
+namespace tolvik::transcript {
 
 namespace {
 
@@ -64,20 +64,25 @@ std::string mouse(Point point) {
 std::string beep() {
     return "beep";
 }
+
 std::string open(const std::string& address) {
     return "open: " + text(address);
 }
+
 std::string exec(const std::string& commandLine) {
     return "exec: " + text(commandLine);
 }
+
 std::string media(const std::string& path) {
     return "media: " + text(path);
 }
+
 std::string fault(const std::string& message) {
     return "fault: " + text(message);
 }
+
 std::string end() {
     return "end";
 }
 
-}  // namespace tolvik::cli::transcript
+}  // namespace tolvik::transcript
