@@ -19,11 +19,15 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "editor/commands/snippet_menu.h"
 #include "editor/commands/snippets.h"
 #include "editor/dialogs/font_dialog.h"
 #include "editor_testing.h"
+#include "encoding/big5_qstring.h"
+#include "interpreter/colors.h"
+#include "interpreter/statements.h"
 #include "run_window_testing.h"
 
 using namespace tolvik;
@@ -333,6 +337,39 @@ private slots:
         QCOMPARE(e.edit()->textCursor().position(), inserted.size());  // the caret after the text
         QCOMPARE(e.window->statusBar()->currentMessage(), hint.isNull() ? kEarlierHint : hint);
         QCOMPARE(e.dialogs->inputBoxes, inputBoxes);
+        // A statement's snippet inserts a line that the interpreter reads as that statement.
+        const Snippet* snippet = findSnippet(path.last());
+        QVERIFY(snippet);
+        if (snippet->statement && !inserted.isEmpty())
+            QCOMPARE(readLine(toBig5(inserted.section(QLatin1Char('\n'), 0, 0))).statement, *snippet->statement);
+    }
+
+    // The snippet menu offers every statement of the language, read as the run loop
+    // reads it; only 備註 and the input statement have no snippet. The colour names
+    // menu lists the language's named colours.
+    void snippetsCoverTheLanguage() {
+        std::set<Statement> offered;
+        auto read = [&offered](const Snippet& snippet) {
+            if (snippet.statement) offered.insert(*snippet.statement);
+            if (snippet.kind == SnippetKind::Command) return;
+            const QString prefix = snippet.kind == SnippetKind::Variable ? QStringLiteral("變數1") : QString();
+            for (const QString& line : (prefix + QString::fromUtf8(snippet.text)).split(QLatin1Char('\n')))
+                if (!line.isEmpty()) offered.insert(readLine(toBig5(line)).statement);
+        };
+        for (const Snippet& snippet : topSnippets()) read(snippet);
+        for (const SnippetSubmenu& menu : statementMenus())
+            for (const Snippet& snippet : menu.snippets) read(snippet);
+        for (const StatementEntry& entry : statementTable()) {
+            const bool withoutSnippet = entry.kind == Statement::Comment || entry.kind == Statement::Input;
+            QVERIFY2(offered.count(entry.kind) != withoutSnippet, entry.keywords.data());
+        }
+
+        QStringList menuNames, languageNames;
+        for (const Snippet& snippet : colourMenu().snippets) menuNames << QString::fromUtf8(snippet.caption);
+        for (const NamedColor& colour : namedColors()) languageNames << QString::fromUtf8(colour.name);
+        menuNames.sort();
+        languageNames.sort();
+        QCOMPARE(menuNames, languageNames);
     }
 
     // One counter for every variable snippet, whatever function it is for; a

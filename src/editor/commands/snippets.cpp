@@ -7,77 +7,94 @@
 
 #include "editor/document/text_formats.h"
 #include "encoding/big5_qstring.h"
+#include "interpreter/colors.h"
 
 namespace tolvik::editor {
 
 namespace {
 
 using K = SnippetKind;
+using S = Statement;
 
 const Snippet kTop[] = {
     {"ppInput", "輸入(接收一個變數)", K::Command, nullptr,
      "格式:輸入+s提示訊息+變數名稱。範例:輸入  \"請輸入您的身高\"  身高"},
-    {"ppShow", "顯示(顯示一段訊息)", K::Fixed, "顯示 \"你好\"", "格式:顯示+s提示訊息。範例:顯示  \"你是一個大帥哥\" "},
+    {"ppShow", "顯示(顯示一段訊息)", K::Fixed, "顯示 \"你好\"", "格式:顯示+s提示訊息。範例:顯示  \"你是一個大帥哥\" ",
+     S::Show},
     {"ppIf", "如果...結束如果(進行判斷)", K::Fixed, "如果 \n\n結束如果",
-     "格式: 如果+條件+就 <換行> 敘述 ...<結束如果> "},
-    {"ppElse", "要不然", K::Fixed, "要不然 ", nullptr},
+     "格式: 如果+條件+就 <換行> 敘述 ...<結束如果> ", S::If},
+    {"ppElse", "要不然", K::Fixed, "要不然 ", nullptr, S::Else},
 };
 
-const Snippet kColours[] = {
-    {"N32", "白色", K::Fixed, "\"白色\"", nullptr},     {"N33", "黑色", K::Fixed, "\"黑色\"", nullptr},
-    {"N34", "紅色", K::Fixed, "\"紅色\"", nullptr},     {"N35", "黃色", K::Fixed, "\"黃色\"", nullptr},
-    {"N36", "藍色", K::Fixed, "\"藍色\"", nullptr},     {"N43", "深藍色", K::Fixed, "\"深藍色\"", nullptr},
-    {"N44", "淺藍色", K::Fixed, "\"淺藍色\"", nullptr}, {"N48", "天藍色", K::Fixed, "\"天藍色\"", nullptr},
-    {"N37", "綠色", K::Fixed, "\"綠色\"", nullptr},     {"N38", "紫色", K::Fixed, "\"紫色\"", nullptr},
-    {"N39", "粉紅色", K::Fixed, "\"粉紅色\"", nullptr}, {"N40", "銀色", K::Fixed, "\"銀色\"", nullptr},
-    {"N41", "咖啡色", K::Fixed, "\"咖啡色\"", nullptr}, {"N42", "橄欖色", K::Fixed, "\"橄欖色\"", nullptr},
-    {"N45", "灰色", K::Fixed, "\"灰色\"", nullptr},     {"N47", "淺綠色", K::Fixed, "\"淺綠色\"", nullptr},
+// The colour names menu: its items in their order, each inserting its colour's
+// name between quotes. The names are the language's own (namedColors()).
+struct ColourItem {
+    const char* item;
+    const char* name;
 };
+constexpr ColourItem kColourItems[] = {
+    {"N32", "白色"},   {"N33", "黑色"},   {"N34", "紅色"}, {"N35", "黃色"},   {"N36", "藍色"},   {"N43", "深藍色"},
+    {"N44", "淺藍色"}, {"N48", "天藍色"}, {"N37", "綠色"}, {"N38", "紫色"},   {"N39", "粉紅色"}, {"N40", "銀色"},
+    {"N41", "咖啡色"}, {"N42", "橄欖色"}, {"N45", "灰色"}, {"N47", "淺綠色"},
+};
+static_assert(std::size(kColourItems) == kNamedColorCount, "the menu lists every named colour");
+
+// The language's colour of that name.
+const NamedColor& namedColor(std::string_view name) {
+    for (const NamedColor& colour : namedColors())
+        if (colour.name == name) return colour;
+    return namedColors().front();  // not reached: a test checks every menu name
+}
 
 const Snippet kUsual[] = {
     {"pcBack", "背景顏色(清除螢幕並設定背景顏色)", K::Command, nullptr,
-     "格式: 背景顏色+s顏色名稱, 或者:背景顏色+i顏色值。範例:背景顏色 \"紅色\", 或:背景顏色 255。"},
+     "格式: 背景顏色+s顏色名稱, 或者:背景顏色+i顏色值。範例:背景顏色 \"紅色\", 或:背景顏色 255。", S::BackGround},
     {"pcShowPic", "顯示圖形(顯示BMP、GIF、JPG三種圖形)", K::Command, nullptr,
-     "格式:顯示圖形+i左上角X軸,i左上角Y軸,s檔名,s靜態。範例:顯示圖形 50,50,\"我的相片.jpg\""},
+     "格式:顯示圖形+i左上角X軸,i左上角Y軸,s檔名,s靜態。範例:顯示圖形 50,50,\"我的相片.jpg\"", S::ShowPicture},
     {"pcMedia", "播放媒體(播放WAV、MID、AVI等檔案)", K::Command, nullptr,
-     "格式:播放媒體  s檔名。範例:播放媒體 \"我的音樂.MID\""},
+     "格式:播放媒體  s檔名。範例:播放媒體 \"我的音樂.MID\"", S::PlayMedia},
     {"pcSetFont", "設定字型(設定螢幕輸出時的字型屬性)", K::Command, nullptr,
      "格式:設定字型  s字型名稱+i大小+s顏色+s粗體+s斜體+s底線+s刪除線。範例:設定字型 "
-     "\"標楷體\",24,\"紅色\",\"粗體\",,,\"刪除線\""},
+     "\"標楷體\",24,\"紅色\",\"粗體\",,,\"刪除線\"",
+     S::SetFont},
     {"pcTextOut", "螢幕輸出(在螢幕上顯示文字)", K::Command, nullptr,
-     "格式:螢幕輸出  i位置X+i位置Y,s要顯示的文字。範例:螢幕輸出 20,25,\"你是我的偶像!\""},
-    {"pcPause", "暫停(等使用者按了任意鍵之後,程式才繼續)", K::Fixed, "暫停", nullptr},
-    {"pcQuit", "結束程式(結束整個程式的執行)", K::Fixed, "結束程式 ", nullptr},
-    {"N28", "嗶一聲(發出嗶聲)", K::Fixed, "嗶一聲", nullptr},
+     "格式:螢幕輸出  i位置X+i位置Y,s要顯示的文字。範例:螢幕輸出 20,25,\"你是我的偶像!\"", S::TextOut},
+    {"pcPause", "暫停(等使用者按了任意鍵之後,程式才繼續)", K::Fixed, "暫停", nullptr, S::Pause},
+    {"pcQuit", "結束程式(結束整個程式的執行)", K::Fixed, "結束程式 ", nullptr, S::Quit},
+    {"N28", "嗶一聲(發出嗶聲)", K::Fixed, "嗶一聲", nullptr, S::Beep},
     {"N29", "上網(啟動瀏覽器, 並到某個網址)", K::Fixed, "上網 \"https://www.wikipedia.org/\"",
-     "格式:上網+s網址。範例:上網 \"https://zh.wikipedia.org/\""},
+     "格式:上網+s網址。範例:上網 \"https://zh.wikipedia.org/\"", S::Internet},
     {"N30", "執行軟體(執行其他的軟體)", K::Command, nullptr,
-     "格式:執行軟體+s檔名。範例:執行軟體 \"c:\\Program Files\\Microsoft Office\\Word.exe\""},
-    {"N57", "顯示滑鼠座標", K::Fixed, "顯示滑鼠座標 ", "顯示滑鼠座標可以在執行程式時, 讓設計者計算位置"},
+     "格式:執行軟體+s檔名。範例:執行軟體 \"c:\\Program Files\\Microsoft Office\\Word.exe\"", S::RunSoft},
+    {"N57", "顯示滑鼠座標", K::Fixed, "顯示滑鼠座標 ", "顯示滑鼠座標可以在執行程式時, 讓設計者計算位置",
+     S::ShowMousePos},
 };
 
 const Snippet kDraw[] = {
     {"pcLine", "畫線(畫直線)", K::Command, nullptr,
-     "畫線 i起點X,i起點Y,i終點X,i終點Y,s顏色,i寬度。範例:畫線 5,5,250,300,\"紅色\",3"},
+     "畫線 i起點X,i起點Y,i終點X,i終點Y,s顏色,i寬度。範例:畫線 5,5,250,300,\"紅色\",3", S::Line},
     {"pcRect", "畫方(畫一個方形)", K::Command, nullptr,
      "格式:畫方  i左上角X,i左上角Y,i右下角X,i右下角Y,s顏色,s填在裡面的顏色,i寬度。範例:畫方 "
-     "5,5,50,50,\"藍色\",\"綠色\",3"},
+     "5,5,50,50,\"藍色\",\"綠色\",3",
+     S::Rect},
     {"pcCircle", "畫圓(畫一個圓形)", K::Command, nullptr,
      "格式:畫圓  i左上角X,i左上角Y,i右下角X,i右下角Y,s顏色,s填在裡面的顏色,i寬度。範例:畫圓 "
-     "5,5,50,50,\"藍色\",\"綠色\",3"},
+     "5,5,50,50,\"藍色\",\"綠色\",3",
+     S::Circle},
     {"pcPaint", "填色(在某一塊封閉區域填色)", K::Fixed, "填色 50,50,\"黃色\"",
-     "格式:填色  i位置X,i位置Y,s顏色。範例:填色  25,25,\"粉紅色\""},
-    {"pcSave", "儲存畫面(將目前的螢幕畫面存起來)", K::Fixed, "儲存畫面", nullptr},
-    {"pcLoad", "載入畫面(將儲存的畫面叫回來)", K::Fixed, "載入畫面", nullptr},
-    {"pcRefresh", "更新畫面(讓螢幕顯示最新的畫圖動作)", K::Fixed, "更新畫面", nullptr},
+     "格式:填色  i位置X,i位置Y,s顏色。範例:填色  25,25,\"粉紅色\"", S::Paint},
+    {"pcSave", "儲存畫面(將目前的螢幕畫面存起來)", K::Fixed, "儲存畫面", nullptr, S::SaveScreen},
+    {"pcLoad", "載入畫面(將儲存的畫面叫回來)", K::Fixed, "載入畫面", nullptr, S::LoadScreen},
+    {"pcRefresh", "更新畫面(讓螢幕顯示最新的畫圖動作)", K::Fixed, "更新畫面", nullptr, S::Refresh},
 };
 
 const Snippet kControl[] = {
-    {"pcWhile", "當...結束當(條件成立時,執行'當'至'結束當'之間的程式)", K::Fixed, "當 \n\n結束當", nullptr},
-    {"pcFor", "從  到  累加...下一個(計次執行程式)", K::Fixed, "從       到     累加 \n\n下一個", nullptr},
-    {"pcSelect", "選擇...條件...結束選擇(依各種條件來執行程式)", K::Fixed, "選擇\n條件\n條件\n結束選擇", nullptr},
-    {"pcRun", "執行副程式(執行一個副程式)", K::Fixed, "執行副程式 ",
-     "格式:執行副程式 副程式名稱。範例:執行副程式 歡呼"},
+    {"pcWhile", "當...結束當(條件成立時,執行'當'至'結束當'之間的程式)", K::Fixed, "當 \n\n結束當", nullptr, S::While},
+    {"pcFor", "從  到  累加...下一個(計次執行程式)", K::Fixed, "從       到     累加 \n\n下一個", nullptr, S::For},
+    {"pcSelect", "選擇...條件...結束選擇(依各種條件來執行程式)", K::Fixed, "選擇\n條件\n條件\n結束選擇", nullptr,
+     S::Select},
+    {"pcRun", "執行副程式(執行一個副程式)", K::Fixed, "執行副程式 ", "格式:執行副程式 副程式名稱。範例:執行副程式 歡呼",
+     S::Call},
     {"pcSub", "副程式(代表副程式的開始)", K::Fixed, "副程式 \n結束副程式", nullptr},
 };
 
@@ -139,21 +156,9 @@ const Snippet kStrings[] = {
      "格式:取字串(s字串,i起始位置,i字數)-->傳回所需的字串。範例:取字串(\"你要找張先生嗎?\",4,3)-->傳回\"張先生\""},
 };
 
-const SnippetSubmenu kColourMenu{"N31", "顏色文字", kColours};
-
 const SnippetSubmenu kStatementMenus[] = {
     {"ppUsual", "一般指令", kUsual},      {"ppDraw", "繪圖指令", kDraw},  {"ppControl", "程式控制指令", kControl},
     {"ppFunction", "函數集", kFunctions}, {"ppMath", "數學函數", kMaths}, {"N19", "字串函數", kStrings},
-};
-
-// The language's colours, in the order of the colour names menu.
-const NamedColour kNamedColours[] = {
-    {"白色", qRgb(255, 255, 255)}, {"黑色", qRgb(0, 0, 0)},       {"紅色", qRgb(255, 0, 0)},
-    {"黃色", qRgb(255, 255, 0)},   {"藍色", qRgb(0, 0, 255)},     {"深藍色", qRgb(0, 0, 128)},
-    {"淺藍色", qRgb(0, 128, 128)}, {"天藍色", qRgb(0, 255, 255)}, {"綠色", qRgb(0, 128, 0)},
-    {"紫色", qRgb(128, 0, 128)},   {"粉紅色", qRgb(255, 0, 255)}, {"銀色", qRgb(192, 192, 192)},
-    {"咖啡色", qRgb(128, 0, 0)},   {"橄欖色", qRgb(128, 128, 0)}, {"灰色", qRgb(128, 128, 128)},
-    {"淺綠色", qRgb(0, 255, 0)},
 };
 
 // The symbol bar's characters by their Big5 codes, the way the learner's text
@@ -177,7 +182,19 @@ std::span<const Snippet> topSnippets() {
 }
 
 const SnippetSubmenu& colourMenu() {
-    return kColourMenu;
+    static const std::array<std::string, std::size(kColourItems)> texts = [] {
+        std::array<std::string, std::size(kColourItems)> quoted;
+        for (size_t i = 0; i < quoted.size(); ++i) quoted[i] = '"' + std::string(kColourItems[i].name) + '"';
+        return quoted;
+    }();
+    static const std::array<Snippet, std::size(kColourItems)> snippets = [] {
+        std::array<Snippet, std::size(kColourItems)> items;
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i] = {kColourItems[i].item, kColourItems[i].name, SnippetKind::Fixed, texts[i].c_str(), nullptr};
+        return items;
+    }();
+    static const SnippetSubmenu menu{"N31", "顏色文字", snippets};
+    return menu;
 }
 
 std::span<const SnippetSubmenu> statementMenus() {
@@ -191,7 +208,7 @@ const Snippet* findSnippet(const QString& item) {
         return nullptr;
     };
     if (const Snippet* found = inList(kTop)) return found;
-    if (const Snippet* found = inList(kColourMenu.snippets)) return found;
+    if (const Snippet* found = inList(colourMenu().snippets)) return found;
     for (const SnippetSubmenu& menu : kStatementMenus)
         if (const Snippet* found = inList(menu.snippets)) return found;
     return nullptr;
@@ -219,8 +236,16 @@ int colourNumber(const QColor& color) {
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
 
-std::span<const NamedColour> namedColours() {
-    return kNamedColours;
+std::span<const MenuColour> menuColours() {
+    static const std::array<MenuColour, std::size(kColourItems)> colours = [] {
+        std::array<MenuColour, std::size(kColourItems)> list;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const unsigned bgr = namedColor(kColourItems[i].name).value;  // 0x00BBGGRR
+            list[i] = {QString::fromUtf8(kColourItems[i].name), QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16)};
+        }
+        return list;
+    }();
+    return colours;
 }
 
 std::span<const SignButton> signButtons() {

@@ -8,7 +8,10 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
 #include <span>
+
+#include "interpreter/statements.h"
 
 namespace tolvik::editor {
 
@@ -26,6 +29,8 @@ struct Snippet {
     SnippetKind kind;
     const char* text;  // Fixed and Variable only
     const char* hint;  // shown in the status bar after the insertion; nullptr: none
+    // The statement the inserted line runs as, for a snippet of a statement.
+    std::optional<Statement> statement = std::nullopt;
 };
 
 // A submenu of the pop-up menu.
@@ -55,13 +60,13 @@ QString setFontSnippet(const QFont& font, const QColor& color);
 // A colour as the language writes it as a number: red + 256 × green + 65536 × blue.
 int colourNumber(const QColor& color);
 
-// The sixteen colours of the language with their names, as the colour names menu
-// lists them.
-struct NamedColour {
-    const char* name;
-    QRgb rgb;
+// The sixteen named colours of the language, in the order of the colour names
+// menu.
+struct MenuColour {
+    QString name;
+    QColor color;
 };
-std::span<const NamedColour> namedColours();
+std::span<const MenuColour> menuColours();
 
 // A button of the symbol bar tlbSign: its name and its one full-width character.
 struct SignButton {

@@ -23,10 +23,10 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
 
     colourBox_ = new QComboBox(this);
     colourBox_->setObjectName(QStringLiteral("cmbColor"));
-    for (const NamedColour& colour : namedColours()) {
+    for (const MenuColour& colour : menuColours()) {
         QPixmap swatch(16, 16);
-        swatch.fill(QColor(colour.rgb));
-        colourBox_->addItem(QIcon(swatch), QString::fromUtf8(colour.name), QColor(colour.rgb));
+        swatch.fill(colour.color);
+        colourBox_->addItem(QIcon(swatch), colour.name, colour.color);
     }
     colourBox_->setCurrentIndex(colourBox_->findText(QStringLiteral("黑色")));
     auto* colourRow = new QFormLayout;
