@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Runs the replay corpus through tolvik-run and holds it to every byte.
+
+    replay.py check  TOLVIK_RUN [DIR...]   compare with the stored expectations
+    replay.py record TOLVIK_RUN [DIR...]   write the expectations (NAME.expected)
+
+DIR defaults to the corpus folders next to this script. Every NAME.tlv in a
+folder is one program. It runs as
+
+    tolvik-run --transcript --max-steps 5000 [--answers NAME.answers]
+               [options from NAME.args] --workdir TEMP NAME.tlv
+
+with its own empty working folder. NAME.args may ask for `--surface out.png`:
+the picture is then kept as a digest of its size and pixel rows (the PNG's
+compressed bytes may differ while the picture does not).
+
+NAME.expected holds, byte for byte, the exit status, the standard output and the
+standard error of the run (and the picture's digest):
+
+    exit 1
+    stdout 52
+    <52 bytes>
+    stderr 31
+    <31 bytes>
+
+`check` runs the programs in parallel and, for each one that differs, prints its
+name and the first differing line; the exit status is 1 when any differed.
+"""
+import concurrent.futures
+import hashlib
+import os
+import shlex
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FOLDERS = ["generated", "stress"]
+DEFAULT_OPTIONS = ["--transcript", "--max-steps", "5000"]
+TIME_LIMIT_SECONDS = 60  # a guard against a program that never ends
+
+
+def png_digest(path):
+    """A digest of a PNG's header and decompressed rows."""
+    data = open(path, "rb").read()
+    pos, header, rows = 8, b"", b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            rows += body
+        pos += 12 + length
+    return hashlib.sha256(header + zlib.decompress(rows)).hexdigest()
+
+
+def run(tolvik_run, program):
+    """The bytes of NAME.expected for one run of the program."""
+    base = program[:-len(".tlv")]
+    options = list(DEFAULT_OPTIONS)
+    if os.path.exists(base + ".answers"):
+        options += ["--answers", base + ".answers"]
+    if os.path.exists(base + ".args"):
+        options += shlex.split(open(base + ".args", encoding="utf-8").read())
+    with tempfile.TemporaryDirectory() as workdir:
+        options = [os.path.join(workdir, o) if o == "out.png" else o for o in options]
+        done = subprocess.run([tolvik_run] + options + ["--workdir", workdir, program], cwd=workdir,
+                              capture_output=True, timeout=TIME_LIMIT_SECONDS, stdin=subprocess.DEVNULL)
+        picture = os.path.join(workdir, "out.png")
+        digest = b"picture %s\n" % png_digest(picture).encode() if os.path.exists(picture) else b""
+    return (b"exit %d\nstdout %d\n" % (done.returncode, len(done.stdout)) + done.stdout +
+            b"stderr %d\n" % len(done.stderr) + done.stderr + digest)
+
+
+def first_difference(expected, actual):
+    """The number and both versions of the first line that differs."""
+    e, a = expected.split(b"\n"), actual.split(b"\n")
+    for i in range(max(len(e), len(a))):
+        el = e[i] if i < len(e) else b"<missing>"
+        al = a[i] if i < len(a) else b"<missing>"
+        if el != al:
+            text = lambda b: b.decode("utf-8", "backslashreplace")
+            return "line %d of the record:\n    expected: %s\n    actual:   %s" % (i + 1, text(el), text(al))
+    return "no line differs"
+
+
+def programs(folders):
+    found = []
+    for folder in folders:
+        found += sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".tlv"))
+    return found
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("check", "record"):
+        sys.exit(__doc__)
+    mode, tolvik_run = sys.argv[1], os.path.abspath(sys.argv[2])
+    folders = [os.path.abspath(f) for f in sys.argv[3:]] or [os.path.join(HERE, f) for f in FOLDERS]
+    todo = programs(folders)
+    workers = max(2, os.cpu_count() or 2)
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        results = list(pool.map(lambda p: (p, run(tolvik_run, p)), todo))
+    failed = 0
+    for program, actual in results:
+        expected_path = program[:-len(".tlv")] + ".expected"
+        if mode == "record":
+            with open(expected_path, "wb") as f:
+                f.write(actual)
+            continue
+        expected = open(expected_path, "rb").read() if os.path.exists(expected_path) else b""
+        if actual != expected:
+            failed += 1
+            print("FAIL %s: %s" % (os.path.relpath(program, HERE), first_difference(expected, actual)))
+    print("%s %d programs, %d differ" % ("recorded" if mode == "record" else "replayed", len(todo), failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
