@@ -83,7 +83,7 @@ def first_difference(expected, actual):
         al = a[i] if i < len(a) else b"<missing>"
         if el != al:
             text = lambda b: b.decode("utf-8", "backslashreplace")
-            return "line %d of the record:\n    expected: %s\n    actual:   %s" % (i + 1, text(el), text(al))
+            return "line %d of NAME.expected:\n    expected: %s\n    actual:   %s" % (i + 1, text(el), text(al))
     return "no line differs"
 
 
@@ -113,7 +113,8 @@ def main():
         expected = open(expected_path, "rb").read() if os.path.exists(expected_path) else b""
         if actual != expected:
             failed += 1
-            print("FAIL %s: %s" % (os.path.relpath(program, HERE), first_difference(expected, actual)))
+            name = os.path.relpath(program, HERE) if program.startswith(HERE) else program
+            print("FAIL %s: %s" % (name, first_difference(expected, actual)))
     print("%s %d programs, %d differ" % ("recorded" if mode == "record" else "replayed", len(todo), failed))
     sys.exit(1 if failed else 0)
 
