@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Times the six workloads of bench/programs/ in Tolvik (tolvik-run), yabasic and
+# python3 side by side in one run: operations per second with each runner's
+# start-up taken off, the ratios against yabasic and python3, and each runner's
+# start-up time. Usage: bench/compare_speed.sh [TOLVIK_RUN] (default build/bin/tolvik-run)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v yabasic >/dev/null; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq yabasic >/dev/null
+fi
+tolvik_run=${1:-build/bin/tolvik-run}
+[ -x "$tolvik_run" ] || scripts/build.sh
+exec python3 bench/compare_speed.py "$tolvik_run"

@@ -1,0 +1,6 @@
+total = 0
+for i in range(1, 500001):
+    cut = i % 10
+    part = "abcdefghij"[:cut] + "x"
+    total = total + len(part)
+print(total)
