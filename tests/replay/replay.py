@@ -5,7 +5,10 @@
     replay.py record TOLVIK_RUN [DIR...]   write the expectations (NAME.expected)
 
 DIR defaults to the corpus folders next to this script. Every NAME.tlv in a
-folder is one program. It runs as
+folder is one program. The folder examples/ holds only expectations: its programs
+are the shipped examples (examples/NAME.rtf of the source tree, run in a copy of
+that folder, answered from tests/examples/NAME.answers without its "#" lines, the
+picture kept). A program runs as
 
     tolvik-run --transcript --max-steps 5000 [--answers NAME.answers]
                [options from NAME.args] --workdir TEMP NAME.tlv
@@ -27,9 +30,11 @@ standard error of the run (and the picture's digest):
 name and the first differing line; the exit status is 1 when any differed.
 """
 import concurrent.futures
+import glob
 import hashlib
 import os
 import shlex
+import shutil
 import struct
 import subprocess
 import sys
@@ -37,7 +42,10 @@ import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FOLDERS = ["generated", "stress"]
+ROOT = os.path.dirname(os.path.dirname(HERE))
+FOLDERS = ["generated", "stress", "examples"]
+# Examples whose run depends on random numbers or the clock.
+UNREPEATABLE_EXAMPLES = {"03_猜數字", "05_問答遊戲", "08_小火箭", "10_時鐘", "17_數學小幫手"}
 DEFAULT_OPTIONS = ["--transcript", "--max-steps", "5000"]
 TIME_LIMIT_SECONDS = 60  # a guard against a program that never ends
 
@@ -57,22 +65,37 @@ def png_digest(path):
     return hashlib.sha256(header + zlib.decompress(rows)).hexdigest()
 
 
-def run(tolvik_run, program):
-    """The bytes of NAME.expected for one run of the program."""
-    base = program[:-len(".tlv")]
+def run(tolvik_run, case):
+    """The bytes of NAME.expected for one run of the case's program."""
+    program, expected = case
+    base = expected[:-len(".expected")]
     options = list(DEFAULT_OPTIONS)
-    if os.path.exists(base + ".answers"):
-        options += ["--answers", base + ".answers"]
-    if os.path.exists(base + ".args"):
-        options += shlex.split(open(base + ".args", encoding="utf-8").read())
-    with tempfile.TemporaryDirectory() as workdir:
-        options = [os.path.join(workdir, o) if o == "out.png" else o for o in options]
-        done = subprocess.run([tolvik_run] + options + ["--workdir", workdir, program], cwd=workdir,
+    with tempfile.TemporaryDirectory() as folder:
+        workdir = os.path.join(folder, "work")
+        if program.endswith(".rtf"):
+            shutil.copytree(os.path.dirname(program), workdir)
+            program = os.path.join(workdir, os.path.basename(program))
+            answers = os.path.join(ROOT, "tests", "examples", os.path.basename(base) + ".answers")
+            lines = open(answers, encoding="utf-8").read().splitlines() if os.path.exists(answers) else []
+            with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
+                f.write("".join(line + "\n" for line in lines if not line.startswith("#")))
+            options += ["--answers", os.path.join(folder, "answers"), "--surface", "out.png"]
+        else:
+            os.mkdir(workdir)
+            if os.path.exists(base + ".answers"):
+                options += ["--answers", base + ".answers"]
+        if os.path.exists(base + ".args"):
+            options += shlex.split(open(base + ".args", encoding="utf-8").read())
+        options = [os.path.join(folder, o) if o == "out.png" else o for o in options]
+        done = subprocess.run([tolvik_run] + options + ["--workdir", workdir, program], cwd=folder,
                               capture_output=True, timeout=TIME_LIMIT_SECONDS, stdin=subprocess.DEVNULL)
-        picture = os.path.join(workdir, "out.png")
+        # The working folder is made afresh for each run: paths inside it are
+        # recorded relative to it.
+        stdout, stderr = (out.replace(workdir.encode(), b"WORKDIR") for out in (done.stdout, done.stderr))
+        picture = os.path.join(folder, "out.png")
         digest = b"picture %s\n" % png_digest(picture).encode() if os.path.exists(picture) else b""
-    return (b"exit %d\nstdout %d\n" % (done.returncode, len(done.stdout)) + done.stdout +
-            b"stderr %d\n" % len(done.stderr) + done.stderr + digest)
+    return (b"exit %d\nstdout %d\n" % (done.returncode, len(stdout)) + stdout + b"stderr %d\n" % len(stderr) +
+            stderr + digest)
 
 
 def first_difference(expected, actual):
@@ -87,10 +110,18 @@ def first_difference(expected, actual):
     return "no line differs"
 
 
-def programs(folders):
+def cases(folders):
+    """(program, expectation file) of every program in the folders."""
     found = []
     for folder in folders:
-        found += sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".tlv"))
+        if os.path.basename(folder) == "examples":
+            programs = sorted(p for p in glob.glob(os.path.join(ROOT, "examples", "*.rtf"))
+                              if os.path.splitext(os.path.basename(p))[0] not in UNREPEATABLE_EXAMPLES)
+        else:
+            programs = sorted(glob.glob(os.path.join(folder, "*.tlv")))
+        for program in programs:
+            name = os.path.splitext(os.path.basename(program))[0]
+            found.append((program, os.path.join(folder, name + ".expected")))
     return found
 
 
@@ -99,13 +130,12 @@ def main():
         sys.exit(__doc__)
     mode, tolvik_run = sys.argv[1], os.path.abspath(sys.argv[2])
     folders = [os.path.abspath(f) for f in sys.argv[3:]] or [os.path.join(HERE, f) for f in FOLDERS]
-    todo = programs(folders)
+    todo = cases(folders)
     workers = max(2, os.cpu_count() or 2)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        results = list(pool.map(lambda p: (p, run(tolvik_run, p)), todo))
+        results = list(pool.map(lambda c: (c, run(tolvik_run, c)), todo))
     failed = 0
-    for program, actual in results:
-        expected_path = program[:-len(".tlv")] + ".expected"
+    for (program, expected_path), actual in results:
         if mode == "record":
             with open(expected_path, "wb") as f:
                 f.write(actual)
