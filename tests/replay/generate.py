@@ -71,6 +71,30 @@ ARITY = {"取餘數": 2, "Mod": 2, "次方": 2, "Power": 2, "開根號": 1, "Sqr
          "長度": 1, "Length": 1, "包含": 2, "At": 2}
 
 
+# Every program ends with these, for the calls of Generator.calls: recursion, a
+# loop left by a return (the next call goes on counting), a plain body.
+SUBROUTINES = """結束程式
+副程式 倒數
+  如果 深度 > 0 就
+    深度 = 深度 - 1
+    顯示 "入" + 深度
+    執行 倒數
+    顯示 "出" + 深度
+  結束如果
+結束副程式
+副程式 找
+  從 位 = 1 到 5
+    如果 位 = 目標 就
+      結束副程式
+    結束如果
+  下一個
+結束副程式
+Sub 加總
+  總和 = 總和 + 計數
+  顯示 總和
+EndSub""".split("\n")
+
+
 class Generator:
     def __init__(self, seed):
         self.r = random.Random(seed)
@@ -144,7 +168,11 @@ class Generator:
 
     # ---- cases -------------------------------------------------------------
     def safe_case(self):
-        kind = self.r.randrange(9)
+        kind = self.r.randrange(11)
+        if kind == 9:
+            return self.calls()
+        if kind == 10:
+            return self.questions()
         if kind == 0:
             return ["顯示 " + self.modest_chain() for _ in range(self.r.randint(1, 3))]
         if kind == 1:
@@ -294,26 +322,64 @@ class Generator:
             text += '"'
         return ['顯示 "" + ' + text]
 
-    def program(self, index):
-        lines, number = [], 0
+    def calls(self):
+        """Calls of the subroutines at the end of every program (SUBROUTINES)."""
+        k = self.r.randrange(3)
+        if k == 0:
+            return ["深度 = %d" % self.r.randint(0, 4), "執行 倒數", '顯示 "完" + 深度']
+        if k == 1:
+            return ["目標 = %d" % self.r.randint(1, 6), "執行 找", "目標 = %d" % self.r.randint(1, 6), "執行 找",
+                    "顯示 位"]
+        return ["計數 = %s" % self.pick(["1", "2.5", '"x"']), "總和 = 0", "從 j = 1 到 %d" % self.r.randint(0, 3),
+                "  執行 加總", "下一個", "Run 加總"]
+
+    def questions(self):
+        """Questions of every kind; their answers go to the program's answers file."""
+        answers = ["7", "2.50", "007", "12abc", "<cancel>", "是", "否", "Enter", "沒有", "3,4", "abc", " 7",
+                   "1E-5", "女生", "", "上"]
+        k = self.r.randrange(6)
+        name = self.pick(["回答", "答案", "名"])  # read by no other case
+        if k == 0:
+            lines = ['輸入 "%s" %s' % (self.pick(["數", "名字", ""]), name), '顯示 "[" + ' + name + ' + "]"']
+        elif k == 1:
+            lines = ['%s = 輸入("%s")' % (name, self.pick(["?", "你叫什麼名字?"])), '顯示 "" + ' + name]
+        elif k == 2:
+            lines = ['%s = 詢問是否("再玩一次?")' % name, '顯示 "" + ' + name]
+        elif k == 3:
+            lines = ['%s = 選擇("請問你是?",%d,"男生","女生")' % (name, self.r.randint(1, 3)), '顯示 "" + ' + name]
+        elif k == 4:
+            lines = ["%s = 按鍵(%s)" % (name, self.pick(["0", "500", "-5", ""])), '顯示 "" + ' + name]
+        else:
+            lines = ['滑鼠("XX","YY")', '顯示 "" + XX + "," + YY']
+        self.answers.append(self.pick(answers))
+        return lines
+
+    def program(self):
+        """The program's text and the answers to its questions."""
+        lines, number, self.answers = [], 0, []
         for case in [self.safe_case() for _ in range(SAFE_PER_PROGRAM)] + [self.risky_case()]:
             number += 1
             lines.append('顯示 "#%d"' % number)
             lines += case
-        return "\n".join(lines) + "\n"
+        return "\n".join(lines + SUBROUTINES) + "\n", self.answers
 
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "generated")
     if os.path.isdir(out):
         for name in os.listdir(out):
-            if name.endswith((".tlv", ".answers", ".args")):
+            if name.endswith((".tlv", ".answers", ".args", ".expected")):
                 os.remove(os.path.join(out, name))
     os.makedirs(out, exist_ok=True)
     g = Generator(SEED)
     for i in range(PROGRAMS):
-        with open(os.path.join(out, "g%04d.tlv" % i), "w", encoding="utf-8", newline="\n") as f:
-            f.write(g.program(i))
+        text, answers = g.program()
+        base = os.path.join(out, "g%04d" % i)
+        with open(base + ".tlv", "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        if answers:
+            with open(base + ".answers", "w", encoding="utf-8", newline="\n") as f:
+                f.write("".join(a + "\n" for a in answers))
 
 
 if __name__ == "__main__":
