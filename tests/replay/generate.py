@@ -368,7 +368,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "generated")
     if os.path.isdir(out):
         for name in os.listdir(out):
-            if name.endswith((".tlv", ".answers", ".args", ".expected")):
+            if name.endswith((".tlv", ".answers", ".args")):
                 os.remove(os.path.join(out, name))
     os.makedirs(out, exist_ok=True)
     g = Generator(SEED)

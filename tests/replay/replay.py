@@ -8,7 +8,9 @@ DIR defaults to the corpus folders next to this script. Every NAME.tlv in a
 folder is one program. The folder examples/ holds only expectations: its programs
 are the shipped examples (examples/NAME.rtf of the source tree, run in a copy of
 that folder, answered from tests/examples/NAME.answers without its "#" lines, the
-picture kept). A program runs as
+picture kept). The folder programs/ likewise holds the expectations of the program
+tests (tests/programs/NAME.tlv), answered and run with the options that their
+"// answer:" and "// args:" lines give. A program runs as
 
     tolvik-run --transcript --max-steps 5000 [--answers NAME.answers]
                [options from NAME.args] --workdir TEMP NAME.tlv
@@ -33,6 +35,7 @@ import concurrent.futures
 import glob
 import hashlib
 import os
+import re
 import shlex
 import shutil
 import struct
@@ -43,7 +46,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-FOLDERS = ["generated", "stress", "examples"]
+FOLDERS = ["generated", "stress", "examples", "programs"]
 # Examples whose run depends on random numbers or the clock.
 UNREPEATABLE_EXAMPLES = {"03_猜數字", "05_問答遊戲", "08_小火箭", "10_時鐘", "17_數學小幫手", "18_小工具箱"}
 DEFAULT_OPTIONS = ["--transcript", "--max-steps", "5000"]
@@ -84,6 +87,18 @@ def run(tolvik_run, case):
             os.mkdir(workdir)
             if os.path.exists(base + ".answers"):
                 options += ["--answers", base + ".answers"]
+            if os.path.dirname(program) != os.path.dirname(base):  # a program test
+                data = open(program, "rb").read()
+                try:
+                    text = data.decode("utf-8-sig")
+                except UnicodeDecodeError:
+                    text = data.decode("cp950")
+                answers = re.findall(r"^[ \t\u3000]*//[ \t]*answer:[ ]?(.*?)\r?$", text, re.M)
+                with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
+                    f.write("".join(a + "\n" for a in answers))
+                options += ["--answers", os.path.join(folder, "answers")]
+                for args in re.findall(r"^[ \t\u3000]*//[ \t]*args:[ ]?(.*?)\r?$", text, re.M):
+                    options += shlex.split(args)
         if os.path.exists(base + ".args"):
             options += shlex.split(open(base + ".args", encoding="utf-8").read())
         options = [os.path.join(folder, o) if o == "out.png" else o for o in options]
@@ -117,6 +132,8 @@ def cases(folders):
         if os.path.basename(folder) == "examples":
             programs = sorted(p for p in glob.glob(os.path.join(ROOT, "examples", "*.rtf"))
                               if os.path.splitext(os.path.basename(p))[0] not in UNREPEATABLE_EXAMPLES)
+        elif os.path.basename(folder) == "programs":
+            programs = sorted(glob.glob(os.path.join(ROOT, "tests", "programs", "*.tlv")))
         else:
             programs = sorted(glob.glob(os.path.join(folder, "*.tlv")))
         for program in programs:
