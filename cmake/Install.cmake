@@ -1,10 +1,13 @@
-# Installing: the two programs, the help pages and the examples under the prefix,
-# with a desktop entry and an icon. The installed editor finds its pages and
+# Installing: the two programs with the runner's parts, the help pages and the
+# examples under the prefix, with a desktop entry and an icon. The installed editor finds its pages and
 # examples in share/tolvik beside bin/, and keeps its settings in the user's
 # config folder.
 include(GNUInstallDirs)
 
 install(TARGETS tolvik tolvik-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The runner's parts, which it finds from its own place (src/cli/runner_parts.h).
+install(TARGETS tolvik_surface_module LIBRARY DESTINATION ${TOLVIK_PARTS_DIR})
+install(TARGETS tolvik-run-window RUNTIME DESTINATION ${TOLVIK_PARTS_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tolvik/help
         FILES_MATCHING PATTERN "*.htm" PATTERN "*.css" PATTERN "*.png")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tolvik/examples)

@@ -1,27 +1,27 @@
 // The headless runner's whole command: reads the options and the program, runs it
-// on the headless host with an off-screen surface (or, with --window, in the run
-// window) and turns the way the run ended into the exit status.
-#include <QApplication>
-#include <QGuiApplication>
+// on the headless host with an off-screen surface (or, with --window, hands it to
+// the run window program) and turns the way the run ended into the exit status.
+// Nothing here needs Qt: the surface is loaded when the run first draws.
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "cli/answers.h"
 #include "cli/launch.h"
+#include "cli/lazy_screen.h"
+#include "cli/offscreen_surface.h"
 #include "cli/options.h"
 #include "cli/program_file.h"
 #include "cli/run_main.h"
 #include "cli/runner_host.h"
+#include "cli/runner_parts.h"
 #include "encoding/big5.h"
-#include "interpreter/interpreter.h"
-#include "runwindow/application_setup.h"
-#include "runwindow/buffers.h"
-#include "runwindow/media/media_player.h"
-#include "runwindow/run_in_window.h"
-#include "runwindow/surface.h"
 
 using namespace tolvik;
 using namespace tolvik::cli;
@@ -76,20 +76,6 @@ std::unique_ptr<AnswerSource> answerSource(const Options& options, std::string& 
     return std::make_unique<TerminalAnswers>(std::cin, std::cerr);
 }
 
-// The exit status for the way a run ended, in the window or without one.
-int exitStatus(RunEnd end) {
-    switch (end) {
-        case RunEnd::Fault:
-            return kExitFault;
-        case RunEnd::StepLimit:
-            return kExitStepLimit;
-        case RunEnd::Stopped:
-            return kExitInterrupted;
-        default:
-            return kExitFinished;
-    }
-}
-
 // Reports how the run ended and gives the exit status.
 int finish(const RunResult& result, RunnerHost& host, bool transcript) {
     if (result.end == RunEnd::Fault) {
@@ -103,37 +89,30 @@ int finish(const RunResult& result, RunnerHost& host, bool transcript) {
     return exitStatus(result.end);
 }
 
-// The arguments the Qt application object is made with: only the runner's name,
-// so that Qt takes none of the program's arguments for its own options.
-struct QtArguments {
-    int argc = 1;
-    char name[16] = "tolvik-run";
-    char* argv[2] = {name, nullptr};
-};
-
-// Qt's own notices (no runtime folder, a font substituted) say nothing about the
-// learner's program: a headless run passes on only Qt's critical messages.
-void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
-// After the run: the surface as a PNG file (white at its size if nothing drew).
-bool writeSurface(runwindow::Surface& surface, const std::string& fileName) {
-    if (surface.image().save(QString::fromStdString(fileName), "PNG")) return true;
-    std::cerr << "tolvik-run: cannot write the surface to " << fileName << '\n';
-    return false;
+// The surface module, or (it belongs to the installation, and the run cannot go on
+// without it) the end of the process with the reason.
+std::unique_ptr<OffscreenSurface> loadSurfaceOrExit(int width, int height) {
+    std::string error;
+    std::unique_ptr<OffscreenSurface> surface = loadOffscreenSurface(width, height, error);
+    if (surface) return surface;
+    std::cout << std::flush;
+    std::cerr << "tolvik-run: " << error << '\n';
+    std::exit(kExitBadInput);
 }
 
 // Runs the program once on a fresh process state, drawing on an off-screen surface.
 int run(const Options& options, std::vector<std::string> lines, std::string folder, AnswerSource& answers) {
-    // The surface makes its application object when it needs one (fonts,
-    // pictures), on the off-screen platform, which needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepQtQuiet);
-    const QSize size(options.surfaceWidth, options.surfaceHeight);
-    runwindow::Surface surface([size] { return size; }, runwindow::processBuffers());
+    // Fonts and pictures make a Qt application object on the off-screen platform,
+    // which needs no display. Set for every run, so that the programs a run starts
+    // always find the same environment.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    LazyScreen screen(options.surfaceWidth, options.surfaceHeight,
+                      [&options] { return loadSurfaceOrExit(options.surfaceWidth, options.surfaceHeight); });
+    // A surface to be written is loaded before the run, so that a missing module
+    // is reported before the program starts.
+    if (options.surfaceFile) screen.surface();
     DesktopSystem desktop;
-    RunnerHost host(answers, surface, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
+    RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
     host.setStopRequested([] { return interrupted != 0; });
     ProcessState process;
@@ -143,38 +122,60 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     catchInterrupt();
     RunResult result = interpreter.run(std::move(lines), std::move(folder), runOptions);
     const int status = finish(result, host, options.transcript);
-    if (options.surfaceFile && !writeSurface(surface, *options.surfaceFile)) return kExitBadInput;
+    if (options.surfaceFile && !screen.surface().writePng(*options.surfaceFile)) {
+        std::cerr << "tolvik-run: cannot write the surface to " << *options.surfaceFile << '\n';
+        return kExitBadInput;
+    }
     return status;
 }
 
-// Runs the program in the real run window, captioned as the editor would caption it.
-int runInWindow(const Options& options, std::vector<std::string> lines, std::string folder) {
-    QtArguments qtArguments;
-    runwindow::chooseMediaBackend();
-    QApplication application(qtArguments.argc, qtArguments.argv);
-    runwindow::setUpApplication(application);
-    const QString caption =
-        QStringLiteral("Tolvik--") + QString::fromStdString(std::filesystem::path(options.program).filename().string());
-    return exitStatus(runwindow::runInWindow(std::move(lines), std::move(folder), caption).end);
+// Hands the run to the run window program, which reads the same arguments again;
+// it takes this process's place, so its exit status is the runner's.
+int runInWindow(char** argv) {
+    const std::string program = runnerPartPath(kRunWindowProgram);
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    return fail("cannot start the run window: " + program + ": " + std::strerror(errno));
 }
 
 }  // namespace
 
-int tolvik::cli::runMain(int argc, char** argv) {
+std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest& request) {
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) return fail(parsed.error + "\nTry 'tolvik-run --help'.");
-    const Options& options = parsed.options;
-    if (options.help) {
+    request.options = parsed.options;
+    if (request.options.help) {
         std::cout << usageText();
         return kExitFinished;
     }
-    ProgramFile program = readProgramFile(options.program);
+    ProgramFile program = readProgramFile(request.options.program);
     if (!program.ok()) return fail(program.error);
     std::string error;
-    std::string folder = workingFolder(options, error);
-    if (folder.empty()) return fail(error);
-    if (options.window) return runInWindow(options, std::move(program.lines), std::move(folder));
-    std::unique_ptr<AnswerSource> answers = answerSource(options, error);
+    request.folder = workingFolder(request.options, error);
+    if (request.folder.empty()) return fail(error);
+    request.lines = std::move(program.lines);
+    return std::nullopt;
+}
+
+int tolvik::cli::exitStatus(RunEnd end) {
+    switch (end) {
+        case RunEnd::Fault:
+            return kExitFault;
+        case RunEnd::StepLimit:
+            return kExitStepLimit;
+        case RunEnd::Stopped:
+            return kExitInterrupted;
+        default:
+            return kExitFinished;
+    }
+}
+
+int tolvik::cli::runMain(int argc, char** argv) {
+    RunRequest request;
+    if (std::optional<int> status = readRunRequest(argc, argv, request)) return *status;
+    if (request.options.window) return runInWindow(argv);
+    std::string error;
+    std::unique_ptr<AnswerSource> answers = answerSource(request.options, error);
     if (!answers) return fail(error);
-    return run(options, std::move(program.lines), std::move(folder), *answers);
+    return run(request.options, std::move(request.lines), std::move(request.folder), *answers);
 }

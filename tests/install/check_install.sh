@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what lands there: both programs,
-# the help pages, the examples with their pictures and sounds, the desktop entry and
-# the icon; and that the installed runner runs an installed example.
+# Installs the build into a fresh prefix and checks what lands there: both programs
+# and the runner's parts, the help pages, the examples with their pictures and
+# sounds, the desktop entry and the icon; and that the installed runner runs an
+# installed example.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -9,7 +10,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/tolvik bin/tolvik-run share/tolvik/help/HelpMain.htm share/tolvik/help/Command.htm \
+# The runner's parts sit in the library folder's tolvik/ (lib/, or lib/ARCH/ for /usr).
+parts=$(cd "$prefix" && find lib* -type d -name tolvik -print -quit 2>/dev/null || true)
+for file in bin/tolvik bin/tolvik-run "$parts/tolvik-surface.so" "$parts/tolvik-run-window" \
+            share/tolvik/help/HelpMain.htm share/tolvik/help/Command.htm \
             share/tolvik/help/Function.htm share/tolvik/help/Limit.htm share/applications/tolvik.desktop \
             share/icons/hicolor/scalable/apps/tolvik.svg "share/tolvik/examples/小貓.bmp"; do
   [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
@@ -19,7 +23,8 @@ examples=$(ls "$prefix"/share/tolvik/examples/*.rtf | wc -l)
 grep -q '^Exec=tolvik %f$' "$prefix/share/applications/tolvik.desktop"
 grep -q '^Icon=tolvik$' "$prefix/share/applications/tolvik.desktop"
 
-# The installed runner, on an installed example that draws.
+# The installed runner, on an installed example that draws (through the installed
+# surface module).
 out=$("$prefix/bin/tolvik-run" --transcript --max-steps 100000 --answers /dev/null \
       "$prefix/share/tolvik/examples/06_我的小房子.rtf")
 [ "$(echo "$out" | tail -n 1)" = "end" ] || { echo "$out" | tail -n 5; exit 1; }
