@@ -8,6 +8,7 @@
 // text is tokenised as it is evaluated, with exactly the same steps.
 #include "interpreter/expression.h"
 
+#include <cfloat>
 #include <cmath>
 #include <unordered_map>
 
@@ -175,12 +176,109 @@ private:
     SmallStack<float> numbers_;
 };
 
+namespace {
+
+// One step of the operator machine on numbers. The machine's moves depend only on
+// the kinds of the tokens, never on their values: which operator reduces, which is
+// dropped, where the trailing "+0" goes and how the terms are summed. A plan
+// records those moves once, so that an expression of numbers and variables runs as
+// a loop over a small array.
+struct PlanStep {
+    enum class Kind : char {
+        Operand,  // the number or variable of token `token` enters the stack
+        Zero,     // the trailing "+0"
+        Times,    // the top two numbers multiplied
+        Divide,   // the top two numbers divided, the top one the divisor
+        AddTerm,  // the sum takes a term (or 0 when the stack is empty)
+        SubtractTerm,
+    };
+    Kind kind;
+    bool hasNumber = true;  // AddTerm, SubtractTerm: a number is there to take
+    uint16_t token = 0;     // Operand
+};
+
+// The largest stack a plan may use: longer expressions take the walk.
+constexpr size_t kPlanStack = 64;
+
+// The machine's moves, worked out as Machine makes them, with the stack of numbers
+// counted instead of held. Empty when a token is not a number, an operator or a
+// plain variable.
+template <class Token>
+std::vector<PlanStep> planFor(const std::vector<Token>& tokens) {
+    using TokenKind = typename Token::KindType;
+    std::vector<PlanStep> plan;
+    if (tokens.empty() || tokens.size() >= kPlanStack) return plan;
+    std::vector<Op> ops;
+    size_t numbers = 0;
+    auto push = [&](PlanStep step) {
+        if (ops.empty()) ops.push_back(Op::Plus);
+        plan.push_back(step);
+        ++numbers;
+    };
+    auto reduce = [&] {
+        do {
+            if (numbers < 2) {
+                ops.pop_back();
+                continue;
+            }
+            Op op = ops.back();
+            ops.pop_back();
+            plan.push_back({op == Op::Times ? PlanStep::Kind::Times : PlanStep::Kind::Divide});
+            --numbers;
+        } while (!ops.empty() && isMultiplicative(ops.back()));
+    };
+    auto takeOperator = [&](Op op) {
+        if (isMultiplicative(op) || ops.empty() || ops.back() == Op::Plus || ops.back() == Op::Minus) {
+            ops.push_back(op);
+            return true;
+        }
+        reduce();
+        return false;
+    };
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::Operator) {
+            while (!takeOperator(t.op)) {
+            }
+            continue;
+        }
+        if (t.kind != TokenKind::Number && !(t.kind == TokenKind::Word && t.group < 0)) return {};
+        push({PlanStep::Kind::Operand, true, static_cast<uint16_t>(k)});
+        if (k + 1 == tokens.size() && !ops.empty() && isMultiplicative(ops.back())) {
+            while (!takeOperator(Op::Plus)) {
+            }
+            push({PlanStep::Kind::Zero});
+        }
+    }
+    while (!ops.empty()) {
+        Op op = ops.back();
+        ops.pop_back();
+        plan.push_back({op == Op::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers > 0});
+        if (numbers > 0) --numbers;
+    }
+    return plan;
+}
+
+// A sum or product of two single values rounded to single precision: exact in
+// double before the one rounding, as in extended precision.
+float singleOf(double value) {
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        float f = static_cast<float>(value);
+        if (std::isinf(f)) throw RunFault(std::string(fault_text::kFloatOverflow));
+        return f;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 // The tokens of a text, read as evaluate and concatenate read them: blanks before
 // each token skipped, trailing blanks dropped.
 struct Evaluator::CompiledText {
     enum class Kind : char { Group, Quote, Number, Operator, Word };
     enum class NumberState : char { Ok, Invalid, Overflow };
     struct Token {
+        using KindType = Kind;
         Kind kind = Kind::Word;
         Op op = Op::Other;                    // Operator
         NumberState state = NumberState::Ok;  // Number
@@ -191,6 +289,10 @@ struct Evaluator::CompiledText {
     };
     std::vector<Token> tokens;
     std::string_view end;  // the text's last byte, to slice "the rest" from a token
+    // What the operator machine does with the tokens when every operand is a
+    // number, in order (see NumericPlan); empty when the text has a group, a quoted
+    // text or a function.
+    std::vector<PlanStep> plan;
 
     explicit CompiledText(std::string_view text) {
         std::string_view rest = trimRight(text);
@@ -202,6 +304,7 @@ struct Evaluator::CompiledText {
             Token& word = tokens.back();
             if (word.kind == Kind::Word && rest.starts_with('(')) word.group = static_cast<int>(tokens.size());
         }
+        plan = planFor(tokens);
     }
 
     // The text from token k to the end.
@@ -328,18 +431,37 @@ std::string Evaluator::Value::asText() const {
     return isNumber ? numberText(number) : text;
 }
 
+int Evaluator::Value::toWhole() const {
+    // A whole single value in the 32-bit range is written as its digits.
+    if (isNumber && number >= -2147483648.0f && number < 2147483648.0f &&
+        number == static_cast<float>(static_cast<int>(number)))
+        return static_cast<int>(number);
+    return toInteger(asText());
+}
+
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
     ScratchMark mark(scratch_);
     return evaluateTokens(compiled(text));
 }
 
+Evaluator::Value Evaluator::evalValue(std::string_view text, const CompiledText*& slot) {
+    NestingGuard guard(depth_);
+    ScratchMark mark(scratch_);
+    if (!slot) {
+        if (!isStable(text)) return evaluateTokens(compiled(text));
+        slot = &compiled(text);
+    }
+    return evaluateTokens(*slot);
+}
+
 std::string Evaluator::evaluate(std::string_view text) {
     return evalValue(text).asText();
 }
 
-void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place) {
-    Value value = evalValue(text);
+void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
+                       const CompiledText** slot) {
+    Value value = slot ? evalValue(text, *slot) : evalValue(text);
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
@@ -364,6 +486,7 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
             if (operand.kind == VariableTable::Operand::Kind::Number) return Value{true, operand.number + 0.0f, {}};
         }
     }
+    if (!ct.plan.empty()) return runPlan(ct);
     Machine m;
     const auto& tokens = ct.tokens;
     size_t k = 0;
@@ -426,6 +549,57 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
     return Value{true, m.sum(), {}};
 }
 
+Evaluator::Value Evaluator::runPlan(const CompiledText& ct) {
+    using Kind = PlanStep::Kind;
+    float stack[kPlanStack];
+    size_t top = 0;
+    float sum = 0;
+    for (const PlanStep& step : ct.plan) {
+        switch (step.kind) {
+            case Kind::Operand: {
+                const CompiledText::Token& t = ct.tokens[step.token];
+                if (t.kind == CompiledText::Kind::Number) {
+                    if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
+                    if (t.state == CompiledText::NumberState::Overflow)
+                        throw RunFault(std::string(fault_text::kFloatOverflow));
+                    stack[top++] = t.number;
+                    break;
+                }
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                if (operand.kind == VariableTable::Operand::Kind::Text)
+                    return Value{false, 0, concatenateTokens(ct, step.token)};
+                if (operand.kind == VariableTable::Operand::Kind::Empty) {
+                    host_.showMessage(messages().unknownVariable + std::string(t.text));
+                    operand.number = 0;  // the unknown word counts as 0
+                }
+                stack[top++] = operand.number;
+                break;
+            }
+            case Kind::Zero:
+                stack[top++] = 0;
+                break;
+            case Kind::Times: {
+                float a = stack[--top];
+                stack[top - 1] = singleOf(static_cast<double>(stack[top - 1]) * a);
+                break;
+            }
+            case Kind::Divide: {
+                float a = stack[--top];
+                if (a == 0) throw RunFault(std::string(fault_text::kFloatDivisionByZero));
+                stack[top - 1] = toSingle((1.0L / a) * stack[top - 1]);
+                break;
+            }
+            case Kind::AddTerm:
+                sum = singleOf(static_cast<double>(sum) + (step.hasNumber ? stack[--top] : 0.0f));
+                break;
+            case Kind::SubtractTerm:
+                sum = singleOf(static_cast<double>(sum) - (step.hasNumber ? stack[--top] : 0.0f));
+                break;
+        }
+    }
+    return Value{true, sum, {}};
+}
+
 std::string Evaluator::evalGroupValue(std::string_view group) {
     // The group without its parentheses; an unclosed group keeps all it holds.
     std::string_view inner = group.substr(1);
@@ -466,9 +640,13 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
 }
 
 std::string Evaluator::evaluateNumber(std::string_view text) {
+    return evaluateNumberValue(text).asText();
+}
+
+Evaluator::Value Evaluator::evaluateNumberValue(std::string_view text) {
     std::string_view t = trimLeft(text);
-    if (looksNumeric(t) && !hasArithmeticChar(t)) return std::string(t);
-    return evaluate(t);
+    if (looksNumeric(t) && !hasArithmeticChar(t)) return Value{false, 0, std::string(t)};
+    return evalValue(t);
 }
 
 // The comma-separated pieces of an argument list, each trimmed, and whether

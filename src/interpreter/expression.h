@@ -99,15 +99,26 @@ public:
         float number = 0;
         std::string text;  // when not a number
         std::string asText() const;
+        // toInteger of the value's text, read from the number when that is whole.
+        int toWhole() const;
     };
     Value evalValue(std::string_view text);
+    // The tokens of an expression, worked out once and kept by the caller of a
+    // line that runs again and again.
+    struct CompiledText;
+    // evalValue of a text whose tokens the caller keeps in `slot`: filled on first
+    // use when the text lies in the program, untouched otherwise.
+    Value evalValue(std::string_view text, const CompiledText*& slot);
     // Evaluates the expression and stores its value in the variable.
     // `place` remembers where the variable is, for a caller that assigns to it often.
-    void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr);
+    void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr,
+                const CompiledText** slot = nullptr);
     // The concatenation of the operands of a text.
     std::string concatenate(std::string_view text);
     // A plain number as written, anything else evaluated.
     std::string evaluateNumber(std::string_view text);
+    // The same, an evaluated number kept as its number.
+    Value evaluateNumberValue(std::string_view text);
     // Fills slots 0.. with the evaluated comma-separated pieces of the text.
     void splitArguments(std::string_view text);
 
@@ -119,11 +130,12 @@ public:
 
 private:
     class Machine;
-    struct CompiledText;
     struct ArgumentPieces;
     void fillSlots(const ArgumentPieces& list);
     const CompiledText& compiled(std::string_view text);
     Value evaluateTokens(const CompiledText& text);
+    // evaluateTokens of a text of numbers and variables, by its plan.
+    Value runPlan(const CompiledText& text);
     std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
     std::string evalGroupValue(std::string_view group);
