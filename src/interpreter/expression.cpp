@@ -5,7 +5,10 @@
 // variable or function whose value is not a number) switches to concatenation of
 // what follows. Texts that lie in the program being run never change during the
 // run, so their tokens are worked out once and kept (see CompiledText); any other
-// text is tokenised as it is evaluated, with exactly the same steps.
+// text is tokenised as it is evaluated, with exactly the same steps. The machine's
+// moves depend only on the tokens, so they are worked out with the tokens too
+// (NumericPlan) and run on an array of numbers; the step-by-step machine takes
+// over only where a variable named like a function changes the moves.
 #include "interpreter/expression.h"
 
 #include <cfloat>
@@ -112,6 +115,12 @@ private:
 // and the number stack.
 class Evaluator::Machine {
 public:
+    // The state a plan reached: its pending operators and numbers, oldest first.
+    void load(const std::vector<Op>& ops, const float* numbers, size_t count) {
+        for (Op op : ops) ops_.push(op);
+        for (size_t i = 0; i < count; ++i) numbers_.push(numbers[i]);
+    }
+
     // A number enters the stack; the first one gets an implicit "+".
     void pushNumber(float value) {
         if (ops_.empty()) ops_.push(Op::Plus);
@@ -185,29 +194,41 @@ namespace {
 // a loop over a small array.
 struct PlanStep {
     enum class Kind : char {
-        Operand,  // the number or variable of token `token` enters the stack
-        Zero,     // the trailing "+0"
-        Times,    // the top two numbers multiplied
-        Divide,   // the top two numbers divided, the top one the divisor
-        AddTerm,  // the sum takes a term (or 0 when the stack is empty)
+        Operand,   // the number or variable of token `token` enters the stack
+        Group,     // the value of the group `token` enters the stack
+        Function,  // the value of the function word `token` and its group
+        Quote,     // the quoted text `token` starts the concatenation
+        Zero,      // the trailing "+0"
+        Times,     // the top two numbers multiplied
+        Divide,    // the top two numbers divided, the top one the divisor
+        AddTerm,   // the sum takes a term (or 0 when the stack is empty)
         SubtractTerm,
     };
     Kind kind;
     bool hasNumber = true;  // AddTerm, SubtractTerm: a number is there to take
-    uint16_t token = 0;     // Operand
+    uint16_t token = 0;     // Operand, Group, Function, Quote
+    uint16_t pending = 0;   // Function: the pending operators before it (NumericPlan::pending)
+};
+
+// The steps, and for each function word the machine's pending operators before it:
+// a variable of the function's name turns the word into a number followed by a
+// group, and the walk goes on from there with the machine as the plan left it.
+struct NumericPlan {
+    std::vector<PlanStep> steps;
+    std::vector<std::vector<Op>> pending;
 };
 
 // The largest stack a plan may use: longer expressions take the walk.
 constexpr size_t kPlanStack = 64;
 
 // The machine's moves, worked out as Machine makes them, with the stack of numbers
-// counted instead of held. Empty when a token is not a number, an operator or a
-// plain variable.
+// counted instead of held. Empty for an empty or very long text.
 template <class Token>
-std::vector<PlanStep> planFor(const std::vector<Token>& tokens) {
+NumericPlan planFor(const std::vector<Token>& tokens) {
     using TokenKind = typename Token::KindType;
-    std::vector<PlanStep> plan;
-    if (tokens.empty() || tokens.size() >= kPlanStack) return plan;
+    NumericPlan result;
+    std::vector<PlanStep>& plan = result.steps;
+    if (tokens.empty() || tokens.size() >= kPlanStack) return result;
     std::vector<Op> ops;
     size_t numbers = 0;
     auto push = [&](PlanStep step) {
@@ -242,8 +263,19 @@ std::vector<PlanStep> planFor(const std::vector<Token>& tokens) {
             }
             continue;
         }
-        if (t.kind != TokenKind::Number && !(t.kind == TokenKind::Word && t.group < 0)) return {};
-        push({PlanStep::Kind::Operand, true, static_cast<uint16_t>(k)});
+        if (t.kind == TokenKind::Quote) {
+            plan.push_back({PlanStep::Kind::Quote, true, static_cast<uint16_t>(k)});
+            return result;  // what follows is concatenated
+        }
+        if (t.kind == TokenKind::Word && t.group >= 0) {
+            result.pending.push_back(ops);
+            push({PlanStep::Kind::Function, true, static_cast<uint16_t>(k),
+                  static_cast<uint16_t>(result.pending.size() - 1)});
+            k = static_cast<size_t>(t.group);
+        } else {
+            push({t.kind == TokenKind::Group ? PlanStep::Kind::Group : PlanStep::Kind::Operand, true,
+                  static_cast<uint16_t>(k)});
+        }
         if (k + 1 == tokens.size() && !ops.empty() && isMultiplicative(ops.back())) {
             while (!takeOperator(Op::Plus)) {
             }
@@ -256,7 +288,7 @@ std::vector<PlanStep> planFor(const std::vector<Token>& tokens) {
         plan.push_back({op == Op::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers > 0});
         if (numbers > 0) --numbers;
     }
-    return plan;
+    return result;
 }
 
 // A sum or product of two single values rounded to single precision: exact in
@@ -274,25 +306,33 @@ float singleOf(double value) {
 
 // The tokens of a text, read as evaluate and concatenate read them: blanks before
 // each token skipped, trailing blanks dropped.
-struct Evaluator::CompiledText {
+// One token of a compiled text.
+struct Evaluator::CompiledTextToken {
     enum class Kind : char { Group, Quote, Number, Operator, Word };
     enum class NumberState : char { Ok, Invalid, Overflow };
-    struct Token {
-        using KindType = Kind;
-        Kind kind = Kind::Word;
-        Op op = Op::Other;                    // Operator
-        NumberState state = NumberState::Ok;  // Number
-        float number = 0;                     // Number, in single precision
-        int group = -1;                       // Word: the group written right after it
-        std::string_view text;
-        mutable VariableTable::Place place;  // Word: where its variable was found
-    };
+    using KindType = Kind;
+    Kind kind = Kind::Word;
+    Op op = Op::Other;                    // Operator
+    NumberState state = NumberState::Ok;  // Number
+    float number = 0;                     // Number, in single precision
+    int group = -1;                       // Word: the group written right after it
+    std::string_view text;
+    mutable VariableTable::Place place;  // Word: where its variable was found
+    // Word with a group: its function's entry and argument pieces, once known.
+    mutable int entry = -1;
+    mutable const ArgumentPieces* pieces = nullptr;
+    // Group: the tokens of what it holds, once known.
+    mutable const CompiledText* inner = nullptr;
+};
+
+struct Evaluator::CompiledText {
+    using Token = CompiledTextToken;
+    using Kind = Token::Kind;
+    using NumberState = Token::NumberState;
     std::vector<Token> tokens;
     std::string_view end;  // the text's last byte, to slice "the rest" from a token
-    // What the operator machine does with the tokens when every operand is a
-    // number, in order (see NumericPlan); empty when the text has a group, a quoted
-    // text or a function.
-    std::vector<PlanStep> plan;
+    // What the operator machine does with the tokens, in order (see NumericPlan).
+    NumericPlan plan;
 
     explicit CompiledText(std::string_view text) {
         std::string_view rest = trimRight(text);
@@ -373,8 +413,8 @@ int ArgumentArray::integerAt(size_t i) const {
 }
 
 long double ArgumentArray::numberAt(size_t i) const {
-    if (i < slots_.size() && slots_[i].holdsWholeNumber() && std::fabs(slots_[i].number) < 1e15f)
-        return slots_[i].number;
+    // A single value reads as its number text would, without writing it.
+    if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
     return toNumber((*this)[i]);
 }
 
@@ -468,14 +508,8 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
         variables_.set(name, value.text, place);
 }
 
-// A value of a group, a variable or a function that passed the numeric test.
-void Evaluator::pushValue(Machine& m, std::string_view value) {
-    m.pushNumber(toSingle(toNumber(value)));
-}
-
 Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
     using Kind = CompiledText::Kind;
-    auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     if (ct.tokens.size() == 1) {
         // A lone number or numeric variable (an argument, a loop bound) is its own
         // value; the sum 0 + a would give the same, a zero of either sign as 0.
@@ -486,29 +520,29 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
             if (operand.kind == VariableTable::Operand::Kind::Number) return Value{true, operand.number + 0.0f, {}};
         }
     }
-    if (!ct.plan.empty()) return runPlan(ct);
+    if (!ct.plan.steps.empty()) return runPlan(ct);
     Machine m;
+    return walk(ct, m, 0);
+}
+
+Evaluator::Value Evaluator::walk(const CompiledText& ct, Machine& m, size_t k) {
+    using Kind = CompiledText::Kind;
+    auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     const auto& tokens = ct.tokens;
-    size_t k = 0;
     while (k < tokens.size()) {
         const CompiledText::Token& t = tokens[k];
         switch (t.kind) {
             case Kind::Group: {
-                ++k;
-                std::string value = evalGroupValue(t.text);
-                if (!looksNumeric(value))
-                    return text(value + concatenateTokens(ct, k));  // a text starts the concatenation
-                pushValue(m, value);
+                Value value = groupOperand(ct, k++);
+                if (!value.isNumber) return value;
+                m.pushNumber(value.number);
                 break;
             }
             case Kind::Quote:
                 return text(concatenateTokens(ct, k));
             case Kind::Number:
                 ++k;
-                if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
-                if (t.state == CompiledText::NumberState::Overflow)
-                    throw RunFault(std::string(fault_text::kFloatOverflow));
-                m.pushNumber(t.number);
+                m.pushNumber(numberOperand(t));
                 break;
             case Kind::Operator:
                 if (m.takeOperator(t.op)) ++k;
@@ -523,24 +557,12 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
                 }
                 if (t.group >= 0) {
                     k = static_cast<size_t>(t.group) + 1;
-                    FunctionResult called =
-                        callFunction_ ? callFunction_(t.text, tokens[t.group].text) : FunctionResult(std::string());
-                    if (called.number) {
-                        m.pushNumber(toSingle(*called.number));
-                        break;
-                    }
-                    std::string& result = called.text;
-                    if (isNumericResult(result)) {
-                        pushValue(m, result);
-                        break;
-                    }
-                    // A text result is joined to the rest, which is concatenated.
-                    result += '+';
-                    result.append(ct.restFrom(k));
-                    return text(concatenate(result));
+                    Value value = functionOperand(ct, t);
+                    if (!value.isNumber) return value;
+                    m.pushNumber(value.number);
+                    break;
                 }
-                host_.showMessage(messages().unknownVariable + std::string(t.text));
-                m.pushNumber(0);  // the unknown word counts as 0
+                m.pushNumber(unknownOperand(t));
                 break;
             }
         }
@@ -554,8 +576,33 @@ Evaluator::Value Evaluator::runPlan(const CompiledText& ct) {
     float stack[kPlanStack];
     size_t top = 0;
     float sum = 0;
-    for (const PlanStep& step : ct.plan) {
+    for (const PlanStep& step : ct.plan.steps) {
         switch (step.kind) {
+            case Kind::Group: {
+                Value value = groupOperand(ct, step.token);
+                if (!value.isNumber) return value;
+                stack[top++] = value.number;
+                break;
+            }
+            case Kind::Function: {
+                const CompiledText::Token& t = ct.tokens[step.token];
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                if (operand.kind == VariableTable::Operand::Kind::Text)
+                    return Value{false, 0, concatenateTokens(ct, step.token)};
+                if (operand.kind == VariableTable::Operand::Kind::Number) {
+                    // A variable of that name: a number, then the group read on its own.
+                    Machine m;
+                    m.load(ct.plan.pending[step.pending], stack, top);
+                    m.pushNumber(operand.number);
+                    return walk(ct, m, step.token + 1u);
+                }
+                Value value = functionOperand(ct, t);
+                if (!value.isNumber) return value;
+                stack[top++] = value.number;
+                break;
+            }
+            case Kind::Quote:
+                return Value{false, 0, concatenateTokens(ct, step.token)};
             case Kind::Operand: {
                 const CompiledText::Token& t = ct.tokens[step.token];
                 if (t.kind == CompiledText::Kind::Number) {
@@ -600,17 +647,99 @@ Evaluator::Value Evaluator::runPlan(const CompiledText& ct) {
     return Value{true, sum, {}};
 }
 
-std::string Evaluator::evalGroupValue(std::string_view group) {
+// The operands that the walk and the plan read alike. A Value that is no number is
+// what the whole expression gives: the concatenation from there on.
+
+float Evaluator::numberOperand(const CompiledTextToken& t) {
+    if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
+    if (t.state == CompiledText::NumberState::Overflow) throw RunFault(std::string(fault_text::kFloatOverflow));
+    return t.number;
+}
+
+float Evaluator::unknownOperand(const CompiledTextToken& t) {
+    host_.showMessage(messages().unknownVariable + std::string(t.text));
+    return 0;  // the unknown word counts as 0
+}
+
+Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
+    Value value = groupValue(ct.tokens[k]);
+    // A number as its number text reads back: the same value, a zero of either sign as 0.
+    if (value.isNumber) return Value{true, value.number + 0.0f, {}};
+    if (!looksNumeric(value.text)) return Value{false, 0, value.text + concatenateTokens(ct, k + 1)};
+    return Value{true, toSingle(toNumber(value.text)), {}};
+}
+
+Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
+    auto group = static_cast<size_t>(word.group);
+    FunctionResult called = callFunction(word, ct.tokens[group].text);
+    if (called.number) return Value{true, toSingle(*called.number), {}};
+    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
+    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
+}
+
+Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
     // The group without its parentheses; an unclosed group keeps all it holds.
+    std::string_view inner = group.text.substr(1);
+    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+    return evalValue(inner, group.inner);
+}
+
+FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::string_view group) {
+    if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
+    // The group without its parentheses (an unclosed group keeps all it holds),
+    // split into the argument slots first, then the entry computed.
     std::string_view inner = group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    return evaluate(inner);
+    inner = trimLeft(inner);
+    if (!word.pieces && isStable(inner))
+        word.pieces = &pieceCache_->get(inner, generation_,
+                                        [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
+    if (word.pieces)
+        fillSlots(*word.pieces);
+    else
+        splitArguments(inner);
+    if (word.entry < 0) word.entry = functionTable_->entryOf(word.text);
+    return functionTable_->compute(word.entry);
 }
 
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
     for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
     return result;
+}
+
+namespace {
+
+// Whether a function's text result reads as one quoted text, closed by its last
+// byte, also with more text after it.
+bool isOneQuotedText(std::string_view result) {
+    if (result.size() < 2 || result[0] != '"') return false;
+    size_t at = 1;
+    while (at < result.size()) {
+        char c = result[at];
+        at += charBytes(result, at);
+        if (c == '"') return at == result.size();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct, size_t from) {
+    // The result joined to the rest with a "+", the whole concatenated. A result
+    // that is one quoted text gives its own tokens: the text, the "+", then the
+    // rest's tokens as compiled.
+    if (!isOneQuotedText(result)) {
+        result += '+';
+        result.append(ct.restFrom(from));
+        return concatenate(result);
+    }
+    NestingGuard guard(depth_);
+    std::string joined;
+    appendOperand(joined, result);
+    appendOperand(joined, "+");
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(joined, ct.tokens[k].text, &ct.tokens[k].place);
+    return joined;
 }
 
 std::string Evaluator::concatenate(std::string_view text) {

@@ -68,6 +68,18 @@ struct FunctionResult {
     }
 };
 
+// The built-in functions as the evaluator calls them: a name's entry is looked up
+// once, and computed from the argument slots the call has filled.
+class FunctionTable {
+public:
+    // The entry of a name; what no entry holds has one too (it gives the empty text).
+    virtual int entryOf(std::string_view name) = 0;
+    virtual FunctionResult compute(int entry) = 0;
+
+protected:
+    ~FunctionTable() = default;
+};
+
 class Evaluator {
 public:
     // Computes a built-in function from its name and its argument group with both
@@ -90,6 +102,9 @@ public:
     uint64_t stableGeneration() const { return generation_; }
 
     void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
+    // Calls go to the table's entries instead, with each call's argument pieces and
+    // entry kept on its tokens.
+    void setFunctionTable(FunctionTable* table) { functionTable_ = table; }
 
     // The value of an expression.
     std::string evaluate(std::string_view text);
@@ -134,17 +149,29 @@ private:
     void fillSlots(const ArgumentPieces& list);
     const CompiledText& compiled(std::string_view text);
     Value evaluateTokens(const CompiledText& text);
-    // evaluateTokens of a text of numbers and variables, by its plan.
+    // evaluateTokens by the text's plan of the machine's moves.
     Value runPlan(const CompiledText& text);
+    // A function's text result joined to the tokens from `from` on, concatenated.
+    std::string joinTextResult(std::string result, const CompiledText& text, size_t from);
+    // The operator machine from token k on.
+    Value walk(const CompiledText& text, Machine& m, size_t k);
     std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
-    std::string evalGroupValue(std::string_view group);
-    static void pushValue(Machine& m, std::string_view value);
+    struct CompiledTextToken;
+    // The value of a group token, its parentheses taken off.
+    Value groupValue(const CompiledTextToken& group);
+    // The value of a function word and its argument group.
+    FunctionResult callFunction(const CompiledTextToken& word, std::string_view group);
+    static float numberOperand(const CompiledTextToken& number);
+    float unknownOperand(const CompiledTextToken& word);
+    Value groupOperand(const CompiledText& text, size_t k);
+    Value functionOperand(const CompiledText& text, const CompiledTextToken& word);
 
     VariableTable& variables_;
     ArgumentArray& args_;
     Host& host_;
     FunctionCaller callFunction_;
+    FunctionTable* functionTable_ = nullptr;
     int depth_ = 0;
     std::string_view stable_;
     uint64_t generation_ = 0;
