@@ -92,6 +92,8 @@ std::string_view takeOperand(std::string_view first, std::string_view& rest) {
     return {first.data(), first.size() + group.size()};
 }
 
+}  // namespace
+
 // A condition taken apart once: its sub-conditions, connectors and comparisons in
 // the order they are met. Taking it apart evaluates nothing.
 struct CompiledCondition {
@@ -101,6 +103,10 @@ struct CompiledCondition {
         std::string_view left;   // Compare: the left operand; SubCondition: its text
         std::string_view right;  // Compare
         Comparison op = Comparison::Equal;
+        // The operands' tokens, or the sub-condition's parts, once looked up.
+        mutable const Evaluator::CompiledText* leftCompiled = nullptr;
+        mutable const Evaluator::CompiledText* rightCompiled = nullptr;
+        mutable const CompiledCondition* inner = nullptr;
     };
     std::vector<Item> items;
 
@@ -143,13 +149,15 @@ private:
     }
 };
 
+namespace {
+
 int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
     using Kind = CompiledCondition::Kind;
     int result = 1;
     for (const CompiledCondition::Item& item : condition.items) {
         switch (item.kind) {
             case Kind::SubCondition:
-                result = evaluateCondition(item.left, eval);  // the group's result replaces the running one
+                result = evaluateCondition(item.left, eval, item.inner);  // the group's result replaces the running one
                 break;
             case Kind::Or:
                 if (result == 1) return result;
@@ -159,8 +167,8 @@ int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
                 if (result == -1) return result;
                 break;
             case Kind::Compare: {
-                Evaluator::Value left = eval.evalValue(item.left);
-                Evaluator::Value right = eval.evalValue(item.right);
+                Evaluator::Value left = eval.evalValue(item.left, item.leftCompiled);
+                Evaluator::Value right = eval.evalValue(item.right, item.rightCompiled);
                 if (!holdsFor(item.op, left, right)) result = -result;
                 break;
             }
@@ -171,13 +179,30 @@ int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
 
 }  // namespace
 
+namespace {
+
+// The parts of a condition of the program, kept for the run.
+const CompiledCondition& stableCondition(std::string_view text, Evaluator& eval) {
+    static StableTextCache<CompiledCondition> cache;
+    return cache.get(text, eval.stableGeneration(),
+                     [](std::string_view t) { return std::make_unique<CompiledCondition>(t); });
+}
+
+}  // namespace
+
 int evaluateCondition(std::string_view text, Evaluator& eval) {
     NestingGuard guard(eval.nestingDepth());
     if (!eval.isStable(text)) return evaluateItems(CompiledCondition(text), eval);
-    static StableTextCache<CompiledCondition> cache;
-    const CompiledCondition& condition = cache.get(
-        text, eval.stableGeneration(), [](std::string_view t) { return std::make_unique<CompiledCondition>(t); });
-    return evaluateItems(condition, eval);
+    return evaluateItems(stableCondition(text, eval), eval);
+}
+
+int evaluateCondition(std::string_view text, Evaluator& eval, const CompiledCondition*& slot) {
+    if (!slot) {
+        if (!eval.isStable(text)) return evaluateCondition(text, eval);
+        slot = &stableCondition(text, eval);
+    }
+    NestingGuard guard(eval.nestingDepth());
+    return evaluateItems(*slot, eval);
 }
 
 }  // namespace tolvik

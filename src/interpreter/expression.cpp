@@ -5,9 +5,13 @@
 // variable or function whose value is not a number) switches to concatenation of
 // what follows. Texts that lie in the program being run never change during the
 // run, so their tokens are worked out once and kept (see CompiledText); any other
-// text is tokenised as it is evaluated, with exactly the same steps.
+// text is tokenised as it is evaluated, with exactly the same steps. The machine's
+// moves depend only on the tokens, so they are worked out with the tokens too
+// (NumericPlan) and run on an array of numbers; the step-by-step machine takes
+// over only where a variable named like a function changes the moves.
 #include "interpreter/expression.h"
 
+#include <cfloat>
 #include <cmath>
 #include <unordered_map>
 
@@ -111,6 +115,12 @@ private:
 // and the number stack.
 class Evaluator::Machine {
 public:
+    // The state a plan reached: its pending operators and numbers, oldest first.
+    void load(const std::vector<Op>& ops, const float* numbers, size_t count) {
+        for (Op op : ops) ops_.push(op);
+        for (size_t i = 0; i < count; ++i) numbers_.push(numbers[i]);
+    }
+
     // A number enters the stack; the first one gets an implicit "+".
     void pushNumber(float value) {
         if (ops_.empty()) ops_.push(Op::Plus);
@@ -175,22 +185,154 @@ private:
     SmallStack<float> numbers_;
 };
 
+namespace {
+
+// One step of the operator machine on numbers. The machine's moves depend only on
+// the kinds of the tokens, never on their values: which operator reduces, which is
+// dropped, where the trailing "+0" goes and how the terms are summed. A plan
+// records those moves once, so that an expression of numbers and variables runs as
+// a loop over a small array.
+struct PlanStep {
+    enum class Kind : char {
+        Operand,   // the number or variable of token `token` enters the stack
+        Group,     // the value of the group `token` enters the stack
+        Function,  // the value of the function word `token` and its group
+        Quote,     // the quoted text `token` starts the concatenation
+        Zero,      // the trailing "+0"
+        Times,     // the top two numbers multiplied
+        Divide,    // the top two numbers divided, the top one the divisor
+        AddTerm,   // the sum takes a term (or 0 when the stack is empty)
+        SubtractTerm,
+    };
+    Kind kind;
+    bool hasNumber = true;  // AddTerm, SubtractTerm: a number is there to take
+    uint16_t token = 0;     // Operand, Group, Function, Quote
+    uint16_t pending = 0;   // Function: the pending operators before it (NumericPlan::pending)
+};
+
+// The steps, and for each function word the machine's pending operators before it:
+// a variable of the function's name turns the word into a number followed by a
+// group, and the walk goes on from there with the machine as the plan left it.
+struct NumericPlan {
+    std::vector<PlanStep> steps;
+    std::vector<std::vector<Op>> pending;
+};
+
+// The largest stack a plan may use: longer expressions take the walk.
+constexpr size_t kPlanStack = 64;
+
+// The machine's moves, worked out as Machine makes them, with the stack of numbers
+// counted instead of held. Empty for an empty or very long text.
+template <class Token>
+NumericPlan planFor(const std::vector<Token>& tokens) {
+    using TokenKind = typename Token::KindType;
+    NumericPlan result;
+    std::vector<PlanStep>& plan = result.steps;
+    if (tokens.empty() || tokens.size() >= kPlanStack) return result;
+    std::vector<Op> ops;
+    size_t numbers = 0;
+    auto push = [&](PlanStep step) {
+        if (ops.empty()) ops.push_back(Op::Plus);
+        plan.push_back(step);
+        ++numbers;
+    };
+    auto reduce = [&] {
+        do {
+            if (numbers < 2) {
+                ops.pop_back();
+                continue;
+            }
+            Op op = ops.back();
+            ops.pop_back();
+            plan.push_back({op == Op::Times ? PlanStep::Kind::Times : PlanStep::Kind::Divide});
+            --numbers;
+        } while (!ops.empty() && isMultiplicative(ops.back()));
+    };
+    auto takeOperator = [&](Op op) {
+        if (isMultiplicative(op) || ops.empty() || ops.back() == Op::Plus || ops.back() == Op::Minus) {
+            ops.push_back(op);
+            return true;
+        }
+        reduce();
+        return false;
+    };
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::Operator) {
+            while (!takeOperator(t.op)) {
+            }
+            continue;
+        }
+        if (t.kind == TokenKind::Quote) {
+            plan.push_back({PlanStep::Kind::Quote, true, static_cast<uint16_t>(k)});
+            return result;  // what follows is concatenated
+        }
+        if (t.kind == TokenKind::Word && t.group >= 0) {
+            result.pending.push_back(ops);
+            push({PlanStep::Kind::Function, true, static_cast<uint16_t>(k),
+                  static_cast<uint16_t>(result.pending.size() - 1)});
+            k = static_cast<size_t>(t.group);
+        } else {
+            push({t.kind == TokenKind::Group ? PlanStep::Kind::Group : PlanStep::Kind::Operand, true,
+                  static_cast<uint16_t>(k)});
+        }
+        if (k + 1 == tokens.size() && !ops.empty() && isMultiplicative(ops.back())) {
+            while (!takeOperator(Op::Plus)) {
+            }
+            push({PlanStep::Kind::Zero});
+        }
+    }
+    while (!ops.empty()) {
+        Op op = ops.back();
+        ops.pop_back();
+        plan.push_back({op == Op::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers > 0});
+        if (numbers > 0) --numbers;
+    }
+    return result;
+}
+
+// A sum or product of two single values rounded to single precision: exact in
+// double before the one rounding, as in extended precision.
+float singleOf(double value) {
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        float f = static_cast<float>(value);
+        if (std::isinf(f)) throw RunFault(std::string(fault_text::kFloatOverflow));
+        return f;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 // The tokens of a text, read as evaluate and concatenate read them: blanks before
 // each token skipped, trailing blanks dropped.
-struct Evaluator::CompiledText {
+// One token of a compiled text.
+struct Evaluator::CompiledTextToken {
     enum class Kind : char { Group, Quote, Number, Operator, Word };
     enum class NumberState : char { Ok, Invalid, Overflow };
-    struct Token {
-        Kind kind = Kind::Word;
-        Op op = Op::Other;                    // Operator
-        NumberState state = NumberState::Ok;  // Number
-        float number = 0;                     // Number, in single precision
-        int group = -1;                       // Word: the group written right after it
-        std::string_view text;
-        mutable VariableTable::Place place;  // Word: where its variable was found
-    };
+    using KindType = Kind;
+    Kind kind = Kind::Word;
+    Op op = Op::Other;                    // Operator
+    NumberState state = NumberState::Ok;  // Number
+    float number = 0;                     // Number, in single precision
+    int group = -1;                       // Word: the group written right after it
+    std::string_view text;
+    mutable VariableTable::Place place;  // Word: where its variable was found
+    // Word with a group: its function's entry and argument pieces, once known.
+    mutable int entry = -1;
+    mutable const ArgumentPieces* pieces = nullptr;
+    // Group: the tokens of what it holds, once known.
+    mutable const CompiledText* inner = nullptr;
+};
+
+struct Evaluator::CompiledText {
+    using Token = CompiledTextToken;
+    using Kind = Token::Kind;
+    using NumberState = Token::NumberState;
     std::vector<Token> tokens;
     std::string_view end;  // the text's last byte, to slice "the rest" from a token
+    // What the operator machine does with the tokens, in order (see NumericPlan).
+    NumericPlan plan;
 
     explicit CompiledText(std::string_view text) {
         std::string_view rest = trimRight(text);
@@ -202,6 +344,7 @@ struct Evaluator::CompiledText {
             Token& word = tokens.back();
             if (word.kind == Kind::Word && rest.starts_with('(')) word.group = static_cast<int>(tokens.size());
         }
+        plan = planFor(tokens);
     }
 
     // The text from token k to the end.
@@ -270,8 +413,8 @@ int ArgumentArray::integerAt(size_t i) const {
 }
 
 long double ArgumentArray::numberAt(size_t i) const {
-    if (i < slots_.size() && slots_[i].holdsWholeNumber() && std::fabs(slots_[i].number) < 1e15f)
-        return slots_[i].number;
+    // A single value reads as its number text would, without writing it.
+    if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
     return toNumber((*this)[i]);
 }
 
@@ -328,32 +471,45 @@ std::string Evaluator::Value::asText() const {
     return isNumber ? numberText(number) : text;
 }
 
+int Evaluator::Value::toWhole() const {
+    // A whole single value in the 32-bit range is written as its digits.
+    if (isNumber && number >= -2147483648.0f && number < 2147483648.0f &&
+        number == static_cast<float>(static_cast<int>(number)))
+        return static_cast<int>(number);
+    return toInteger(asText());
+}
+
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
     ScratchMark mark(scratch_);
     return evaluateTokens(compiled(text));
 }
 
+Evaluator::Value Evaluator::evalValue(std::string_view text, const CompiledText*& slot) {
+    NestingGuard guard(depth_);
+    ScratchMark mark(scratch_);
+    if (!slot) {
+        if (!isStable(text)) return evaluateTokens(compiled(text));
+        slot = &compiled(text);
+    }
+    return evaluateTokens(*slot);
+}
+
 std::string Evaluator::evaluate(std::string_view text) {
     return evalValue(text).asText();
 }
 
-void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place) {
-    Value value = evalValue(text);
+void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
+                       const CompiledText** slot) {
+    Value value = slot ? evalValue(text, *slot) : evalValue(text);
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
         variables_.set(name, value.text, place);
 }
 
-// A value of a group, a variable or a function that passed the numeric test.
-void Evaluator::pushValue(Machine& m, std::string_view value) {
-    m.pushNumber(toSingle(toNumber(value)));
-}
-
 Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
     using Kind = CompiledText::Kind;
-    auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     if (ct.tokens.size() == 1) {
         // A lone number or numeric variable (an argument, a loop bound) is its own
         // value; the sum 0 + a would give the same, a zero of either sign as 0.
@@ -364,28 +520,29 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
             if (operand.kind == VariableTable::Operand::Kind::Number) return Value{true, operand.number + 0.0f, {}};
         }
     }
+    if (!ct.plan.steps.empty()) return runPlan(ct);
     Machine m;
+    return walk(ct, m, 0);
+}
+
+Evaluator::Value Evaluator::walk(const CompiledText& ct, Machine& m, size_t k) {
+    using Kind = CompiledText::Kind;
+    auto text = [](std::string t) { return Value{false, 0, std::move(t)}; };
     const auto& tokens = ct.tokens;
-    size_t k = 0;
     while (k < tokens.size()) {
         const CompiledText::Token& t = tokens[k];
         switch (t.kind) {
             case Kind::Group: {
-                ++k;
-                std::string value = evalGroupValue(t.text);
-                if (!looksNumeric(value))
-                    return text(value + concatenateTokens(ct, k));  // a text starts the concatenation
-                pushValue(m, value);
+                Value value = groupOperand(ct, k++);
+                if (!value.isNumber) return value;
+                m.pushNumber(value.number);
                 break;
             }
             case Kind::Quote:
                 return text(concatenateTokens(ct, k));
             case Kind::Number:
                 ++k;
-                if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
-                if (t.state == CompiledText::NumberState::Overflow)
-                    throw RunFault(std::string(fault_text::kFloatOverflow));
-                m.pushNumber(t.number);
+                m.pushNumber(numberOperand(t));
                 break;
             case Kind::Operator:
                 if (m.takeOperator(t.op)) ++k;
@@ -400,24 +557,12 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
                 }
                 if (t.group >= 0) {
                     k = static_cast<size_t>(t.group) + 1;
-                    FunctionResult called =
-                        callFunction_ ? callFunction_(t.text, tokens[t.group].text) : FunctionResult(std::string());
-                    if (called.number) {
-                        m.pushNumber(toSingle(*called.number));
-                        break;
-                    }
-                    std::string& result = called.text;
-                    if (isNumericResult(result)) {
-                        pushValue(m, result);
-                        break;
-                    }
-                    // A text result is joined to the rest, which is concatenated.
-                    result += '+';
-                    result.append(ct.restFrom(k));
-                    return text(concatenate(result));
+                    Value value = functionOperand(ct, t);
+                    if (!value.isNumber) return value;
+                    m.pushNumber(value.number);
+                    break;
                 }
-                host_.showMessage(messages().unknownVariable + std::string(t.text));
-                m.pushNumber(0);  // the unknown word counts as 0
+                m.pushNumber(unknownOperand(t));
                 break;
             }
         }
@@ -426,17 +571,175 @@ Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
     return Value{true, m.sum(), {}};
 }
 
-std::string Evaluator::evalGroupValue(std::string_view group) {
+Evaluator::Value Evaluator::runPlan(const CompiledText& ct) {
+    using Kind = PlanStep::Kind;
+    float stack[kPlanStack];
+    size_t top = 0;
+    float sum = 0;
+    for (const PlanStep& step : ct.plan.steps) {
+        switch (step.kind) {
+            case Kind::Group: {
+                Value value = groupOperand(ct, step.token);
+                if (!value.isNumber) return value;
+                stack[top++] = value.number;
+                break;
+            }
+            case Kind::Function: {
+                const CompiledText::Token& t = ct.tokens[step.token];
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                if (operand.kind == VariableTable::Operand::Kind::Text)
+                    return Value{false, 0, concatenateTokens(ct, step.token)};
+                if (operand.kind == VariableTable::Operand::Kind::Number) {
+                    // A variable of that name: a number, then the group read on its own.
+                    Machine m;
+                    m.load(ct.plan.pending[step.pending], stack, top);
+                    m.pushNumber(operand.number);
+                    return walk(ct, m, step.token + 1u);
+                }
+                Value value = functionOperand(ct, t);
+                if (!value.isNumber) return value;
+                stack[top++] = value.number;
+                break;
+            }
+            case Kind::Quote:
+                return Value{false, 0, concatenateTokens(ct, step.token)};
+            case Kind::Operand: {
+                const CompiledText::Token& t = ct.tokens[step.token];
+                if (t.kind == CompiledText::Kind::Number) {
+                    if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
+                    if (t.state == CompiledText::NumberState::Overflow)
+                        throw RunFault(std::string(fault_text::kFloatOverflow));
+                    stack[top++] = t.number;
+                    break;
+                }
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                if (operand.kind == VariableTable::Operand::Kind::Text)
+                    return Value{false, 0, concatenateTokens(ct, step.token)};
+                if (operand.kind == VariableTable::Operand::Kind::Empty) {
+                    host_.showMessage(messages().unknownVariable + std::string(t.text));
+                    operand.number = 0;  // the unknown word counts as 0
+                }
+                stack[top++] = operand.number;
+                break;
+            }
+            case Kind::Zero:
+                stack[top++] = 0;
+                break;
+            case Kind::Times: {
+                float a = stack[--top];
+                stack[top - 1] = singleOf(static_cast<double>(stack[top - 1]) * a);
+                break;
+            }
+            case Kind::Divide: {
+                float a = stack[--top];
+                if (a == 0) throw RunFault(std::string(fault_text::kFloatDivisionByZero));
+                stack[top - 1] = toSingle((1.0L / a) * stack[top - 1]);
+                break;
+            }
+            case Kind::AddTerm:
+                sum = singleOf(static_cast<double>(sum) + (step.hasNumber ? stack[--top] : 0.0f));
+                break;
+            case Kind::SubtractTerm:
+                sum = singleOf(static_cast<double>(sum) - (step.hasNumber ? stack[--top] : 0.0f));
+                break;
+        }
+    }
+    return Value{true, sum, {}};
+}
+
+// The operands that the walk and the plan read alike. A Value that is no number is
+// what the whole expression gives: the concatenation from there on.
+
+float Evaluator::numberOperand(const CompiledTextToken& t) {
+    if (t.state == CompiledText::NumberState::Invalid) throw RunFault(fault_text::invalidFloat(t.text));
+    if (t.state == CompiledText::NumberState::Overflow) throw RunFault(std::string(fault_text::kFloatOverflow));
+    return t.number;
+}
+
+float Evaluator::unknownOperand(const CompiledTextToken& t) {
+    host_.showMessage(messages().unknownVariable + std::string(t.text));
+    return 0;  // the unknown word counts as 0
+}
+
+Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
+    Value value = groupValue(ct.tokens[k]);
+    // A number as its number text reads back: the same value, a zero of either sign as 0.
+    if (value.isNumber) return Value{true, value.number + 0.0f, {}};
+    if (!looksNumeric(value.text)) return Value{false, 0, value.text + concatenateTokens(ct, k + 1)};
+    return Value{true, toSingle(toNumber(value.text)), {}};
+}
+
+Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
+    auto group = static_cast<size_t>(word.group);
+    FunctionResult called = callFunction(word, ct.tokens[group].text);
+    if (called.number) return Value{true, toSingle(*called.number), {}};
+    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
+    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
+}
+
+Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
     // The group without its parentheses; an unclosed group keeps all it holds.
+    std::string_view inner = group.text.substr(1);
+    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+    return evalValue(inner, group.inner);
+}
+
+FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::string_view group) {
+    if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
+    // The group without its parentheses (an unclosed group keeps all it holds),
+    // split into the argument slots first, then the entry computed.
     std::string_view inner = group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    return evaluate(inner);
+    inner = trimLeft(inner);
+    if (!word.pieces && isStable(inner))
+        word.pieces = &pieceCache_->get(inner, generation_,
+                                        [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
+    if (word.pieces)
+        fillSlots(*word.pieces);
+    else
+        splitArguments(inner);
+    if (word.entry < 0) word.entry = functionTable_->entryOf(word.text);
+    return functionTable_->compute(word.entry);
 }
 
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
     for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
     return result;
+}
+
+namespace {
+
+// Whether a function's text result reads as one quoted text, closed by its last
+// byte, also with more text after it.
+bool isOneQuotedText(std::string_view result) {
+    if (result.size() < 2 || result[0] != '"') return false;
+    size_t at = 1;
+    while (at < result.size()) {
+        char c = result[at];
+        at += charBytes(result, at);
+        if (c == '"') return at == result.size();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct, size_t from) {
+    // The result joined to the rest with a "+", the whole concatenated. A result
+    // that is one quoted text gives its own tokens: the text, the "+", then the
+    // rest's tokens as compiled.
+    if (!isOneQuotedText(result)) {
+        result += '+';
+        result.append(ct.restFrom(from));
+        return concatenate(result);
+    }
+    NestingGuard guard(depth_);
+    std::string joined;
+    appendOperand(joined, result);
+    appendOperand(joined, "+");
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(joined, ct.tokens[k].text, &ct.tokens[k].place);
+    return joined;
 }
 
 std::string Evaluator::concatenate(std::string_view text) {
@@ -466,9 +769,13 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
 }
 
 std::string Evaluator::evaluateNumber(std::string_view text) {
+    return evaluateNumberValue(text).asText();
+}
+
+Evaluator::Value Evaluator::evaluateNumberValue(std::string_view text) {
     std::string_view t = trimLeft(text);
-    if (looksNumeric(t) && !hasArithmeticChar(t)) return std::string(t);
-    return evaluate(t);
+    if (looksNumeric(t) && !hasArithmeticChar(t)) return Value{false, 0, std::string(t)};
+    return evalValue(t);
 }
 
 // The comma-separated pieces of an argument list, each trimmed, and whether

@@ -68,6 +68,18 @@ struct FunctionResult {
     }
 };
 
+// The built-in functions as the evaluator calls them: a name's entry is looked up
+// once, and computed from the argument slots the call has filled.
+class FunctionTable {
+public:
+    // The entry of a name; what no entry holds has one too (it gives the empty text).
+    virtual int entryOf(std::string_view name) = 0;
+    virtual FunctionResult compute(int entry) = 0;
+
+protected:
+    ~FunctionTable() = default;
+};
+
 class Evaluator {
 public:
     // Computes a built-in function from its name and its argument group with both
@@ -90,6 +102,9 @@ public:
     uint64_t stableGeneration() const { return generation_; }
 
     void setFunctionCaller(FunctionCaller caller) { callFunction_ = std::move(caller); }
+    // Calls go to the table's entries instead, with each call's argument pieces and
+    // entry kept on its tokens.
+    void setFunctionTable(FunctionTable* table) { functionTable_ = table; }
 
     // The value of an expression.
     std::string evaluate(std::string_view text);
@@ -99,15 +114,26 @@ public:
         float number = 0;
         std::string text;  // when not a number
         std::string asText() const;
+        // toInteger of the value's text, read from the number when that is whole.
+        int toWhole() const;
     };
     Value evalValue(std::string_view text);
+    // The tokens of an expression, worked out once and kept by the caller of a
+    // line that runs again and again.
+    struct CompiledText;
+    // evalValue of a text whose tokens the caller keeps in `slot`: filled on first
+    // use when the text lies in the program, untouched otherwise.
+    Value evalValue(std::string_view text, const CompiledText*& slot);
     // Evaluates the expression and stores its value in the variable.
     // `place` remembers where the variable is, for a caller that assigns to it often.
-    void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr);
+    void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr,
+                const CompiledText** slot = nullptr);
     // The concatenation of the operands of a text.
     std::string concatenate(std::string_view text);
     // A plain number as written, anything else evaluated.
     std::string evaluateNumber(std::string_view text);
+    // The same, an evaluated number kept as its number.
+    Value evaluateNumberValue(std::string_view text);
     // Fills slots 0.. with the evaluated comma-separated pieces of the text.
     void splitArguments(std::string_view text);
 
@@ -119,20 +145,33 @@ public:
 
 private:
     class Machine;
-    struct CompiledText;
     struct ArgumentPieces;
     void fillSlots(const ArgumentPieces& list);
     const CompiledText& compiled(std::string_view text);
     Value evaluateTokens(const CompiledText& text);
+    // evaluateTokens by the text's plan of the machine's moves.
+    Value runPlan(const CompiledText& text);
+    // A function's text result joined to the tokens from `from` on, concatenated.
+    std::string joinTextResult(std::string result, const CompiledText& text, size_t from);
+    // The operator machine from token k on.
+    Value walk(const CompiledText& text, Machine& m, size_t k);
     std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
-    std::string evalGroupValue(std::string_view group);
-    static void pushValue(Machine& m, std::string_view value);
+    struct CompiledTextToken;
+    // The value of a group token, its parentheses taken off.
+    Value groupValue(const CompiledTextToken& group);
+    // The value of a function word and its argument group.
+    FunctionResult callFunction(const CompiledTextToken& word, std::string_view group);
+    static float numberOperand(const CompiledTextToken& number);
+    float unknownOperand(const CompiledTextToken& word);
+    Value groupOperand(const CompiledText& text, size_t k);
+    Value functionOperand(const CompiledText& text, const CompiledTextToken& word);
 
     VariableTable& variables_;
     ArgumentArray& args_;
     Host& host_;
     FunctionCaller callFunction_;
+    FunctionTable* functionTable_ = nullptr;
     int depth_ = 0;
     std::string_view stable_;
     uint64_t generation_ = 0;

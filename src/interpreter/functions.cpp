@@ -269,10 +269,12 @@ long double power(long double base, long double exponent) {
 }
 
 // The nearest whole number, a half to the even neighbour; beyond 64 bits the
-// conversion is invalid.
-std::string roundedInteger(long double x) {
+// conversion is invalid. Its text is its digits: a number below 1E15 stands for
+// them, a larger one is given as the text.
+FunctionResult roundedInteger(long double x) {
     long double r = std::nearbyint(x);
     if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) fail(fault_text::kInvalidFloatOperation);
+    if (std::fabs(r) < 1e15L) return wholeResult(static_cast<long long>(r));
     return integerText(static_cast<long long>(r));
 }
 
@@ -373,18 +375,19 @@ FunctionResult Functions::call(std::string_view name, std::string_view group) {
     std::string_view inner = group.empty() ? group : group.substr(1);
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
     eval_.splitArguments(trimLeft(inner));
+    return compute(entryOf(name));
+}
 
+int Functions::entryOf(std::string_view name) {
+    return static_cast<int>(lookUp(name));
+}
+
+FunctionResult Functions::compute(int entry) {
     const ArgumentArray& a = eval_.args();
     auto whole = [&](size_t slot) { return a.integerAt(slot); };
     auto number = [&](size_t slot) { return a.numberAt(slot); };
 
-    // A name written in the program is looked up once per run.
-    Fn fn = eval_.isStable(name)
-                ? static_cast<Fn>(knownNames_.get(
-                      name, eval_.stableGeneration(),
-                      [](std::string_view n) { return std::make_unique<int>(static_cast<int>(lookUp(n))); }))
-                : lookUp(name);
-    switch (fn) {
+    switch (static_cast<Fn>(entry)) {
         case Fn::Mod: {
             int x = whole(0);
             return wholeResult(truncatedRemainder(x, whole(1)));

@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "interpreter/expression.h"
-#include "interpreter/text_cache.h"
 
 namespace tolvik {
 
 class Evaluator;
 
-class Functions {
+class Functions : public FunctionTable {
 public:
     // `workingFolder` is the run's folder for file names without a path (Big5).
     Functions(Evaluator& eval, const std::string& workingFolder) : eval_(eval), workingFolder_(workingFolder) {}
@@ -24,10 +23,13 @@ public:
     // The same, with a numeric result as its number (the evaluator's way in).
     FunctionResult call(std::string_view name, std::string_view group);
 
+    // The evaluator's way in: the entry of a name, and its value from the slots.
+    int entryOf(std::string_view name) override;
+    FunctionResult compute(int entry) override;
+
 private:
     Evaluator& eval_;
     const std::string& workingFolder_;
-    StableTextCache<int> knownNames_;  // the table entry of each name in the program
 };
 
 }  // namespace tolvik

@@ -30,8 +30,7 @@ Interpreter::Interpreter(ProcessState& process, Host& host)
       eval_(process.variables, process.args, host),
       functions_(eval_, workingFolder_),
       kw_(keywords()) {
-    eval_.setFunctionCaller(
-        [this](std::string_view name, std::string_view group) { return functions_.call(name, group); });
+    eval_.setFunctionTable(&functions_);
 }
 
 std::string_view Interpreter::lineAt(int index) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/condition.h"
 #include "interpreter/expression.h"
 #include "interpreter/functions.h"
 #include "interpreter/keywords.h"
@@ -118,7 +119,14 @@ private:
         int forHead = -1;             // index into forHeads_ of a for line's parts
         VariableTable::Place target;  // an assignment's variable
         bool conditionKnown = false;
-        std::string_view condition;  // an if line's condition, then-word removed
+        std::string_view condition;                         // an if line's condition, then-word removed
+        const CompiledCondition* conditionParts = nullptr;  // of an if, while or case line
+        // An assignment line: what it does, the variable's name and the expression
+        // (or the function call written as a statement).
+        enum class Assignment : char { Unknown, Store, Call, CallJoined, Nothing };
+        Assignment assignment = Assignment::Unknown;
+        std::string_view assignName, assignText;
+        const Evaluator::CompiledText* expression = nullptr;
     };
     const LineInfo& lineInfo(int index);
     // The first word of a line, as its LineInfo places it.

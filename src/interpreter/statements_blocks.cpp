@@ -68,7 +68,7 @@ bool Interpreter::ifConditionHolds(std::string_view rest) {
         info.condition = ifCondition(rest);
         info.conditionKnown = true;
     }
-    return evaluateCondition(info.condition, eval_) != -1;
+    return evaluateCondition(info.condition, eval_, info.conditionParts) != -1;
 }
 
 // 如果 / If
@@ -91,7 +91,8 @@ void Interpreter::runSelect(std::string_view) {}
 // 條件 / Case
 void Interpreter::runCase(std::string_view rest) {
     // False: the next case of this select, or its end, runs next.
-    if (evaluateCondition(rest, eval_) == -1) skipBlock(Scan::CaseSkip);
+    const CompiledCondition*& parts = lineInfo_[static_cast<size_t>(lineIndex_)].conditionParts;
+    if (evaluateCondition(rest, eval_, parts) == -1) skipBlock(Scan::CaseSkip);
 }
 
 // 結束選擇 / EndCase: only the block scans look for it.
@@ -100,7 +101,7 @@ void Interpreter::runEndSelect(std::string_view) {}
 // 當 / While
 void Interpreter::runWhile(std::string_view rest) {
     if (!isOnStack(whileStack_, lineIndex_)) whileStack_.push_back(lineIndex_);
-    if (evaluateCondition(rest, eval_) != -1) return;
+    if (evaluateCondition(rest, eval_, lineInfo_[static_cast<size_t>(lineIndex_)].conditionParts) != -1) return;
     popLine(whileStack_);
     skipBlock(Scan::WhileSkip);
 }
@@ -157,16 +158,22 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
 bool Interpreter::forPass(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
     if (firstPass) vars.set(head.name, eval_.evaluateNumber(head.start), &head.place);
-    std::string value = vars.get(head.name, &head.place);
+    // The variable is read before the bounds are evaluated and converted after them:
+    // as its whole number when that is known, else as its text.
+    int current = 0;
+    bool currentKnown = vars.wholeValue(head.name, current, &head.place);
+    std::string value = currentKnown ? std::string() : vars.get(head.name, &head.place);
     // A bound written as a plain whole number is known from the line alone.
-    std::string end = head.endConstant ? std::string() : eval_.evaluateNumber(head.end);
-    int step = !head.hasStep ? 1 : head.stepConstant ? *head.stepConstant : toInteger(eval_.evaluateNumber(head.step));
-    int current = toInteger(value);
+    Evaluator::Value end = head.endConstant ? Evaluator::Value{} : eval_.evaluateNumberValue(head.end);
+    int step = !head.hasStep       ? 1
+               : head.stepConstant ? *head.stepConstant
+                                   : eval_.evaluateNumberValue(head.step).toWhole();
+    if (!currentKnown) current = toInteger(value);
     if (!firstPass) {
         // Whole numbers of 32 bits that wrap around, as the language has always counted.
         current = static_cast<int>(static_cast<unsigned>(current) + static_cast<unsigned>(step));
     }
-    int last = head.endConstant ? *head.endConstant : toInteger(end);
+    int last = head.endConstant ? *head.endConstant : end.toWhole();
     if ((current > last && step > 0) || (current < last && step < 0)) {
         vars.remove(head.name);
         return false;

@@ -79,21 +79,43 @@ void Interpreter::runSoftware(std::string_view rest) {
 // A line whose first word no list holds: "name = expression", or a function
 // written as a statement.
 void Interpreter::runAssignment(std::string_view rest) {
-    std::string_view name = firstToken(currentWord());
-    rest = trimLeft(rest);
-    if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
-        rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
-        eval_.assign(name, rest, &lineInfo_[static_cast<size_t>(lineIndex_)].target);
-    } else if (rest.find('(') != std::string_view::npos) {
-        // A function written as a statement: evaluated for its side effect, the
-        // name joined directly to the rest.
-        if (name.data() + name.size() == rest.data()) {
-            eval_.evaluate({name.data(), name.size() + rest.size()});
+    using Assignment = LineInfo::Assignment;
+    LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
+    if (info.assignment == Assignment::Unknown) {
+        // What the line does depends on its text alone: worked out once.
+        std::string_view name = firstToken(currentWord());
+        rest = trimLeft(rest);
+        info.assignName = name;
+        if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
+            rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
+            info.assignment = Assignment::Store;
+            info.assignText = rest;
+        } else if (rest.find('(') != std::string_view::npos) {
+            // A function written as a statement: evaluated for its side effect, the
+            // name joined directly to the rest.
+            bool joined = name.data() + name.size() == rest.data();
+            info.assignment = joined ? Assignment::CallJoined : Assignment::Call;
+            info.assignText = joined ? std::string_view(name.data(), name.size() + rest.size()) : rest;
         } else {
-            std::string call(name);
-            call.append(rest);
-            eval_.evaluate(call);
+            info.assignment = Assignment::Nothing;
         }
+    }
+    switch (info.assignment) {
+        case Assignment::Store:
+            eval_.assign(info.assignName, info.assignText, &info.target, &info.expression);
+            break;
+        case Assignment::CallJoined:
+            eval_.evalValue(info.assignText, info.expression);
+            break;
+        case Assignment::Call: {
+            std::string call(info.assignName);
+            call.append(info.assignText);
+            eval_.evaluate(call);
+            break;
+        }
+        case Assignment::Nothing:
+        case Assignment::Unknown:
+            break;
     }
 }
 

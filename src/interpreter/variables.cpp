@@ -12,7 +12,7 @@ namespace tolvik {
 
 const std::string& VariableTable::Pair::text() const {
     if (textStale) {
-        value = numberText(number);
+        value = holdsWhole ? integerText(whole) : numberText(number);
         textStale = false;
     }
     return value;
@@ -56,15 +56,17 @@ void VariableTable::set(std::string_view name, std::string_view value, Place* pl
         p->value.assign(value);
         p->textStale = false;
         p->hasNumber = false;
+        p->holdsWhole = false;
     }
 }
 
 void VariableTable::setWhole(std::string_view name, int value, Place* place) {
     if (Pair* p = claim(name, place)) {
-        p->value = integerText(value);
+        p->whole = value;
+        p->holdsWhole = true;
         p->number = static_cast<float>(value);  // as arithmetic reads the digits
         p->hasNumber = true;
-        p->textStale = false;
+        p->textStale = true;
     }
 }
 
@@ -73,6 +75,7 @@ void VariableTable::setNumber(std::string_view name, float value, Place* place) 
         p->number = value;
         p->hasNumber = true;
         p->textStale = true;
+        p->holdsWhole = false;
     }
 }
 
@@ -114,6 +117,24 @@ int VariableTable::resolve(std::string_view name, Place* place) const {
 std::string VariableTable::get(std::string_view name, Place* place) const {
     int i = resolve(name, place);
     return i >= 0 ? pairs_[i].text() : std::string();
+}
+
+bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) const {
+    int i = resolve(name, place);
+    if (i < 0) return false;
+    const Pair& p = pairs_[i];
+    if (p.holdsWhole) {
+        whole = p.whole;
+        return true;
+    }
+    // A single value not yet written: a whole one in the 32-bit range is written as
+    // its digits, which read back as it.
+    if (p.hasNumber && p.textStale && p.number >= -2147483648.0f && p.number < 2147483648.0f &&
+        p.number == static_cast<float>(static_cast<int>(p.number))) {
+        whole = static_cast<int>(p.number);
+        return true;
+    }
+    return false;
 }
 
 VariableTable::Operand VariableTable::operand(std::string_view name, Place* place) const {

@@ -4,8 +4,9 @@
 //
 // Every value is a text. A pair also remembers the single-precision number its
 // text reads as, once arithmetic has read it, and a value stored by arithmetic
-// is kept as its number until something reads it as text: the number text of a
-// single value reads back as that same value, so nothing a program sees changes.
+// (or a loop's whole count) is kept as its number until something reads it as
+// text: the number text of a single value reads back as that same value, so
+// nothing a program sees changes.
 #pragma once
 
 #include <array>
@@ -40,6 +41,10 @@ public:
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
     std::string get(std::string_view name, Place* place = nullptr) const;
+    // The whole number that toInteger reads from the value's text, when it is
+    // known without making or reading the text (a loop's count, a whole result);
+    // false when only the text can tell.
+    bool wholeValue(std::string_view name, int& whole, Place* place = nullptr) const;
 
     // How arithmetic sees a variable: no value (unknown or empty), a text that is
     // not a number, or a number. A value that looks like a number but does not
@@ -65,6 +70,8 @@ private:
         mutable float number = 0;   // valid while hasNumber
         mutable bool hasNumber = false;
         mutable bool textStale = false;
+        bool holdsWhole = false;  // the value is the decimal text of `whole`
+        int whole = 0;
         const std::string& text() const;
     };
     int find(std::string_view name) const;  // index of the pair, -1 when none

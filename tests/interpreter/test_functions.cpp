@@ -256,5 +256,41 @@ TEST_F(FunctionsTest, ScreenFunctionsReadWholeNumbersAndBlocksOneToThree) {
     EXPECT_EQ(u(args[4]), "f.bmp");
 }
 
+// The run loop calls a function through its table entry, with the argument pieces
+// and the entry kept on the expression's tokens; every value, text, message and
+// fault is that of the call by name and group.
+TEST_F(FunctionsTest, TableEntriesGiveWhatTheCallByNameGives) {
+    set("A", "7");
+    set("S", "abc");
+    set("Left", "5");  // a variable named like a function: a number, then its group
+    const char* expressions[] = {
+        "開根號(2)",         "開根號(2) * 3 + 1",       "取整數(2.5) + 取整數(3.5)",
+        "取整數(1E16) + 0",  "取餘數(A, 3) * 2",        "左(S, 2) + 1 + 2",
+        "1 + 左(S, 2) + A",  "長度(S) + 左(\"xy\", 1)", "2 * Left(3) + 1",
+        "8 / Left(2) / 2",   "次方(開根號(2), 2)",      "Sqrt(取餘數(A, 4)) * 2",
+        "右(\"ab\", 1) + S", "左(\"a\"\"b\", 2) + S",   "取餘數(A, 0) + 1",
+        "未知(1) + 1",       "(開根號(9)) + 1",         "(左(S, 1)) + 1",
+        "開根號(-1)",        "取對數(10, 1000) / 3",
+    };
+    for (const char* expression : expressions) {
+        // One evaluation from empty slots: its value, or its fault.
+        auto valueOrFault = [&] {
+            for (size_t i = 0; i < args.size(); ++i) args.clearSlot(i);
+            std::string result;
+            std::string fault = testing::faultOf([&] { result = value(expression); });
+            return fault == "<no fault>" ? result : "fault: " + fault;
+        };
+        host.events.clear();
+        std::string byName = valueOrFault();
+        std::vector<std::string> byNameEvents = host.events;
+        eval.setFunctionTable(&functions);
+        host.events.clear();
+        std::string byEntry = valueOrFault();
+        EXPECT_EQ(byEntry, byName) << expression;
+        EXPECT_EQ(host.events, byNameEvents) << expression;
+        eval.setFunctionTable(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace tolvik
