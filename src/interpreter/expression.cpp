@@ -26,9 +26,6 @@ namespace tolvik {
 
 namespace {
 
-// Far below what the stack holds, far above what a learner writes.
-constexpr int kMaxNesting = 2000;
-
 // The longest text a concatenation may make: a program that doubles a text in a
 // loop stops with a clear fault long before it takes the machine's memory.
 constexpr size_t kMaxTextBytes = 32u << 20;
@@ -418,11 +415,9 @@ long double ArgumentArray::numberAt(size_t i) const {
     return toNumber((*this)[i]);
 }
 
-NestingGuard::NestingGuard(int& depth) : depth_(depth) {
-    if (++depth_ > kMaxNesting) {
-        --depth_;
-        throw RunFault("Expression nested too deeply");
-    }
+void NestingGuard::tooDeep() {
+    --depth_;
+    throw RunFault("Expression nested too deeply");
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
@@ -481,15 +476,19 @@ int Evaluator::Value::toWhole() const {
 
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
     NestingGuard guard(depth_);
+    // Only a text outside the program leaves tokens in the scratch list.
+    if (isStable(text)) return evaluateTokens(compiled(text));
     ScratchMark mark(scratch_);
     return evaluateTokens(compiled(text));
 }
 
 Evaluator::Value Evaluator::evalValue(std::string_view text, const CompiledText*& slot) {
     NestingGuard guard(depth_);
-    ScratchMark mark(scratch_);
     if (!slot) {
-        if (!isStable(text)) return evaluateTokens(compiled(text));
+        if (!isStable(text)) {
+            ScratchMark mark(scratch_);
+            return evaluateTokens(compiled(text));
+        }
         slot = &compiled(text);
     }
     return evaluateTokens(*slot);

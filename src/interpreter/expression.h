@@ -185,12 +185,18 @@ private:
 // clear fault instead of exhausting the stack.
 class NestingGuard {
 public:
-    explicit NestingGuard(int& depth);
+    // Far below what the stack holds, far above what a learner writes.
+    static constexpr int kMaxDepth = 2000;
+    explicit NestingGuard(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxDepth) tooDeep();
+    }
     ~NestingGuard() { --depth_; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 
 private:
+    // Undoes the step and ends the run with the nesting fault.
+    [[noreturn]] void tooDeep();
     int& depth_;
 };
 
