@@ -31,6 +31,9 @@ void popLine(std::vector<int>& stack) {
 }
 
 bool isOnStack(const std::vector<int>& stack, int index) {
+    // A loop head comes back from its own closing line with itself on top, so the
+    // newest entry answers at once on every pass after the first.
+    if (!stack.empty() && stack.back() == index) return true;
     return std::find(stack.begin(), stack.end(), index) != stack.end();
 }
 
