@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 #include "interpreter/fault.h"
 #include "runwindow/buffers.h"
 #include "runwindow/fonts.h"
@@ -152,7 +152,7 @@ void Surface::floodFill(int x, int y) {
 
 void Surface::setFont(const FontSpec& font) {
     ensureApplication();
-    font_ = canvasFont(QString::fromStdString(big5ToUtf8(font.name)), font.points, font.style);
+    font_ = canvasFont(fromBig5(font.name), font.points, font.style);
     fontColor_ = toRgb(font.color);
 }
 
@@ -160,7 +160,7 @@ void Surface::setFont(const FontSpec& font) {
 // colour as wide as the text and as high as the font's line.
 void Surface::textOut(int x, int y, const std::string& text) {
     QImage& surface = image();
-    const QString line = QString::fromStdString(big5ToUtf8(text));
+    const QString line = fromBig5(text);
     const QFontMetrics metrics(font(), &surface);
     const long long width = metrics.horizontalAdvance(line), height = metrics.height();
     if (width <= 0) return;

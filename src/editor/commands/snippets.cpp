@@ -8,6 +8,7 @@
 #include "editor/document/text_formats.h"
 #include "encoding/big5_qstring.h"
 #include "interpreter/colors.h"
+#include "interpreter/keywords.h"
 
 namespace tolvik::editor {
 
@@ -182,6 +183,7 @@ std::span<const Snippet> topSnippets() {
 }
 
 const SnippetSubmenu& colourMenu() {
+    // Each item inserts its name between quotes; the items point into these texts.
     static const std::array<std::string, std::size(kColourItems)> texts = [] {
         std::array<std::string, std::size(kColourItems)> quoted;
         for (size_t i = 0; i < quoted.size(); ++i) quoted[i] = '"' + std::string(kColourItems[i].name) + '"';
@@ -217,18 +219,19 @@ const Snippet* findSnippet(const QString& item) {
 QString setFontSnippet(const QFont& font, const QColor& color) {
     // The font statement reads name, size, colour, then the style words, each in
     // its own place: a style the font lacks leaves its place empty.
-    auto style = [](bool has, const char* word) {
-        return has ? QStringLiteral(",\"%1\"").arg(word) : QStringLiteral(",");
+    auto style = [](bool has, std::string_view word) {
+        return has ? QStringLiteral(",\"%1\"").arg(QString::fromUtf8(word.data(), qsizetype(word.size())))
+                   : QStringLiteral(",");
     };
     // Qt tells faces of the same name apart by their foundry, "P052 [UKWN]"; the
     // statement takes the name alone.
     const QString family = font.family().section(QStringLiteral(" ["), 0, 0);
     QString text = QStringLiteral("設定字型 \"") + family + QStringLiteral("\",") + QString::number(pointSizeOf(font)) +
                    QLatin1Char(',') + QString::number(colourNumber(color));
-    text += style(font.bold(), "粗體");
-    text += style(font.italic(), "斜體");
-    text += style(font.underline(), "底線");
-    if (font.strikeOut()) text += QStringLiteral(",\"刪除線\"");
+    text += style(font.bold(), words::kBold);
+    text += style(font.italic(), words::kItalic);
+    text += style(font.underline(), words::kUnderline);
+    if (font.strikeOut()) text += style(true, words::kStrikeOut);
     return text;
 }
 

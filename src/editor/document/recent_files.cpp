@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 #include "encoding/text_lines.h"
 
 namespace tolvik::editor {
@@ -24,7 +25,7 @@ QByteArray lineBytes(const QString& path) {
 QString lineText(const QByteArray& line) {
     const std::string bytes = line.toStdString();
     if (isValidUtf8(bytes)) return QString::fromStdString(bytes);
-    return QString::fromStdString(big5ToUtf8(bytes));
+    return fromBig5(bytes);
 }
 
 }  // namespace
