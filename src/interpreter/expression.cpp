@@ -388,28 +388,16 @@ const std::string& ArgumentArray::Slot::text() const {
 }
 
 void ArgumentArray::set(size_t i, std::string value) {
-    if (i >= slots_.size()) slots_.resize(i + 1);
-    Slot& slot = slots_[i];
+    Slot& slot = grownTo(i);
     slot.value = std::move(value);
-    slot.hasNumber = slot.textStale = false;
+    slot.hasNumber = slot.textStale = slot.holdsInteger = false;
 }
 
-void ArgumentArray::setNumber(size_t i, float value) {
-    if (i >= slots_.size()) slots_.resize(i + 1);
-    Slot& slot = slots_[i];
-    slot.number = value;
-    slot.hasNumber = slot.textStale = true;
-}
-
-int ArgumentArray::integerAt(size_t i) const {
-    // A whole single value's text is its digits, which convert to the same number.
-    if (i < slots_.size() && slots_[i].holdsWholeNumber() && slots_[i].number >= -2147483648.0f &&
-        slots_[i].number < 2147483648.0f)
-        return static_cast<int>(slots_[i].number);
+int ArgumentArray::integerFromText(size_t i) const {
     return toInteger((*this)[i]);
 }
 
-long double ArgumentArray::numberAt(size_t i) const {
+long double ArgumentArray::numberFromText(size_t i) const {
     // A single value reads as its number text would, without writing it.
     if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
     return toNumber((*this)[i]);
@@ -671,7 +659,7 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
 Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
     auto group = static_cast<size_t>(word.group);
     FunctionResult called = callFunction(word, ct.tokens[group].text);
-    if (called.number) return Value{true, toSingle(*called.number), {}};
+    if (called.number) return Value{true, singleOfNumberText(*called.number), {}};
     if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
     return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
 }
@@ -687,16 +675,17 @@ FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::strin
     if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
     // The group without its parentheses (an unclosed group keeps all it holds),
     // split into the argument slots first, then the entry computed.
-    std::string_view inner = group.substr(1);
-    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    inner = trimLeft(inner);
-    if (!word.pieces && isStable(inner))
-        word.pieces = &pieceCache_->get(inner, generation_,
-                                        [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
-    if (word.pieces)
-        fillSlots(*word.pieces);
-    else
-        splitArguments(inner);
+    if (!word.pieces) {
+        std::string_view inner = group.substr(1);
+        if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+        inner = trimLeft(inner);
+        if (isStable(inner))
+            word.pieces = &pieceCache_->get(inner, generation_,
+                                            [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
+        else
+            splitArguments(inner);
+    }
+    if (word.pieces) fillSlots(*word.pieces);
     if (word.entry < 0) word.entry = functionTable_->entryOf(word.text);
     return functionTable_->compute(word.entry);
 }
@@ -783,6 +772,7 @@ struct Evaluator::ArgumentPieces {
     struct Piece {
         std::string_view text;
         bool plain;
+        std::optional<int> whole;                        // a plain piece read as a whole number
         mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
     };
     std::vector<Piece> pieces;
@@ -796,7 +786,8 @@ struct Evaluator::ArgumentPieces {
             while (at < text.size() && text[at] != ',') at += charBytes(text, at);
             std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
             text = at < text.size() ? text.substr(at + 1) : std::string_view();
-            pieces.push_back({piece, looksNumeric(piece) && !hasArithmeticChar(piece)});
+            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
+            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
         }
     }
 };
@@ -814,12 +805,21 @@ void Evaluator::fillSlots(const ArgumentPieces& list) {
     size_t slot = 0;
     for (const ArgumentPieces::Piece& piece : list.pieces) {
         if (piece.plain) {
-            args_.set(slot++, std::string(piece.text));  // a plain number stays as written
+            args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
             continue;
         }
         Value value;
         if (isStable(piece.text)) {
             if (!piece.compiled) piece.compiled = &compiled(piece.text);
+            // A lone numeric variable, the usual argument, is its own value.
+            if (const CompiledText::Token& t = piece.compiled->tokens.front();
+                piece.compiled->tokens.size() == 1 && t.kind == CompiledText::Kind::Word && t.group < 0) {
+                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                if (operand.kind == VariableTable::Operand::Kind::Number) {
+                    args_.setNumber(slot++, operand.number + 0.0f);
+                    continue;
+                }
+            }
             NestingGuard guard(depth_);
             value = evaluateTokens(*piece.compiled);
         } else {

@@ -2,6 +2,7 @@
 // machine until the first text operand, concatenation from there on.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,8 +28,21 @@ public:
     ArgumentArray() : slots_(kSlots) {}
     const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i].text() : empty_; }
     void set(size_t i, std::string value);
+    // Stores a text as written, with the whole number it reads as when it is one.
+    void setWritten(size_t i, std::string_view text, std::optional<int> whole) {
+        Slot& slot = grownTo(i);
+        slot.value.assign(text);
+        slot.hasNumber = slot.textStale = false;
+        slot.holdsInteger = whole.has_value();
+        slot.integer = whole.value_or(0);
+    }
     // Stores the number text of a single-precision result.
-    void setNumber(size_t i, float value);
+    void setNumber(size_t i, float value) {
+        Slot& slot = grownTo(i);
+        slot.number = value;
+        slot.hasNumber = slot.textStale = true;
+        slot.holdsInteger = false;
+    }
     void clearSlot(size_t i) {
         if (i < slots_.size()) slots_[i] = Slot{};
     }
@@ -37,8 +51,22 @@ public:
     // The slot read as a whole number, or as a number at extended precision, with
     // the conversion faults of its text. A slot that holds a whole single value
     // gives it without reading its text.
-    int integerAt(size_t i) const;
-    long double numberAt(size_t i) const;
+    int integerAt(size_t i) const {
+        if (i < slots_.size()) {
+            const Slot& slot = slots_[i];
+            if (slot.holdsInteger) return slot.integer;
+            // A whole single value's text is its digits, which convert to the same number.
+            if (slot.holdsWholeNumber() && slot.number >= -2147483648.0f && slot.number < 2147483648.0f)
+                return static_cast<int>(slot.number);
+        }
+        return integerFromText(i);
+    }
+    long double numberAt(size_t i) const {
+        // A whole single value below 1E15 is its own number text.
+        if (i < slots_.size() && slots_[i].holdsWholeNumber() && std::fabs(slots_[i].number) < 1e15f)
+            return slots_[i].number;
+        return numberFromText(i);
+    }
 
 private:
     struct Slot {
@@ -46,11 +74,22 @@ private:
         float number = 0;           // when hasNumber
         bool hasNumber = false;
         mutable bool textStale = false;
+        bool holdsInteger = false;  // the text as written reads as `integer`
+        int integer = 0;
         const std::string& text() const;
+        // Every single value of 2^23 and beyond is whole; below, the integer
+        // conversion is exact.
         bool holdsWholeNumber() const {
-            return hasNumber && number == static_cast<float>(static_cast<long long>(number));
+            return hasNumber &&
+                   (std::fabs(number) >= 8388608.0f || number == static_cast<float>(static_cast<int>(number)));
         }
     };
+    Slot& grownTo(size_t i) {
+        if (i >= slots_.size()) slots_.resize(i + 1);
+        return slots_[i];
+    }
+    int integerFromText(size_t i) const;
+    long double numberFromText(size_t i) const;
     std::vector<Slot> slots_;
     std::string empty_;
 };
@@ -59,7 +98,7 @@ private:
 // number text as written), or a number standing for its number text.
 struct FunctionResult {
     std::string text;
-    std::optional<long double> number;                     // the value its number text reads as
+    std::optional<long double> number;                     // stands for numberText(*number)
     FunctionResult(std::string t) : text(std::move(t)) {}  // NOLINT: a text result
     static FunctionResult ofNumber(long double value) {
         FunctionResult r{std::string()};

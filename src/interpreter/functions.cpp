@@ -133,7 +133,7 @@ Fn lookUp(std::string_view name) {
 FunctionResult numberResult(long double value) {
     if (std::isnan(value)) fail(fault_text::kInvalidFloatOperation);
     if (std::isinf(value)) fail(fault_text::kFloatOverflow);
-    return FunctionResult::ofNumber(numberTextValue(value));
+    return FunctionResult::ofNumber(value);
 }
 
 // A whole-number result (its text is its digits).

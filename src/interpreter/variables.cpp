@@ -137,7 +137,7 @@ bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) 
     return false;
 }
 
-VariableTable::Operand VariableTable::operand(std::string_view name, Place* place) const {
+VariableTable::Operand VariableTable::operandOf(std::string_view name, Place* place) const {
     int i = resolve(name, place);
     if (i < 0) return {Operand::Kind::Empty};
     const Pair& p = pairs_[i];

@@ -53,7 +53,14 @@ public:
         enum class Kind { Empty, Text, Number } kind;
         float number = 0;
     };
-    Operand operand(std::string_view name, Place* place = nullptr) const;
+    Operand operand(std::string_view name, Place* place = nullptr) const {
+        // A word of the program whose pair is known and holds a number: the common case.
+        if (place && place->layout == layout_) {
+            if (place->index < 0) return {Operand::Kind::Empty};
+            if (const Pair& p = pairs_[place->index]; p.hasNumber) return {Operand::Kind::Number, p.number};
+        }
+        return operandOf(name, place);
+    }
 
     // Frees the pair if it is among the first kDeletablePairs.
     void remove(std::string_view name);
@@ -74,6 +81,7 @@ private:
         int whole = 0;
         const std::string& text() const;
     };
+    Operand operandOf(std::string_view name, Place* place) const;
     int find(std::string_view name) const;  // index of the pair, -1 when none
     int resolve(std::string_view name, Place* place) const;
     Pair* claim(std::string_view name, Place* place);
