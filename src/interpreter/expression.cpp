@@ -314,6 +314,7 @@ struct Evaluator::CompiledTextToken {
     float number = 0;                     // Number, in single precision
     int group = -1;                       // Word: the group written right after it
     std::string_view text;
+    std::string_view unquoted;           // Quote: the text it stands for
     mutable VariableTable::Place place;  // Word: where its variable was found
     // Word with a group: its function's entry and argument pieces, once known.
     mutable int entry = -1;
@@ -358,6 +359,7 @@ private:
             token.kind = Kind::Group;
         } else if (t[0] == '"') {
             token.kind = Kind::Quote;
+            token.unquoted = copyChars(t, 2, charCount(t) - 2);
         } else if (occursIn(t.substr(0, charBytes(t, 0)), kNumberOrOperatorChars)) {
             if ((t[0] >= '0' && t[0] <= '9') || t[0] == '.') {
                 token.kind = Kind::Number;
@@ -692,8 +694,19 @@ FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::strin
 
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
-    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(result, ct.tokens[k]);
     return result;
+}
+
+// appendOperand for a compiled token, with what it knows already.
+void Evaluator::appendToken(std::string& result, const CompiledTextToken& token) {
+    if (token.kind == CompiledText::Kind::Quote)
+        result.append(token.unquoted);
+    else if (token.kind == CompiledText::Kind::Group)
+        result += evaluate(token.text);
+    else
+        result += variables_.text(token.text, &token.place);
+    if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
 namespace {
@@ -725,8 +738,8 @@ std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct
     NestingGuard guard(depth_);
     std::string joined;
     appendOperand(joined, result);
-    appendOperand(joined, "+");
-    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(joined, ct.tokens[k].text, &ct.tokens[k].place);
+    appendOperand(joined, "+", &plusPlace_);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(joined, ct.tokens[k]);
     return joined;
 }
 
@@ -752,7 +765,7 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
     else if (token[0] == '"')
         result.append(copyChars(token, 2, charCount(token) - 2));
     else
-        result += variables_.get(token, place);
+        result += variables_.text(token, place);
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
@@ -811,16 +824,24 @@ void Evaluator::fillSlots(const ArgumentPieces& list) {
         Value value;
         if (isStable(piece.text)) {
             if (!piece.compiled) piece.compiled = &compiled(piece.text);
-            // A lone numeric variable, the usual argument, is its own value.
-            if (const CompiledText::Token& t = piece.compiled->tokens.front();
-                piece.compiled->tokens.size() == 1 && t.kind == CompiledText::Kind::Word && t.group < 0) {
-                VariableTable::Operand operand = variables_.operand(t.text, &t.place);
-                if (operand.kind == VariableTable::Operand::Kind::Number) {
-                    args_.setNumber(slot++, operand.number + 0.0f);
+            NestingGuard guard(depth_);
+            // A lone variable or quoted text, the usual arguments, is its own value.
+            if (const CompiledText::Token& t = piece.compiled->tokens.front(); piece.compiled->tokens.size() == 1) {
+                if (t.kind == CompiledText::Kind::Word && t.group < 0) {
+                    VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                    if (operand.kind == VariableTable::Operand::Kind::Number) {
+                        args_.setNumber(slot++, operand.number + 0.0f);
+                        continue;
+                    }
+                    if (operand.kind == VariableTable::Operand::Kind::Text) {
+                        args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
+                        continue;
+                    }
+                } else if (t.kind == CompiledText::Kind::Quote) {
+                    args_.setWritten(slot++, t.unquoted, std::nullopt);
                     continue;
                 }
             }
-            NestingGuard guard(depth_);
             value = evaluateTokens(*piece.compiled);
         } else {
             value = evalValue(piece.text);

@@ -197,6 +197,7 @@ private:
     std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
     struct CompiledTextToken;
+    void appendToken(std::string& result, const CompiledTextToken& token);
     // The value of a group token, its parentheses taken off.
     Value groupValue(const CompiledTextToken& group);
     // The value of a function word and its argument group.
@@ -212,6 +213,7 @@ private:
     FunctionCaller callFunction_;
     FunctionTable* functionTable_ = nullptr;
     int depth_ = 0;
+    VariableTable::Place plusPlace_;  // a variable named "+", joining a text result to the rest
     std::string_view stable_;
     uint64_t generation_ = 0;
     std::unique_ptr<StableTextCache<CompiledText>> cache_;

@@ -142,7 +142,9 @@ FunctionResult wholeResult(long long value) {
 }
 
 std::string quoted(std::string_view text) {
-    std::string s = "\"";
+    std::string s;
+    s.reserve(text.size() + 2);
+    s += '"';
     s.append(text);
     s += '"';
     return s;

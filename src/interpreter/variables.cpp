@@ -115,8 +115,13 @@ int VariableTable::resolve(std::string_view name, Place* place) const {
 }
 
 std::string VariableTable::get(std::string_view name, Place* place) const {
+    return text(name, place);
+}
+
+const std::string& VariableTable::text(std::string_view name, Place* place) const {
+    static const std::string none;
     int i = resolve(name, place);
-    return i >= 0 ? pairs_[i].text() : std::string();
+    return i >= 0 ? pairs_[i].text() : none;
 }
 
 bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) const {

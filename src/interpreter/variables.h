@@ -41,6 +41,8 @@ public:
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
     std::string get(std::string_view name, Place* place = nullptr) const;
+    // The same, valid until the table next changes.
+    const std::string& text(std::string_view name, Place* place = nullptr) const;
     // The whole number that toInteger reads from the value's text, when it is
     // known without making or reading the text (a loop's count, a whole result);
     // false when only the text can tell.
