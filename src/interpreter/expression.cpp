@@ -288,15 +288,17 @@ NumericPlan planFor(const std::vector<Token>& tokens) {
     return result;
 }
 
+[[noreturn, gnu::cold]] void overflow() {
+    throw RunFault(std::string(fault_text::kFloatOverflow));
+}
+
 // A sum or product of two single values rounded to single precision: exact in
 // double before the one rounding, as in extended precision.
-float singleOf(double value) {
-    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
-        float f = static_cast<float>(value);
-        if (std::isinf(f)) throw RunFault(std::string(fault_text::kFloatOverflow));
-        return f;
-    }
-    return static_cast<float>(value);
+inline float singleOf(double value) {
+    auto f = static_cast<float>(value);
+    if (std::isinf(f)) [[unlikely]]
+        overflow();
+    return f;
 }
 
 }  // namespace

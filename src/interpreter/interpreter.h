@@ -128,7 +128,12 @@ private:
         std::string_view assignName, assignText;
         const Evaluator::CompiledText* expression = nullptr;
     };
-    const LineInfo& lineInfo(int index);
+    const LineInfo& lineInfo(int index) {
+        if (index >= 0 && index < lineCount_ && lineInfo_[static_cast<size_t>(index)].known)
+            return lineInfo_[static_cast<size_t>(index)];
+        return readLineInfo(index);
+    }
+    const LineInfo& readLineInfo(int index);
     // The first word of a line, as its LineInfo places it.
     std::string_view wordOf(int index);
 

@@ -70,15 +70,6 @@ void VariableTable::setWhole(std::string_view name, int value, Place* place) {
     }
 }
 
-void VariableTable::setNumber(std::string_view name, float value, Place* place) {
-    if (Pair* p = claim(name, place)) {
-        p->number = value;
-        p->hasNumber = true;
-        p->textStale = true;
-        p->holdsWhole = false;
-    }
-}
-
 std::string VariableTable::resolveName(std::string_view name) const {
     // "A&B&C" is "A" followed by the value of "B" followed by the value of C: the
     // parts resolve from the right, without recursion however many "&" there are.

@@ -37,7 +37,14 @@ public:
     // Stores the decimal text of a whole number (a loop's count).
     void setWhole(std::string_view name, int value, Place* place = nullptr);
     // Stores the number text of a single-precision result.
-    void setNumber(std::string_view name, float value, Place* place = nullptr);
+    void setNumber(std::string_view name, float value, Place* place = nullptr) {
+        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
+        if (p) {
+            p->number = value;
+            p->hasNumber = p->textStale = true;
+            p->holdsWhole = false;
+        }
+    }
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
     std::string get(std::string_view name, Place* place = nullptr) const;

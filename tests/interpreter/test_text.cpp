@@ -45,7 +45,8 @@ TEST(Text, CountAndCopyAgreeWithTheCharacterWalkOnAnyBytes) {
     // The walk one character at a time, as the text model defines it.
     auto characters = [](std::string_view text) {
         std::vector<std::string_view> all;
-        for (size_t at = 0; at < text.size(); at += charBytes(text, at)) all.push_back(text.substr(at, charBytes(text, at)));
+        for (size_t at = 0; at < text.size(); at += charBytes(text, at))
+            all.push_back(text.substr(at, charBytes(text, at)));
         return all;
     };
     std::mt19937 random(3);
@@ -57,7 +58,8 @@ TEST(Text, CountAndCopyAgreeWithTheCharacterWalkOnAnyBytes) {
         ASSERT_EQ(charCount(text), static_cast<int>(all.size())) << text;
         int start = static_cast<int>(random() % 45) - 2, count = static_cast<int>(random() % 45) - 2;
         std::string expected;
-        for (int i = std::max(start, 1); i < start + count && i <= static_cast<int>(all.size()); ++i) expected += all[i - 1];
+        for (int i = std::max(start, 1); i < start + count && i <= static_cast<int>(all.size()); ++i)
+            expected += all[i - 1];
         ASSERT_EQ(copyChars(text, start, count), expected) << text << " " << start << " " << count;
     }
 }
