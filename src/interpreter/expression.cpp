@@ -11,6 +11,8 @@
 // over only where a variable named like a function changes the moves.
 #include "interpreter/expression.h"
 
+#include <algorithm>
+
 #include <cfloat>
 #include <cmath>
 #include <unordered_map>
@@ -213,6 +215,11 @@ struct PlanStep {
 struct NumericPlan {
     std::vector<PlanStep> steps;
     std::vector<std::vector<Op>> pending;
+    // Only operands and arithmetic: no group, function or quoted text.
+    bool plain = false;
+    // The two usual plain shapes: one operand (Operand, AddTerm), and two operands
+    // summed (Operand, Operand, then two terms taken).
+    enum class Shape : char { Other, One, TwoTerms } shape = Shape::Other;
 };
 
 // The largest stack a plan may use: longer expressions take the walk.
@@ -285,6 +292,17 @@ NumericPlan planFor(const std::vector<Token>& tokens) {
         plan.push_back({op == Op::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers > 0});
         if (numbers > 0) --numbers;
     }
+    result.plain = !plan.empty() && std::none_of(plan.begin(), plan.end(), [](const PlanStep& step) {
+        return step.kind == PlanStep::Kind::Group || step.kind == PlanStep::Kind::Function;
+    });
+    auto is = [&plan](size_t i, PlanStep::Kind kind) { return plan[i].kind == kind; };
+    auto isTerm = [&plan, &is](size_t i) {
+        return plan[i].hasNumber && (is(i, PlanStep::Kind::AddTerm) || is(i, PlanStep::Kind::SubtractTerm));
+    };
+    if (plan.size() == 2 && is(0, PlanStep::Kind::Operand) && is(1, PlanStep::Kind::AddTerm) && plan[1].hasNumber)
+        result.shape = NumericPlan::Shape::One;
+    if (plan.size() == 4 && is(0, PlanStep::Kind::Operand) && is(1, PlanStep::Kind::Operand) && isTerm(2) && isTerm(3))
+        result.shape = NumericPlan::Shape::TwoTerms;
     return result;
 }
 
@@ -492,11 +510,81 @@ std::string Evaluator::evaluate(std::string_view text) {
 
 void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
                        const CompiledText** slot) {
+    if (float number = 0; slot && knownNumber(*slot, number)) {
+        variables_.setNumber(name, number, place);
+        return;
+    }
     Value value = slot ? evalValue(text, *slot) : evalValue(text);
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
         variables_.set(name, value.text, place);
+}
+
+bool Evaluator::knownNumber(const CompiledText* ct, float& value) const {
+    if (!ct || !ct->plan.plain || depth_ >= NestingGuard::kMaxDepth) return false;
+    // The plan's moves on numbers only, giving up (before any fault or message,
+    // which the full evaluation then gives) at the first operand that is not a
+    // number held already and at the first fault.
+    auto single = [](auto exact, float& out) {
+        out = static_cast<float>(exact);
+        return !std::isinf(out) && !std::isnan(out);
+    };
+    auto operand = [this](const CompiledText::Token& t, float& number) {
+        if (t.kind != CompiledText::Kind::Number) return variables_.heldNumber(t.place, number);
+        number = t.number;
+        return t.state == CompiledText::NumberState::Ok;
+    };
+    const std::vector<PlanStep>& steps = ct->plan.steps;
+    if (ct->plan.shape == NumericPlan::Shape::One) {
+        float x = 0;
+        if (!operand(ct->tokens[steps[0].token], x)) return false;
+        value = x + 0.0f;  // 0 + x: a zero of either sign as 0
+        return true;
+    }
+    if (ct->plan.shape == NumericPlan::Shape::TwoTerms) {
+        // The terms are summed from the last.
+        float a = 0, b = 0, sum = 0;
+        if (!operand(ct->tokens[steps[0].token], a) || !operand(ct->tokens[steps[1].token], b)) return false;
+        double first = steps[2].kind == PlanStep::Kind::AddTerm ? 0.0 + b : 0.0 - b;
+        if (!single(first, sum)) return false;
+        double second =
+            steps[3].kind == PlanStep::Kind::AddTerm ? static_cast<double>(sum) + a : static_cast<double>(sum) - a;
+        return single(second, value);
+    }
+    float stack[kPlanStack];
+    size_t top = 0;
+    float sum = 0;
+    for (const PlanStep& step : steps) {
+        switch (step.kind) {
+            case PlanStep::Kind::Operand:
+                if (!operand(ct->tokens[step.token], stack[top++])) return false;
+                break;
+            case PlanStep::Kind::Zero:
+                stack[top++] = 0;
+                break;
+            case PlanStep::Kind::Times: {
+                float a = stack[--top];
+                if (!single(static_cast<double>(stack[top - 1]) * a, stack[top - 1])) return false;
+                break;
+            }
+            case PlanStep::Kind::Divide: {
+                float a = stack[--top];
+                if (a == 0 || !single((1.0L / a) * stack[top - 1], stack[top - 1])) return false;
+                break;
+            }
+            case PlanStep::Kind::AddTerm:
+                if (!single(static_cast<double>(sum) + (step.hasNumber ? stack[--top] : 0.0f), sum)) return false;
+                break;
+            case PlanStep::Kind::SubtractTerm:
+                if (!single(static_cast<double>(sum) - (step.hasNumber ? stack[--top] : 0.0f), sum)) return false;
+                break;
+            default:
+                return false;  // a quoted text: the concatenation
+        }
+    }
+    value = sum;
+    return true;
 }
 
 Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {

@@ -163,6 +163,10 @@ public:
     // evalValue of a text whose tokens the caller keeps in `slot`: filled on first
     // use when the text lies in the program, untouched otherwise.
     Value evalValue(std::string_view text, const CompiledText*& slot);
+    // The value of compiled tokens when it is a number made of numbers held
+    // already, with no fault and no message on the way; false when only the full
+    // evaluation can tell (which then does all it would have done).
+    bool knownNumber(const CompiledText* tokens, float& value) const;
     // Evaluates the expression and stores its value in the variable.
     // `place` remembers where the variable is, for a caller that assigns to it often.
     void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr,

@@ -62,6 +62,12 @@ public:
         enum class Kind { Empty, Text, Number } kind;
         float number = 0;
     };
+    // The number a word's pair holds, when its place is current and it holds one.
+    bool heldNumber(const Place& place, float& number) const {
+        if (place.layout != layout_ || place.index < 0 || !pairs_[place.index].hasNumber) return false;
+        number = pairs_[place.index].number;
+        return true;
+    }
     Operand operand(std::string_view name, Place* place = nullptr) const {
         // A word of the program whose pair is known and holds a number: the common case.
         if (place && place->layout == layout_) {
