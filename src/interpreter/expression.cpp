@@ -826,8 +826,8 @@ std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct
         return concatenate(result);
     }
     NestingGuard guard(depth_);
-    std::string joined;
-    appendOperand(joined, result);
+    // One quoted text: all between its first byte and its closing quote.
+    std::string joined(result, 1, result.size() - 2);
     appendOperand(joined, "+", &plusPlace_);
     for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(joined, ct.tokens[k]);
     return joined;

@@ -60,16 +60,6 @@ void VariableTable::set(std::string_view name, std::string_view value, Place* pl
     }
 }
 
-void VariableTable::setWhole(std::string_view name, int value, Place* place) {
-    if (Pair* p = claim(name, place)) {
-        p->whole = value;
-        p->holdsWhole = true;
-        p->number = static_cast<float>(value);  // as arithmetic reads the digits
-        p->hasNumber = true;
-        p->textStale = true;
-    }
-}
-
 std::string VariableTable::resolveName(std::string_view name) const {
     // "A&B&C" is "A" followed by the value of "B" followed by the value of C: the
     // parts resolve from the right, without recursion however many "&" there are.
@@ -109,7 +99,7 @@ std::string VariableTable::get(std::string_view name, Place* place) const {
     return text(name, place);
 }
 
-const std::string& VariableTable::text(std::string_view name, Place* place) const {
+const std::string& VariableTable::textOf(std::string_view name, Place* place) const {
     static const std::string none;
     int i = resolve(name, place);
     return i >= 0 ? pairs_[i].text() : none;
