@@ -916,7 +916,8 @@ void Evaluator::fillSlots(const ArgumentPieces& list) {
             if (!piece.compiled) piece.compiled = &compiled(piece.text);
             NestingGuard guard(depth_);
             // A lone variable or quoted text, the usual arguments, is its own value.
-            if (const CompiledText::Token& t = piece.compiled->tokens.front(); piece.compiled->tokens.size() == 1) {
+            if (piece.compiled->tokens.size() == 1) {
+                const CompiledText::Token& t = piece.compiled->tokens.front();
                 if (t.kind == CompiledText::Kind::Word && t.group < 0) {
                     VariableTable::Operand operand = variables_.operand(t.text, &t.place);
                     if (operand.kind == VariableTable::Operand::Kind::Number) {
