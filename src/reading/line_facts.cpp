@@ -346,7 +346,7 @@ private:
                 expression(rest_);
                 break;
             case S::Input:
-                inputNames();
+                if (!functionAsStatement()) inputNames();
                 break;
             case S::If:
                 facts_.opens = BlockKind::If;
@@ -370,7 +370,7 @@ private:
                 break;
             }
             case S::Select:
-                facts_.opens = BlockKind::Select;
+                if (!functionAsStatement()) facts_.opens = BlockKind::Select;
                 break;
             case S::EndIf:
                 facts_.closes = BlockKind::If;
@@ -395,6 +395,15 @@ private:
             default:
                 break;
         }
+    }
+
+    // "選擇(…)" or "輸入(…)": the word of a function that is also a statement's, with
+    // its argument group right after it, read as the statement.
+    bool functionAsStatement() {
+        if (!rest_.starts_with('(')) return false;
+        warn(WarningKind::FunctionAsStatement, span(word_, firstToken(rest_)),
+             tx::format(tx::kFunctionAsStatement, {word_}));
+        return true;
     }
 
     void givesValue(std::string_view name) {

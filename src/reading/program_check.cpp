@@ -38,37 +38,40 @@ Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::str
 }
 
 // Opened and closed blocks, each kind counted on its own as the block scans count.
+// A subroutine is different: no scan looks for its end, and an end line inside it
+// is a return, so it may have several; it is open from its header to the next.
 void checkBlocks(const std::vector<LineFacts>& lines, std::vector<Warning>& out) {
     std::array<std::vector<int>, 6> open;
-    auto notClosed = [&](BlockKind kind, int line) {
-        const BlockWords& w = blockWords(kind);
-        out.push_back(lineWarning(WarningKind::NotClosed, line, lines[static_cast<size_t>(line)],
-                                  tx::format(tx::kNotClosed, {w.open, w.close})));
+    int sub = -1;  // the header of the subroutine the lines belong to
+    bool subReturns = false;
+    auto warn = [&](WarningKind kind, BlockKind block, int line) {
+        const BlockWords& w = blockWords(block);
+        std::string text = kind == WarningKind::NotClosed ? tx::format(tx::kNotClosed, {w.open, w.close})
+                                                          : tx::format(tx::kClosedTwice, {w.close, w.open});
+        out.push_back(lineWarning(kind, line, lines[static_cast<size_t>(line)], std::move(text)));
     };
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const LineFacts& facts = lines[static_cast<size_t>(i)];
-        if (facts.opens != BlockKind::None) {
-            std::vector<int>& stack = open[static_cast<size_t>(facts.opens)];
-            // A header ends the subroutine before it: only one is open at a time.
-            if (facts.opens == BlockKind::Sub && !stack.empty()) {
-                notClosed(BlockKind::Sub, stack.back());
-                stack.pop_back();
-            }
-            stack.push_back(i);
-        }
-        if (facts.closes != BlockKind::None) {
+        if (facts.opens == BlockKind::Sub) {
+            if (sub >= 0 && !subReturns) warn(WarningKind::NotClosed, BlockKind::Sub, sub);
+            sub = i;
+            subReturns = false;
+        } else if (facts.closes == BlockKind::Sub) {
+            if (sub < 0) warn(WarningKind::ClosedTwice, BlockKind::Sub, i);
+            subReturns = true;
+        } else if (facts.opens != BlockKind::None) {
+            open[static_cast<size_t>(facts.opens)].push_back(i);
+        } else if (facts.closes != BlockKind::None) {
             std::vector<int>& stack = open[static_cast<size_t>(facts.closes)];
-            if (stack.empty()) {
-                const BlockWords& w = blockWords(facts.closes);
-                out.push_back(
-                    lineWarning(WarningKind::ClosedTwice, i, facts, tx::format(tx::kClosedTwice, {w.close, w.open})));
-            } else {
+            if (stack.empty())
+                warn(WarningKind::ClosedTwice, facts.closes, i);
+            else
                 stack.pop_back();
-            }
         }
     }
+    if (sub >= 0 && !subReturns) warn(WarningKind::NotClosed, BlockKind::Sub, sub);
     for (size_t kind = 1; kind < open.size(); ++kind)
-        for (int line : open[kind]) notClosed(static_cast<BlockKind>(kind), line);
+        for (int line : open[kind]) warn(WarningKind::NotClosed, static_cast<BlockKind>(kind), line);
 }
 
 // A header the run reaches from the line above instead of by a call: the line

@@ -51,6 +51,9 @@ inline constexpr std::string_view kNoSuchSub =
     "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。";
 inline constexpr std::string_view kWalkedIntoSub =
     "程式會從上一行直接走進副程式「%1」，然後跳出「無法回到呼叫副程式的地方」。請在副程式前面加一行「結束程式」。";
+inline constexpr std::string_view kFunctionAsStatement =
+    "一行開頭的「%1」是指令「%1」，不是函數「%1(…)」，所以括號裡的東西不會照你想的用。要用函數，請寫成「答案 = "
+    "%1(…)」。";
 inline constexpr std::string_view kColourName =
     "「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。";
 

@@ -9,19 +9,20 @@
 namespace tolvik::reading {
 
 enum class WarningKind {
-    NameIsStatement,  // "顏色 = 1" runs 背景顏色
-    Condition,        // more than one thing on a side of a comparison, or a stray word
-    SplitComma,       // a comma inside quotes or brackets of a list cut at every comma
-    EndWord,          // "EndIf", "結束 如果": an end word the language does not have
-    NotClosed,        // a block without its end line
-    ClosedTwice,      // an end line without its block
-    GluedWord,        // "顯示\"你好\"": no blank after the statement word
-    RightToLeft,      // "8 / 4 / 2": * and / are worked out from the right
-    FullWidth,        // "，（）＊／“”「」" where the language needs its own
-    NoValue,          // a variable read but never given a value
-    NoSuchSub,        // a call of a 副程式 that no line defines
-    WalkedIntoSub,    // a 副程式 the run reaches from the line above
-    ColourName,       // a quoted colour name the language does not know
+    NameIsStatement,      // "顏色 = 1" runs 背景顏色
+    Condition,            // more than one thing on a side of a comparison, or a stray word
+    SplitComma,           // a comma inside quotes or brackets of a list cut at every comma
+    EndWord,              // "EndIf", "結束 如果": an end word the language does not have
+    NotClosed,            // a block without its end line
+    ClosedTwice,          // an end line without its block
+    GluedWord,            // "顯示\"你好\"": no blank after the statement word
+    RightToLeft,          // "8 / 4 / 2": * and / are worked out from the right
+    FullWidth,            // "，（）＊／“”「」" where the language needs its own
+    NoValue,              // a variable read but never given a value
+    NoSuchSub,            // a call of a 副程式 that no line defines
+    WalkedIntoSub,        // a 副程式 the run reaches from the line above
+    ColourName,           // a quoted colour name the language does not know
+    FunctionAsStatement,  // "選擇(…)" alone on a line runs the statement, not the function
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`.

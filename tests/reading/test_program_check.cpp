@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         TrapCase{"a call of no subroutine", {"執行 歡呼", "結束程式"}, {{1, K::NoSuchSub}}},
         TrapCase{
             "a subroutine walked into", {"執行 歡呼", "副程式 歡呼", "嗶一聲", "結束副程式"}, {{2, K::WalkedIntoSub}}},
+        TrapCase{"an end of a subroutine in the main program", {"嗶一聲", "結束副程式"}, {{2, K::ClosedTwice}}},
+        TrapCase{"functions written as statements",
+                 {"選擇(\"問題\",2,\"甲\",\"乙\")", "輸入(\"名字?\")"},
+                 {{1, K::FunctionAsStatement}, {2, K::FunctionAsStatement}}},
         TrapCase{"a subroutine never closed", {"執行 歡呼", "結束程式", "副程式 歡呼", "嗶一聲"}, {{3, K::NotClosed}}},
         TrapCase{"colour names the language lacks",
                  {"背景顏色 \"橘色\"", "畫圓 1,1,9,9,\"紅色\",\"淺紫色\",2"},
@@ -113,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "如果 XX > 100 而且 YY < (50) 就", "結束如果"},
         std::vector<std::string>{"I = 1", "A&I = 5", "顯示 A1", "顯示 A&I"},
         std::vector<std::string>{"執行 歡呼", "結束程式", "", "副程式 歡呼", "嗶一聲", "結束副程式"},
+        std::vector<std::string>{"執行 找", "結束程式", "副程式 找", "從 位 = 1 到 5", "  如果 位 = 3 就",
+                                 "    結束副程式", "  結束如果", "下一個", "結束副程式"},
         std::vector<std::string>{"選擇", "條件 1 = 1", "顯示 \"一\"", "結束選擇", "If 1 = 1 Then", "Endif"},
         std::vector<std::string>{"背景顏色 \"白色\"", "畫線 0,0,10,10,255,2", "填色 5,5,\"yellow\"",
                                  "設定字型 \"標楷體\",24,\"紅色\",\"粗體\",,,\"刪除線\""}));
