@@ -45,8 +45,8 @@ inline constexpr std::string_view kRightToLeft =
     "電腦會從右邊先算 * 和 /，「%1」不是從左邊算過去的。想從左邊算，請加括號：「%2」。";
 inline constexpr std::string_view kFullWidth = "「%1」是中文的標點，在引號外面電腦看不懂。請改用英文的 %2。";
 inline constexpr std::string_view kNoValue =
-    "「%1」從來沒有放進東西，執行到這裡會跳出「找不到變數」。請先用「%1 = …」或「輸入 "
-    "%1」給它一個值；如果它是要顯示的文字，請用 \"引號\" 包起來。";
+    "「%1」從來沒有放進東西，執行到這裡會跳出「找不到變數」。先用「%1 = …」或「輸入 %1」給它一個值；要顯示文字，請用 "
+    "\"引號\" 包起來。";
 inline constexpr std::string_view kNoSuchSub =
     "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。";
 inline constexpr std::string_view kWalkedIntoSub =

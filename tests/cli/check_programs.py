@@ -5,6 +5,7 @@
 """
 import pathlib
 import subprocess
+import tempfile
 import sys
 
 
@@ -22,6 +23,16 @@ def main(run, traps, examples):
         problems.append(f"traps: status {status}, lines marked {marked}, output:\n{out}")
     if not any("背景" in line and line.startswith(f"{traps}:2: ") for line in lines):
         problems.append(f"traps: no explanation of line 2 naming the statement it runs:\n{out}")
+
+    # The same in an RTF file, as the editor saves programs: Big5 in \'xx escapes.
+    with tempfile.TemporaryDirectory() as folder:
+        trap = pathlib.Path(folder) / "trap.rtf"
+        body = "".join(f"\\'{b:02x}" if b > 127 else chr(b) for b in '嗶一聲\\par 顯示"你好"'.encode("big5"))
+        trap.write_bytes(("{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0\\fcharset136 PMingLiU;}}\\f0 " + body
+                          + "\\par}").encode("ascii"))
+        status, out, _ = check(run, str(trap))
+        if status != 1 or not out.startswith(f"{trap}:2: ") or len(out.splitlines()) != 1:
+            problems.append(f"an RTF program: status {status}, output:\n{out}")
 
     rtf = sorted(str(p) for p in pathlib.Path(examples).glob("*.rtf"))
     status, out, err = check(run, *rtf)

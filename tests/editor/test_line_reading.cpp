@@ -99,6 +99,21 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("顯示 \"你好\"\n畫線 10，10，90，90"));
     }
 
+    // The learner's click on the red dot beside a line mends it.
+    void clickOnTheMarkFixesTheLine() {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.type("甲 = 1\n如果 甲 > 0 那麼\n結束如果");
+        auto* margin = child<ReadingMargin>(e.window.get(), "readingMargin");
+        QCOMPARE(margin->lineAt(margin->markCentre(1).y()), 1);
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(1) - QPoint(margin->width() / 2, 0));
+        QCOMPARE(e.text(), QStringLiteral("甲 = 1\n如果 甲 > 0 那麼\n結束如果"));  // the name is no mark
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(1));
+        QCOMPARE(e.text(), QStringLiteral("甲 = 1\n如果 甲 > 0 就\n結束如果"));
+        QVERIFY(e.window->lineReading().warningsOf(1).empty());
+    }
+
     // The menu item turns it all off (no margin, no underline) and on again.
     void menuItemTurnsItOff() {
         Editor e;

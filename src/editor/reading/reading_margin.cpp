@@ -49,6 +49,13 @@ int ReadingMargin::lineAt(int y) const {
     return block.isValid() ? block.blockNumber() : -1;
 }
 
+QPoint ReadingMargin::markCentre(int line) const {
+    const QTextBlock block = edit_.document()->findBlockByNumber(line);
+    const QRectF box =
+        edit_.document()->documentLayout()->blockBoundingRect(block).translated(0, -edit_.verticalScrollBar()->value());
+    return QPoint(width() - kMarkWidth + 4, qRound(box.center().y()));
+}
+
 void ReadingMargin::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), kBackground);
@@ -73,9 +80,11 @@ void ReadingMargin::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A click on a line's mark applies its fix.
 void ReadingMargin::mousePressEvent(QMouseEvent* event) {
-    const int line = lineAt(event->position().toPoint().y());
-    if (line >= 0 && event->button() == Qt::LeftButton) view_.fixLine(line);
+    const QPoint at = event->position().toPoint();
+    const int line = lineAt(at.y());
+    if (line >= 0 && event->button() == Qt::LeftButton && at.x() >= width() - kMarkWidth - 2) view_.fixLine(line);
 }
 
 bool ReadingMargin::event(QEvent* event) {

@@ -21,6 +21,8 @@ public:
     void follow();
     // The line at a height of the margin, -1 for none.
     int lineAt(int y) const;
+    // Where a line's mark is drawn (and clicked).
+    QPoint markCentre(int line) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
