@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 #include "cli/program_file.h"
@@ -169,6 +170,29 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{{"甲 = 1", "如果 甲 + 1 > 5 就", "結束如果"}, 2, "如果 (甲 + 1) > 5 就"},
                       FixCase{{"螢幕輸出 10,10,\"你好,小明\""}, 1, "螢幕輸出 10,10,\"你好，小明\""},
                       FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "結束如果"}));
+
+// Programs thrown together from the language's words and odd characters: every
+// warning and fix stays inside its line, whatever the text.
+TEST(ProgramCheck, PlacesEveryWarningInsideItsLine) {
+    const std::vector<std::string> words = program(
+        {"如果", "就",     "那麼",   "顯示",       "\"",   "(",        ")",        ",",    "，",   "（",    "=",
+         "＝",   "*",      "/",      "+",          "-",    " ",        "　",       "a",    "A&I",  "從",    "到",
+         "累加", "下一個", "副程式", "結束副程式", "執行", "當",       "結束當",   "選擇", "條件", "滑鼠",  "長度",
+         "8",    "大於",   "或",     "then",       "n",    "背景顏色", "\"紅色\"", "“",    "」",   "End If"});
+    std::mt19937 random(17);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> lines(random() % 5 + 1);
+        for (std::string& line : lines) {
+            for (unsigned k = random() % 10; k > 0; --k) line += words[random() % words.size()];
+            if (random() % 4 == 0) line += '\xA1';  // a lead byte at the very end
+        }
+        for (const Warning& w : checkProgram(lines)) {
+            const std::string& line = lines[static_cast<size_t>(w.line)];
+            ASSERT_LE(w.start + w.length, line.size()) << big5ToUtf8(line);
+            if (w.fix) ASSERT_LE(w.fix->start + w.fix->length, line.size()) << big5ToUtf8(line);
+        }
+    }
+}
 
 TEST(ProgramReading, ReadsAgainOnlyWhatChangedAndAgreesWithAFreshReading) {
     std::vector<std::string> lines = program({"甲 = 1", "如果 甲 > 0 就", "顯示 甲", "結束如果"});
