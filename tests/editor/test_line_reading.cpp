@@ -147,6 +147,16 @@ private slots:
         QCOMPARE(e.read("shown.rtf"), e.read("hidden.rtf"));
         e.trigger("mViewReading");
         QVERIFY(!e.modified());
+
+        // Copied and pasted, the underlined text brings no underline into the text.
+        QTRY_VERIFY(!underlinesOf(e.edit(), 0).isEmpty());
+        e.edit()->selectAll();
+        e.edit()->copy();
+        e.edit()->moveCursor(QTextCursor::End);
+        e.edit()->paste();
+        for (QTextBlock block = e.edit()->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY(it.fragment().charFormat().underlineStyle() != QTextCharFormat::WaveUnderline);
     }
 };
 
