@@ -427,7 +427,7 @@ long double ArgumentArray::numberFromText(size_t i) const {
 
 void NestingGuard::tooDeep() {
     --depth_;
-    throw RunFault("Expression nested too deeply");
+    throw RunFault(std::string(fault_text::kNestedTooDeeply));
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)

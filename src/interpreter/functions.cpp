@@ -380,6 +380,10 @@ FunctionResult Functions::call(std::string_view name, std::string_view group) {
     return compute(entryOf(name));
 }
 
+bool isMouseFunction(std::string_view name) {
+    return searchLists(name) == Fn::Mouse;
+}
+
 int Functions::entryOf(std::string_view name) {
     return static_cast<int>(lookUp(name));
 }
