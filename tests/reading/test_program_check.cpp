@@ -189,7 +189,9 @@ TEST(ProgramCheck, PlacesEveryWarningInsideItsLine) {
         for (const Warning& w : checkProgram(lines)) {
             const std::string& line = lines[static_cast<size_t>(w.line)];
             ASSERT_LE(w.start + w.length, line.size()) << big5ToUtf8(line);
-            if (w.fix) ASSERT_LE(w.fix->start + w.fix->length, line.size()) << big5ToUtf8(line);
+            if (w.fix) {
+                ASSERT_LE(w.fix->start + w.fix->length, line.size()) << big5ToUtf8(line);
+            }
         }
     }
 }
