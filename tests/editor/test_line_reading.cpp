@@ -36,6 +36,18 @@ private slots:
         quietOffscreenWarnings();
     }
 
+    // The margin stands beside every line in view, also after the window grows.
+    void marginFollowsTheTextArea() {
+        Editor e;
+        e.window->resize(700, 400);
+        e.window->show();
+        const auto* margin = child<ReadingMargin>(e.window.get(), "readingMargin");
+        QTRY_COMPARE(margin->height(), e.edit()->viewport()->height());
+        e.window->resize(900, 700);
+        QTRY_COMPARE(margin->height(), e.edit()->viewport()->height());
+        QVERIFY(margin->height() > 300);
+    }
+
     // A name that is the end of a keyword, typed: the margin names the statement it
     // runs, the line is underlined and the explanation says why and what to do.
     void typedTrapIsMarkedWithItsExplanation() {

@@ -93,7 +93,6 @@ private:
 
 LineReadingView::LineReadingView(ProgramEdit& edit) : QObject(&edit), edit_(edit) {
     margin_ = new ReadingMargin(edit, *this);
-    edit_.installEventFilter(this);
     edit_.viewport()->installEventFilter(this);
     connect(edit_.verticalScrollBar(), &QScrollBar::valueChanged, margin_, qOverload<>(&QWidget::update));
     connect(edit_.document()->documentLayout(), &QAbstractTextDocumentLayout::update, margin_,
@@ -289,7 +288,8 @@ void LineReadingView::showFault(int line, const std::string& faultMessage) {
 }
 
 bool LineReadingView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &edit_ && event->type() == QEvent::Resize && shown_) margin_->follow();
+    // The viewport takes its new size after the edit's own resize event: follow it.
+    if (watched == edit_.viewport() && event->type() == QEvent::Resize && shown_) margin_->follow();
     if (watched == edit_.viewport() && event->type() == QEvent::ToolTip && shown_) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = explanation(edit_.cursorForPosition(help->pos()).blockNumber());
