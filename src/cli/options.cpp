@@ -73,6 +73,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
 const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--transcript", &Options::transcript},
+        {"--trace", &Options::trace},
         {"--allow-exec", &Options::allowExec},
         {"--window", &Options::window},
         {"--check", &Options::check},
@@ -147,12 +148,16 @@ Options:
   --surface FILE    after the run, write the drawing surface to FILE as PNG
   --size WxH        size of the drawing surface (default 1024x768)
   --transcript      print every interaction as one tagged line
+  --trace           also print "line: N" before each line the run executes,
+                    "set: NAME = VALUE" when a variable is made or its text
+                    changes, and "unset: NAME" when a loop removes it (in the
+                    transcript, or on standard output)
   --max-steps N     end the run after N executed lines
   --allow-exec      really start programs and open addresses; otherwise they
                     are only reported
   --window          run the program in the real run window, full screen
-                    (dialogs on the screen; --answers, --transcript, --surface,
-                    --size, --max-steps and --allow-exec do not apply)
+                    (dialogs on the screen; --answers, --transcript, --trace,
+                    --surface, --size, --max-steps and --allow-exec do not apply)
   --check           run nothing: for every PROGRAM (text or RTF), print each
                     line whose reading differs from its writing (the traps of
                     the language) as "PROGRAM:LINE: explanation" (UTF-8,

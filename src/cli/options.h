@@ -16,6 +16,7 @@ struct Options {
     int surfaceWidth = 1024;                 // --size WxH
     int surfaceHeight = 768;
     bool transcript = false;  // --transcript
+    bool trace = false;       // --trace: each line and each change of a variable
     long long maxSteps = 0;   // --max-steps; 0 for no limit
     bool allowExec = false;   // --allow-exec
     bool window = false;      // --window: run in the real run window instead

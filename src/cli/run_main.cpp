@@ -22,6 +22,7 @@
 #include "cli/run_main.h"
 #include "cli/runner_host.h"
 #include "cli/runner_parts.h"
+#include "cli/trace.h"
 #include "encoding/big5.h"
 
 using namespace tolvik;
@@ -116,6 +117,8 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
     host.setStopRequested([] { return interrupted != 0; });
+    TraceWriter trace(std::cout);
+    if (options.trace) host.setRunWatcher(&trace);
     ProcessState process;
     Interpreter interpreter(process, host);
     RunOptions runOptions;

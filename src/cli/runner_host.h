@@ -52,6 +52,9 @@ public:
     void playMedia(const std::string& path) override;
 
     bool stopRequested() const override { return stopRequested_ && stopRequested_(); }
+    // The trace of --trace, or nullptr.
+    void setRunWatcher(RunWatcher* watcher) { watcher_ = watcher; }
+    RunWatcher* runWatcher() override { return watcher_; }
 
 private:
     // A transcript line; nothing in a plain run.
@@ -66,6 +69,7 @@ private:
     std::ostream& err_;
     bool transcript_ = false;
     std::function<bool()> stopRequested_;
+    RunWatcher* watcher_ = nullptr;
 };
 
 }  // namespace tolvik::cli

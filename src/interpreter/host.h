@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/run_watcher.h"
+
 namespace tolvik {
 
 struct Point {
@@ -140,6 +142,9 @@ public:
     virtual void serveEvents() {}
     // Whether the learner asked to stop; the run then ends as stopped.
     virtual bool stopRequested() const { return false; }
+    // Who watches the run line by line (a trace, a debugger); asked once at the
+    // start of each run. Without one, the run pays nothing for it.
+    virtual RunWatcher* runWatcher() { return nullptr; }
 };
 
 // A host that asks nobody: a message shows nowhere, an input box is cancelled, a

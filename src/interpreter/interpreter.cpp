@@ -86,7 +86,20 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     whileStack_.clear();
     forStack_.clear();
     returnStack_.clear();
+    RunWatcher* watcher = host_.runWatcher();
+    process_.variables.setWatcher(watcher);
+    struct Unwatch {
+        VariableTable& variables;
+        ~Unwatch() { variables.setWatcher(nullptr); }
+    } unwatch{process_.variables};
 
+    return watcher ? runLines<true>(options, watcher) : runLines<false>(options, nullptr);
+}
+
+// The run loop; a watched run tells its watcher of every line first (a separate
+// copy, so that an unwatched run does not even test for one).
+template <bool kWatched>
+RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) {
     RunResult result;
     while (running_) {
         if (options.maxSteps > 0 && result.steps >= options.maxSteps) {
@@ -97,11 +110,20 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
             host_.serveEvents();
             if (host_.stopRequested()) {
                 result.end = RunEnd::Stopped;
+                result.faultLine = lineIndex_ < lineCount_ ? lineIndex_ : -1;
+                break;
+            }
+        }
+        int current = lineIndex_;
+        if (kWatched && current < lineCount_) {
+            watcher->beforeLine(current);
+            if (host_.stopRequested()) {
+                result.end = RunEnd::Stopped;
+                result.faultLine = current;
                 break;
             }
         }
         ++result.steps;
-        int current = lineIndex_;
         const LineInfo& info = lineInfo(current);
         std::string_view rest = lineAt(current).substr(info.wordStart + info.wordLength);
         try {

@@ -42,7 +42,7 @@ enum class RunEnd {
 struct RunResult {
     RunEnd end = RunEnd::Finished;
     std::string faultMessage;  // Big5, exact
-    int faultLine = -1;        // 0-based index of the line being executed
+    int faultLine = -1;        // 0-based index of the line being executed (or, stopped, about to be)
     long long steps = 0;       // lines executed
 };
 
@@ -58,6 +58,10 @@ public:
     RunResult run(std::vector<std::string> lines, std::string workingFolder, RunOptions options = {});
 
     Evaluator& evaluator() { return eval_; }
+    // What a debugger shows while the run is paused: the variables, and the open
+    // 執行 calls (the line index of each call, the oldest first).
+    const VariableTable& variables() const { return process_.variables; }
+    const std::vector<int>& openCalls() const { return returnStack_; }
 
     // How the block statements read their lines, shared with the line reading
     // that explains a program (src/reading).
@@ -74,6 +78,8 @@ public:
 
 private:
     // --- run loop and block scan (interpreter.cpp)
+    template <bool kWatched>
+    RunResult runLines(const RunOptions& options, RunWatcher* watcher);
     std::string_view lineAt(int index) const;
     // The first word of the line being run.
     std::string_view currentWord();

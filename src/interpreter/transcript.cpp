@@ -30,6 +30,18 @@ std::string escape(std::string_view utf8) {
     return out;
 }
 
+std::string line(int lineNumber) {
+    return "line: " + std::to_string(lineNumber);
+}
+
+std::string set(std::string_view name, std::string_view value) {
+    return "set: " + text(std::string(name)) + " = " + text(std::string(value));
+}
+
+std::string unset(std::string_view name) {
+    return "unset: " + text(std::string(name));
+}
+
 std::string show(const std::string& message) {
     return "show: " + text(message);
 }

@@ -30,6 +30,10 @@ std::string open(const std::string& address);
 std::string exec(const std::string& commandLine);
 std::string media(const std::string& path);
 std::string fault(const std::string& message);
+// The trace: the line about to run (counted from 1), and the variables' changes.
+std::string line(int lineNumber);
+std::string set(std::string_view name, std::string_view value);
+std::string unset(std::string_view name);
 std::string end();
 
 }  // namespace tolvik::transcript

@@ -52,12 +52,12 @@ VariableTable::Pair* VariableTable::claim(std::string_view name, Place* place) {
 }
 
 void VariableTable::set(std::string_view name, std::string_view value, Place* place) {
-    if (Pair* p = claim(name, place)) {
-        p->value.assign(value);
-        p->textStale = false;
-        p->hasNumber = false;
-        p->holdsWhole = false;
-    }
+    write(name, place, [value](Pair& p) {
+        p.value.assign(value);
+        p.textStale = false;
+        p.hasNumber = false;
+        p.holdsWhole = false;
+    });
 }
 
 std::string VariableTable::resolveName(std::string_view name) const {
@@ -141,6 +141,7 @@ void VariableTable::remove(std::string_view name) {
     if (name.empty()) return;
     for (int i = 0; i < kDeletablePairs && i < used_; ++i) {
         if (pairs_[i].name == name) {
+            if (watcher_) watcher_->variableRemoved(pairs_[i].name);
             pairs_[i] = Pair{};
             changeLayout();
             return;

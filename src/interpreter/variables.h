@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/run_watcher.h"
+
 namespace tolvik {
 
 class VariableTable {
@@ -36,13 +38,12 @@ public:
     void set(std::string_view name, std::string_view value, Place* place = nullptr);
     // Stores the decimal text of a whole number (a loop's count).
     void setWhole(std::string_view name, int value, Place* place = nullptr) {
-        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
-        if (p) {
-            p->whole = value;
-            p->holdsWhole = true;
-            p->number = static_cast<float>(value);  // as arithmetic reads the digits
-            p->hasNumber = p->textStale = true;
-        }
+        write(name, place, [value](Pair& p) {
+            p.whole = value;
+            p.holdsWhole = true;
+            p.number = static_cast<float>(value);  // as arithmetic reads the digits
+            p.hasNumber = p.textStale = true;
+        });
     }
     // The whole number a word's pair holds as a loop's count, when its place is current.
     bool heldWhole(const Place& place, int& whole) const {
@@ -52,12 +53,11 @@ public:
     }
     // Stores the number text of a single-precision result.
     void setNumber(std::string_view name, float value, Place* place = nullptr) {
-        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
-        if (p) {
-            p->number = value;
-            p->hasNumber = p->textStale = true;
-            p->holdsWhole = false;
-        }
+        write(name, place, [value](Pair& p) {
+            p.number = value;
+            p.hasNumber = p.textStale = true;
+            p.holdsWhole = false;
+        });
     }
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
@@ -99,6 +99,9 @@ public:
     void remove(std::string_view name);
     void clear();
 
+    // Told of every change from now on (nullptr: nobody).
+    void setWatcher(RunWatcher* watcher) { watcher_ = watcher; }
+
     // The name and value of pair `index` (0-based), for tests and inspection.
     const std::string& nameAt(int index) const { return pairs_[index].name; }
     std::string valueAt(int index) const;
@@ -114,6 +117,27 @@ private:
         int whole = 0;
         const std::string& text() const;
     };
+    // Stores into the pair of the name (taken when new); a watcher hears of it when
+    // the pair is new or its text changed.
+    template <class Store>
+    void write(std::string_view name, Place* place, Store store) {
+        if (watcher_) [[unlikely]] {
+            watchedWrite(name, place, store);
+            return;
+        }
+        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
+        if (p) store(*p);
+    }
+    template <class Store>
+    void watchedWrite(std::string_view name, Place* place, Store& store) {
+        const uint64_t layout = layout_;
+        Pair* p = claim(name, place);
+        if (!p) return;  // a full table stores nothing
+        const bool created = layout != layout_;
+        const std::string before = created ? std::string() : p->text();
+        store(*p);
+        if (created || p->text() != before) watcher_->variableSet(p->name, p->text());
+    }
     Operand operandOf(std::string_view name, Place* place) const;
     const std::string& textOf(std::string_view name, Place* place) const;
     int find(std::string_view name) const;  // index of the pair, -1 when none
@@ -125,6 +149,7 @@ private:
     std::array<Pair, kPairs> pairs_;
     // One past the highest pair in use: lookups never look further.
     int used_ = 0;
+    RunWatcher* watcher_ = nullptr;
     // Changes whenever a pair is taken or freed, unique among all tables.
     uint64_t layout_ = 0;
 };

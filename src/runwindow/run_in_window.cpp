@@ -13,8 +13,13 @@ ProcessState& processState() {
 }
 
 RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption) {
+    // Every run starts clean: a program never sees the variables or the argument
+    // slots an earlier run left. (The saved screens and blocks stay for the process.)
+    ProcessState& process = processState();
+    process.variables.clear();
+    process.args = ArgumentArray();
     // The window lives for this one run.
-    RunWindow window(std::move(lines), std::move(workingFolder), caption, processState());
+    RunWindow window(std::move(lines), std::move(workingFolder), caption, process);
     QEventLoop loop;
     window.setClosedHandler([&loop] { loop.quit(); });
     window.showForRun();

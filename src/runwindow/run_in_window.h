@@ -12,8 +12,8 @@
 
 namespace tolvik::runwindow {
 
-// What lives across the runs of one process: the variable table and the argument
-// slots. Every run window of the process shares it.
+// The variable table and the argument slots of the runs in this process: emptied
+// when each run starts, read by tests after a run.
 ProcessState& processState();
 
 // Shows a new run window for one run of `lines` and waits, serving the window

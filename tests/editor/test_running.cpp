@@ -56,6 +56,29 @@ private slots:
         QVERIFY(!anyRunWindowLeft());  // freed after the run
     }
 
+    // A run after another sees nothing of it: no variable, no argument slot.
+    void everyRunStartsClean() {
+        Editor e;
+        e.window->startUp();
+        e.write("p.rtf", "");
+        e.open("p.rtf");
+        e.type("甲 = 左(\"abc\", 2)\n");
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        RunCloser closer;
+        QTest::keyClick(e.edit(), Qt::Key_F9);
+        QCOMPARE(variable("甲"), QStringLiteral("ab"));
+        e.edit()->selectAll();
+        e.type("乙 = 1\n");
+        e.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        QTest::keyClick(e.edit(), Qt::Key_F9);
+        QCOMPARE(closer.runWindows, 2);
+        QCOMPARE(variable("乙"), QStringLiteral("1"));
+        QCOMPARE(variable("甲"), QString());
+        QCOMPARE(fromBig5(runwindow::processState().args[0]), QString());
+    }
+
     // An unnamed program: the save as dialog comes; cancelled, the program still runs.
     void unnamedProgramRunsWhenSaveAsIsCancelled() {
         Editor e;
