@@ -77,6 +77,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--window", &Options::window},
         {"--help", &Options::help},
         {"-h", &Options::help},
+        {"--version", &Options::version},
     };
     return table;
 }
@@ -125,7 +126,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else
             result.error = takeProgram(arg, o);
     }
-    if (result.ok() && !o.help && o.program.empty()) result.error = "no program to run";
+    if (result.ok() && !o.help && !o.version && o.program.empty()) result.error = "no program to run";
     return result;
 }
 
@@ -150,6 +151,7 @@ Options:
                     (dialogs on the screen; --answers, --transcript, --surface,
                     --size, --max-steps and --allow-exec do not apply)
   -h, --help        print this text
+  --version         print the version of tolvik-run
 
 Exit status:
   0    the run ended (after the last line or a quit)

@@ -19,6 +19,7 @@ struct Options {
     bool allowExec = false;   // --allow-exec
     bool window = false;      // --window: run in the real run window instead
     bool help = false;        // --help: print the usage and do nothing else
+    bool version = false;     // --version: print the version and do nothing else
 };
 
 // Either the options or the reason they are wrong.

@@ -22,6 +22,7 @@
 #include "cli/runner_host.h"
 #include "cli/runner_parts.h"
 #include "encoding/big5.h"
+#include "version.h"
 
 using namespace tolvik;
 using namespace tolvik::cli;
@@ -146,6 +147,10 @@ std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest
     request.options = parsed.options;
     if (request.options.help) {
         std::cout << usageText();
+        return kExitFinished;
+    }
+    if (request.options.version) {
+        std::cout << "tolvik-run " << kVersion << '\n';
         return kExitFinished;
     }
     ProgramFile program = readProgramFile(request.options.program);
