@@ -45,14 +45,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tolvik.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming environment for learners, in Chinese or English words")
+# The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "programming environment for learners, in Chinese or English words
- Tolvik is a small programming environment for learners, in Traditional
- Chinese and English. Children write programs with words they know and watch
- them run full screen: drawing, writing, asking questions, playing music and
- video. The editor inserts every statement and function from a menu and has
- help pages for each. The headless runner, tolvik-run, runs a whole class's
- programs in one go and writes what each one said and drew.")
+    "Tolvik is a small programming environment for learners, in Traditional
+Chinese and English. Children write programs with words they know and watch
+them run full screen: drawing, writing, asking questions, playing music and
+video. The editor inserts every statement and function from a menu and has
+help pages for each. The headless runner, tolvik-run, runs a whole class's
+programs in one go and writes what each one said and drew.")
 # What the program needs at run time that no binary links: the Kai and Ming
 # faces and the faces with the widths of the Windows ones; Qt's dialogs in
 # Chinese; the media plugins for WAV, MP3, MIDI, AVI and MP4, and the sound font

@@ -43,9 +43,9 @@ desktop-file-validate "$usr/share/applications/tolvik.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/org.tolvik.Tolvik.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net "$usr/share/metainfo/org.tolvik.Tolvik.metainfo.xml"
 # Every option of the runner is in its manual page.
-manual=$(gzip -dc "$usr/share/man/man1/tolvik-run.1.gz")
+manual=$(gzip -dc "$usr/share/man/man1/tolvik-run.1.gz" | sed 's/\\-/-/g')
 for option in $("$usr/bin/tolvik-run" --help | grep -o -- '--[a-z-]*' | sort -u); do
-  grep -qF -- "${option//-/\\-}" <<<"$manual" || fail "tolvik-run(1) does not mention $option"
+  grep -qF -- "$option" <<<"$manual" || fail "tolvik-run(1) does not mention $option"
 done
 
 # The installed runner: its version, and an installed example that draws.
