@@ -2,6 +2,7 @@
 #include "editor/commands/help_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QToolBar>
@@ -11,6 +12,14 @@
 #include "editor/commands/help_pages.h"
 
 namespace tolvik::editor {
+
+namespace {
+
+const char* const kBrowserStyle =
+    "h1 { font-size: 30px; } h2 { font-size: 25px; } h3 { font-size: 21px; } h3 .en { font-size: 18px; }"
+    "body { line-height: 140%; } pre { line-height: 110%; }";
+
+}  // namespace
 
 QString missingHelpPageText(const QString& file) {
     return QStringLiteral(
@@ -66,6 +75,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpWindow::showPage(const QString& helpFolder, const QString& page, const QString& anchor) {
     mainPage_ = helpFolder + QString::fromLatin1(kMainHelpPage);
+    // The text browser does not follow the pages' <link> to their style sheet; it
+    // takes the sheet as the default of every page instead, with the heading sizes
+    // and line spacing that its own defaults would otherwise set.
+    QFile styleSheet(helpFolder + QStringLiteral("help.css"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(styleSheet.readAll()) +
+                                                   QString::fromLatin1(kBrowserStyle));
     QUrl address = QUrl::fromLocalFile(helpFolder + page);
     if (!anchor.isEmpty()) address.setFragment(anchor);
     browser_->setSource(address);
