@@ -16,6 +16,8 @@ packages=(
   xvfb xauth                          # screenshots and window benchmarks under a virtual display
   fonts-arphic-ukai fonts-arphic-uming   # the Kai and Ming faces
   fonts-liberation2 fonts-dejavu-core     # sans, serif and typewriter faces with the widths of the Windows ones
+  dpkg-dev desktop-file-utils appstream lintian   # the Debian package: shlibdeps, its checks
+  x11-utils strace                    # the package test watches the installed editor start
 )
 
 missing=()

@@ -79,6 +79,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--check", &Options::check},
         {"--help", &Options::help},
         {"-h", &Options::help},
+        {"--version", &Options::version},
     };
     return table;
 }
@@ -127,7 +128,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else
             result.error = takeProgram(arg, o);
     }
-    if (result.ok() && !o.help && o.program.empty()) result.error = "no program to run";
+    if (result.ok() && !o.help && !o.version && o.program.empty()) result.error = "no program to run";
     if (result.ok() && !o.check && o.programs.size() > 1)
         result.error = "only one program can be run, got \"" + o.programs[0] + "\" and \"" + o.programs[1] + "\"";
     return result;
@@ -163,6 +164,7 @@ Options:
                     the language) as "PROGRAM:LINE: explanation" (UTF-8,
                     lines counted from 1 as the editor counts them)
   -h, --help        print this text
+  --version         print the version of tolvik-run
 
 Exit status:
   0    the run ended (after the last line or a quit)

@@ -22,6 +22,7 @@ struct Options {
     bool window = false;      // --window: run in the real run window instead
     bool help = false;        // --help: print the usage and do nothing else
     bool check = false;       // --check: print the programs' warnings, run nothing
+    bool version = false;     // --version: print the version and do nothing else
 };
 
 // Either the options or the reason they are wrong.

@@ -24,6 +24,7 @@
 #include "cli/runner_parts.h"
 #include "cli/trace.h"
 #include "encoding/big5.h"
+#include "version.h"
 
 using namespace tolvik;
 using namespace tolvik::cli;
@@ -150,6 +151,10 @@ std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest
     request.options = parsed.options;
     if (request.options.help) {
         std::cout << usageText();
+        return kExitFinished;
+    }
+    if (request.options.version) {
+        std::cout << "tolvik-run " << kVersion << '\n';
         return kExitFinished;
     }
     if (request.options.check) return checkPrograms(request.options.programs, std::cout, std::cerr);

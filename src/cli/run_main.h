@@ -20,7 +20,7 @@ struct RunRequest {
 };
 
 // Reads the command line and the program file. Gives the exit status to end with
-// at once (after --help, or a mistake already reported on the error stream), or
+// at once (after --help or --version, or a mistake already reported on the error stream), or
 // nothing when `request` is ready to run.
 std::optional<int> readRunRequest(int argc, char** argv, RunRequest& request);
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "editor/commands/find_replace.h"
 #include "editor/commands/format_commands.h"
 #include "editor/commands/help_pages.h"
+#include "editor/commands/help_topics.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/printing.h"
 #include "editor/commands/run_commands.h"
@@ -263,13 +265,26 @@ void MainWindow::setupHelpActions() {
     QMenu* menu = addMenu("mHelp", QStringLiteral("說明(&H)"));
     for (const HelpPage& page : helpPages()) {
         QAction* action = addItem(menu, page.item, QString::fromUtf8(page.caption), QKeySequence(page.key));
-        connect(action, &QAction::triggered, this,
-                [this, name = QString::fromLatin1(page.page)] { openHelpPage(paths_.helpFolder, name); });
+        const QString name = QString::fromLatin1(page.page);
+        if (name == QString::fromLatin1(kMainHelpPage))
+            connect(action, &QAction::triggered, this, &MainWindow::openHelpAtCaret);
+        else
+            connect(action, &QAction::triggered, this, [this, name] { openHelpPage(paths_.helpFolder, name); });
     }
     menu->addSeparator();
     connect(addItem(menu, "A1", QStringLiteral("關於Tolvik(&A)")), &QAction::triggered, this, [this] {
         if (aboutBox_) aboutBox_->exec();
     });
+}
+
+// F1: the entry of the statement or function word at the caret, else the main page.
+void MainWindow::openHelpAtCaret() {
+    const QTextCursor caret = editor().textCursor();
+    const HelpTopic topic = helpTopicAt(paths_.helpFolder, caret.block().text(), caret.positionInBlock());
+    if (topic.page.isEmpty())
+        openHelpPage(paths_.helpFolder, QString::fromLatin1(kMainHelpPage));
+    else
+        openHelpPage(paths_.helpFolder, topic.page, topic.anchor);
 }
 
 // The buttons for menu items, each showing its hint, then the formatting controls.

@@ -88,6 +88,7 @@ private:
     void setupSymbolBar();
 
     void showRecentFiles(const QStringList& paths);
+    void openHelpAtCaret();
     void print();
     void setFlatButtons(bool flat);
 

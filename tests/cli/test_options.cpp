@@ -55,11 +55,16 @@ TEST(Options, CheckTakesEveryProgramNamed) {
     EXPECT_FALSE(parseOptions({"--check"}).ok());
 }
 
-TEST(Options, HelpNeedsNoProgram) {
-    for (const char* flag : {"--help", "-h"}) {
+TEST(Options, HelpAndVersionNeedNoProgram) {
+    const std::vector<std::pair<const char*, bool Options::*>> cases = {
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+        {"--version", &Options::version},
+    };
+    for (const auto& [flag, member] : cases) {
         ParsedOptions p = parseOptions({flag});
         EXPECT_TRUE(p.ok()) << flag;
-        EXPECT_TRUE(p.options.help) << flag;
+        EXPECT_TRUE(p.options.*member) << flag;
     }
 }
 

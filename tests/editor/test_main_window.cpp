@@ -13,6 +13,7 @@
 #include "editor/dialogs/about_box.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
+#include "version.h"
 
 using namespace tolvik;
 using namespace tolvik::editor;
@@ -113,7 +114,7 @@ private slots:
     }
 
     // The first start: the caption, the hint, an empty settings file, no recent items,
-    // and the About box.
+    // and the About box with the program's version.
     void startUpWithoutSettingsOrStartupProgram() {
         Editor e;
         AboutBox about({}, e.window.get());
@@ -125,6 +126,7 @@ private slots:
         });
         e.window->startUp();
         QVERIFY(aboutShown);
+        QCOMPARE(about.windowTitle(), QStringLiteral("Tolvik ") + QString::fromLatin1(kVersion));
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
         QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
         QVERIFY(QFile::exists(e.path("ostrel.ini")));

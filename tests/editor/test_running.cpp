@@ -1,15 +1,13 @@
 // Running from the editor: F9 saves and runs in a new run window, F8 runs the
 // selection through the clipboard, the start-up program runs and ends the
-// program, a fault points at its line; and the help pages and the About box.
+// program, a fault points at its line; and the About box (the help pages: test_help_window).
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QtTest>
 
-#include "editor/commands/help_pages.h"
 #include "editor/dialogs/about_box.h"
 #include "editor/document/program_lines.h"
 #include "editor/reading/line_reading_view.h"
@@ -22,16 +20,6 @@ using namespace tolvik::editor;
 using namespace tolvik::editor::testing;
 
 // Collects the addresses handed to the browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 class RunningTest : public QObject {
     Q_OBJECT
 
@@ -220,27 +208,6 @@ private slots:
         QCOMPARE(lines[0], utf8ToBig5("顯示 \"你好\""));
         QCOMPARE(lines[1], std::string("x = 1"));
         QCOMPARE(lines[2].size(), kMaxLineBytes);
-    }
-
-    // The help pages open by their file addresses, folders with blanks and Chinese
-    // characters included; "本程式的說明" opens the main page and the About box stays.
-    void helpPagesOpenByTheirAddresses() {
-        Editor e;
-        UrlCatcher catcher;
-        QDir(e.folder.path()).mkdir("說明 頁");
-        AppPaths paths = AppPaths::forFolder(e.folder.path());
-        paths.helpFolder = e.path("說明 頁") + "/";
-        MainWindow window(paths);
-        for (const char* item : {"mHelpHow", "mHelpCom", "mHelpFun", "mHelpLimit"}) action(&window, item)->trigger();
-        AboutBox about([&paths] { openHelpPage(paths.helpFolder, QString::fromLatin1(kMainHelpPage)); });
-        about.show();
-        child<QPushButton>(&about, "Button1")->click();
-        QVERIFY(about.isVisible());
-        QStringList files;
-        for (const QUrl& url : catcher.urls) files << url.toLocalFile();
-        const QString folder = e.path("說明 頁") + "/";
-        QCOMPARE(files, QStringList({folder + "HelpMain.htm", folder + "Command.htm", folder + "Function.htm",
-                                     folder + "Limit.htm", folder + "HelpMain.htm"}));
     }
 
     void aboutBoxLaysOutItsControls() {

@@ -1,8 +1,7 @@
 // The help pages.
 #include "editor/commands/help_pages.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "editor/commands/help_window.h"
 
 namespace tolvik::editor {
 
@@ -21,8 +20,8 @@ std::span<const HelpPage> helpPages() {
     return kHelpPages;
 }
 
-void openHelpPage(const QString& helpFolder, const QString& page) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFolder + page));
+void openHelpPage(const QString& helpFolder, const QString& page, const QString& anchor) {
+    HelpWindow::instance()->showPage(helpFolder, page, anchor);
 }
 
 }  // namespace tolvik::editor

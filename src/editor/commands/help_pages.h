@@ -1,5 +1,5 @@
-// The Help menu's pages: four HTML files in the help folder, opened in the browser
-// by their file addresses. The browser reports a page that is missing.
+// The Help menu's pages: four HTML files in the help folder, opened in the
+// program's own help window, which also reports a page that is missing.
 #pragma once
 
 #include <QString>
@@ -21,7 +21,8 @@ std::span<const HelpPage> helpPages();
 // The page that F1 and the About box's "本程式的說明" open.
 inline constexpr const char* kMainHelpPage = "HelpMain.htm";
 
-// Opens `page` of `helpFolder` (ending with "/") in the browser.
-void openHelpPage(const QString& helpFolder, const QString& page);
+// Opens `page` of `helpFolder` (ending with "/") in the help window, at `anchor`
+// when one is given.
+void openHelpPage(const QString& helpFolder, const QString& page, const QString& anchor = {});
 
 }  // namespace tolvik::editor

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "editor/fonts.h"
+#include "version.h"
 
 namespace tolvik::editor {
 
@@ -58,7 +59,7 @@ QPixmap aboutLogo(const QSize& size) {
     font.setBold(true);
     font.setItalic(true);
     QPainterPath text;
-    text.addText(0, 0, font, QStringLiteral("Tolvik 4.0"));
+    text.addText(0, 0, font, QStringLiteral("Tolvik ") + QString::fromLatin1(kVersion));
     // Scaled to fit with a margin, and centred.
     const QRectF bounds = text.boundingRect();
     const qreal scale = std::min((size.width() - 8) / bounds.width(), (size.height() - 8) / bounds.height());
@@ -102,7 +103,7 @@ QIcon applicationIcon() {
 AboutBox::AboutBox(std::function<void()> openMainHelp, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tolvik 4.0"));
+    setWindowTitle(QStringLiteral("Tolvik ") + QString::fromLatin1(kVersion));
     setFixedSize(317, 335);
     setModal(true);
 
