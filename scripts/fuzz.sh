@@ -5,10 +5,9 @@
 # for the given number of seconds (default 60), in the RTF reader for
 # FUZZ_RTF_SECONDS (default half as long).
 #
-# A kept input that fails again fails this script. A new fault found by the
-# search is reported loudly with its input, to be fixed and kept as a seed; it
-# does not fail the script, since the search finds different things on
-# different runs. FUZZ_STRICT=1 makes it fail too.
+# A kept input that fails again fails this script, and so does a new fault found
+# by the search (reported with its input, to be fixed and kept as a seed).
+# FUZZ_STRICT=0 only reports new faults, for exploring with long runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -50,4 +49,4 @@ search() {
 found=0
 search interpreter "$seconds" || found=1
 search rtf "$rtf_seconds" || found=1
-[ "$found" = 0 ] || [ "${FUZZ_STRICT:-0}" != 1 ]
+[ "$found" = 0 ] || [ "${FUZZ_STRICT:-1}" = 0 ]

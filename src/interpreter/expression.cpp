@@ -18,6 +18,7 @@
 #include "interpreter/fault.h"
 #include "interpreter/host.h"
 #include "interpreter/messages.h"
+#include "interpreter/number_conversions.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
 #include "interpreter/variables.h"
@@ -403,9 +404,8 @@ void ArgumentArray::setNumber(size_t i, float value) {
 
 int ArgumentArray::integerAt(size_t i) const {
     // A whole single value's text is its digits, which convert to the same number.
-    if (i < slots_.size() && slots_[i].holdsWholeNumber() && slots_[i].number >= -2147483648.0f &&
-        slots_[i].number < 2147483648.0f)
-        return static_cast<int>(slots_[i].number);
+    if (i < slots_.size() && slots_[i].hasNumber)
+        if (auto whole = wholeInt32(slots_[i].number)) return *whole;
     return toInteger((*this)[i]);
 }
 
@@ -417,7 +417,7 @@ long double ArgumentArray::numberAt(size_t i) const {
 
 void NestingGuard::tooDeep() {
     --depth_;
-    throw RunFault("Expression nested too deeply");
+    throw RunFault(std::string(fault_text::kExpressionTooDeep));
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
@@ -468,9 +468,8 @@ std::string Evaluator::Value::asText() const {
 
 int Evaluator::Value::toWhole() const {
     // A whole single value in the 32-bit range is written as its digits.
-    if (isNumber && number >= -2147483648.0f && number < 2147483648.0f &&
-        number == static_cast<float>(static_cast<int>(number)))
-        return static_cast<int>(number);
+    if (isNumber)
+        if (auto whole = wholeInt32(number)) return *whole;
     return toInteger(asText());
 }
 

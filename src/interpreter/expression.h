@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "interpreter/stack_room.h"
 #include "interpreter/text_cache.h"
 #include "interpreter/variables.h"
 
@@ -47,9 +48,6 @@ private:
         bool hasNumber = false;
         mutable bool textStale = false;
         const std::string& text() const;
-        bool holdsWholeNumber() const {
-            return hasNumber && number == static_cast<float>(static_cast<long long>(number));
-        }
     };
     std::vector<Slot> slots_;
     std::string empty_;
@@ -185,10 +183,11 @@ private:
 // clear fault instead of exhausting the stack.
 class NestingGuard {
 public:
-    // Far below what the stack holds, far above what a learner writes.
+    // Far above what a learner writes; where the machine stack holds fewer levels
+    // (a small thread stack, a sanitizer build), the stack check stops earlier.
     static constexpr int kMaxDepth = 2000;
     explicit NestingGuard(int& depth) : depth_(depth) {
-        if (++depth_ > kMaxDepth) tooDeep();
+        if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
     }
     ~NestingGuard() { --depth_; }
     NestingGuard(const NestingGuard&) = delete;
