@@ -16,7 +16,10 @@ rtf_seconds="${FUZZ_RTF_SECONDS:-$((seconds / 2))}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLVIK_BUILD_FUZZERS=ON -DTOLVIK_BUILD_TESTS=OFF -DTOLVIK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j2 --target fuzz_interpreter fuzz_rtf
-options=(-max_len=4096 -timeout=10 -rss_limit_mb=4096)
+# A run is bounded by its 2000 lines, but a line may copy a text of 32 MB (the
+# largest a value may be) and a sanitizer build does that slowly: a unit counts
+# as hanging only after a minute.
+options=(-max_len=4096 -timeout=60 -rss_limit_mb=4096)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 for target in interpreter rtf; do

@@ -5,9 +5,13 @@
 // an ordinary result; never anything undefined.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "interpreter/number_conversions.h"
 #include "run_program.h"
 
 namespace tolvik::testing {
@@ -196,6 +200,27 @@ TEST(HostileNumbers, LoopBoundsGiveTheDefinedResult) {
                 EXPECT_EQ(outcome, value.asWhole) << program;
         }
     }
+}
+
+TEST(HostileNumbers, SingleValuesBecomeWholeNumbersOnlyWhenTheyAreOne) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<float, std::optional<int>>> cases = {
+        {0.0f, 0},
+        {-0.0f, 0},
+        {-2147483648.0f, -2147483647 - 1},
+        {2147483520.0f, 2147483520},  // the largest single below 2^31
+        {2147483648.0f, std::nullopt},
+        {-2147483904.0f, std::nullopt},
+        {1e30f, std::nullopt},
+        {-3.4e38f, std::nullopt},
+        {inf, std::nullopt},
+        {-inf, std::nullopt},
+        {std::nanf(""), std::nullopt},
+        {0.5f, std::nullopt},
+        {1e-45f, std::nullopt},
+        {-7.0f, -7},
+    };
+    for (const auto& [value, whole] : cases) EXPECT_EQ(wholeInt32(value), whole) << value;
 }
 
 // A single value beyond 32 bits that reaches a whole-number argument straight from
