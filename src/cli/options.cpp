@@ -75,6 +75,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--transcript", &Options::transcript},
         {"--allow-exec", &Options::allowExec},
         {"--window", &Options::window},
+        {"--check", &Options::check},
         {"--help", &Options::help},
         {"-h", &Options::help},
     };
@@ -82,9 +83,9 @@ const std::map<std::string, bool Options::*>& flagOptions() {
 }
 
 std::string takeProgram(const std::string& arg, Options& o) {
-    if (!o.program.empty()) return "only one program can be run, got \"" + o.program + "\" and \"" + arg + "\"";
     if (arg.empty()) return "the program's name is empty";
-    o.program = arg;
+    if (o.program.empty()) o.program = arg;
+    o.programs.push_back(arg);
     return {};
 }
 
@@ -126,11 +127,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             result.error = takeProgram(arg, o);
     }
     if (result.ok() && !o.help && o.program.empty()) result.error = "no program to run";
+    if (result.ok() && !o.check && o.programs.size() > 1)
+        result.error = "only one program can be run, got \"" + o.programs[0] + "\" and \"" + o.programs[1] + "\"";
     return result;
 }
 
 std::string usageText() {
     return R"(Usage: tolvik-run [options] PROGRAM
+       tolvik-run --check PROGRAM...
 
 Runs a Tolvik program without a window, drawing on an off-screen surface.
 PROGRAM is a text file in UTF-8 or Big5.
@@ -149,6 +153,10 @@ Options:
   --window          run the program in the real run window, full screen
                     (dialogs on the screen; --answers, --transcript, --surface,
                     --size, --max-steps and --allow-exec do not apply)
+  --check           run nothing: for every PROGRAM (text or RTF), print each
+                    line whose reading differs from its writing (the traps of
+                    the language) as "PROGRAM:LINE: explanation" (UTF-8,
+                    lines counted from 1 as the editor counts them)
   -h, --help        print this text
 
 Exit status:
@@ -158,6 +166,13 @@ Exit status:
        surface could not be written to the --surface file
   3    --max-steps ended the run
   130  the run was stopped with Ctrl+C (SIGINT), or in the window by the learner
+With --check:
+  0    no warning
+  1    at least one warning
+  2    a program file could not be read, or the options are wrong
+
+After a run-time fault, a run without --transcript explains it in Chinese on
+the line after "error on line N: MESSAGE" (standard error).
 )";
 }
 

@@ -9,6 +9,7 @@ namespace tolvik::cli {
 
 struct Options {
     std::string program;                     // the program file (UTF-8 path)
+    std::vector<std::string> programs;       // every program named; more than one only with --check
     std::optional<std::string> answersFile;  // --answers
     std::optional<std::string> workdir;      // --workdir; default: the program's folder
     std::optional<std::string> surfaceFile;  // --surface: PNG written after the run
@@ -19,6 +20,7 @@ struct Options {
     bool allowExec = false;   // --allow-exec
     bool window = false;      // --window: run in the real run window instead
     bool help = false;        // --help: print the usage and do nothing else
+    bool check = false;       // --check: print the programs' warnings, run nothing
 };
 
 // Either the options or the reason they are wrong.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "cli/answers.h"
+#include "cli/check_programs.h"
 #include "cli/launch.h"
 #include "cli/lazy_screen.h"
 #include "cli/offscreen_surface.h"
@@ -151,6 +152,7 @@ std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest
         std::cout << usageText();
         return kExitFinished;
     }
+    if (request.options.check) return checkPrograms(request.options.programs, std::cout, std::cerr);
     ProgramFile program = readProgramFile(request.options.program);
     if (!program.ok()) return fail(program.error);
     std::string error;

@@ -5,6 +5,7 @@
 
 #include "encoding/big5.h"
 #include "interpreter/transcript.h"
+#include "reading/fault_explanation.h"
 
 namespace tolvik::cli {
 
@@ -30,7 +31,11 @@ void RunnerHost::report(const std::string& line) {
 // The transcript names the fault; the error stream also says where it happened.
 void RunnerHost::reportFault(const std::string& message, int lineIndex) {
     record(transcript::fault(message));
-    err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n' << std::flush;
+    err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n';
+    // Beside the language's exact text, what it means for the learner.
+    if (std::string explanation = reading::explainFault(message); !transcript_ && !explanation.empty())
+        err_ << big5ToUtf8(explanation) << '\n';
+    err_ << std::flush;
 }
 
 void RunnerHost::reportEnd() {
@@ -42,6 +47,9 @@ void RunnerHost::showMessage(const std::string& text) {
         record(transcript::show(text));
     else
         out_ << big5ToUtf8(text) << '\n' << std::flush;
+    // The language's own error messages are explained beside them, as faults are.
+    if (std::string explanation = reading::explainMessage(text); !transcript_ && !explanation.empty())
+        err_ << big5ToUtf8(explanation) << '\n' << std::flush;
 }
 
 InputAnswer RunnerHost::inputBox(const std::string& caption, const std::string& prompt) {

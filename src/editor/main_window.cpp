@@ -25,6 +25,7 @@
 #include "editor/dialogs/about_box.h"
 #include "editor/document/program_document.h"
 #include "editor/document/program_edit.h"
+#include "editor/reading/line_reading_view.h"
 
 namespace tolvik::editor {
 
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AppPaths paths, QWidget* parent) : QMainWindow(parent), p
     menuBar()->setObjectName(QStringLiteral("mmuMenu"));
     workspace_.edit = new ProgramEdit(this);
     setCentralWidget(workspace_.edit);
+    workspace_.lineReading = new LineReadingView(*workspace_.edit);
     workspace_.statusBar = statusBar();
     workspace_.statusBar->setObjectName(QStringLiteral("stsMain"));
     workspace_.dialogs = std::make_unique<QtEditorDialogs>(this);
@@ -219,6 +221,12 @@ void MainWindow::setupViewActions() {
     flat->setCheckable(true);
     flat->setChecked(true);
     connect(flat, &QAction::triggered, this, &MainWindow::setFlatButtons);
+    // Beside each line, how the computer reads it; the learner may turn it off.
+    menu->addSeparator();
+    QAction* reading = addItem(menu, "mViewReading", QStringLiteral("每一行的解讀(&L)"));
+    reading->setCheckable(true);
+    reading->setChecked(workspace_.lineReading->isShown());
+    connect(reading, &QAction::triggered, workspace_.lineReading, &LineReadingView::setShown);
 }
 
 // Flat buttons, or raised ones, on both tool bars.

@@ -8,7 +8,8 @@
 //   Edit menu          the program text's own clipboard and undo; find and replace
 //                      in commands/find_replace.cpp; copy and paste format in
 //                      commands/format_commands.cpp
-//   View menu          here: the bars shown or hidden, flat or raised
+//   View menu          here: the bars shown or hidden, flat or raised; the line
+//                      reading beside the text (reading/line_reading_view.cpp)
 //   Insert menu        commands/insert_commands.cpp
 //   Run menu           commands/run_commands.cpp
 //   Help menu          commands/help_pages.cpp; the About box in dialogs/about_box.cpp
@@ -38,6 +39,7 @@ class AboutBox;
 class FindReplace;
 class FormatCommands;
 class InsertCommands;
+class LineReadingView;
 class ProgramDocument;
 class ProgramEdit;
 class RunCommands;
@@ -62,6 +64,7 @@ public:
     void startUp();
 
     ProgramEdit& editor() const { return *workspace_.edit; }
+    LineReadingView& lineReading() const { return *workspace_.lineReading; }
     ProgramDocument& document() const { return *document_; }
     const QString& workingFolder() const { return workspace_.workingFolder; }
     const SnippetMenu& snippetMenu() const { return *snippetMenu_; }

@@ -14,10 +14,13 @@ class QStatusBar;
 
 namespace tolvik::editor {
 
+class LineReadingView;
 class ProgramEdit;
 
 struct Workspace {
     ProgramEdit* edit = nullptr;  // the program text, rihEdit
+    // How each line reads, beside the text; it explains the fault of a run too.
+    LineReadingView* lineReading = nullptr;
     QStatusBar* statusBar = nullptr;
     // Questions, messages and file dialogs; tests put scripted answers here.
     std::unique_ptr<EditorDialogs> dialogs;

@@ -167,6 +167,11 @@ int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
                 if (result == -1) return result;
                 break;
             case Kind::Compare: {
+                if (float l = 0, r = 0;
+                    eval.knownNumber(item.leftCompiled, l) && eval.knownNumber(item.rightCompiled, r)) {
+                    if (!compareNumbers(item.op, l, r)) result = -result;
+                    break;
+                }
                 Evaluator::Value left = eval.evalValue(item.left, item.leftCompiled);
                 Evaluator::Value right = eval.evalValue(item.right, item.rightCompiled);
                 if (!holdsFor(item.op, left, right)) result = -result;

@@ -11,6 +11,8 @@
 // over only where a variable named like a function changes the moves.
 #include "interpreter/expression.h"
 
+#include <algorithm>
+
 #include <cfloat>
 #include <cmath>
 #include <unordered_map>
@@ -214,6 +216,11 @@ struct PlanStep {
 struct NumericPlan {
     std::vector<PlanStep> steps;
     std::vector<std::vector<Op>> pending;
+    // Only operands and arithmetic: no group, function or quoted text.
+    bool plain = false;
+    // The two usual plain shapes: one operand (Operand, AddTerm), and two operands
+    // summed (Operand, Operand, then two terms taken).
+    enum class Shape : char { Other, One, TwoTerms } shape = Shape::Other;
 };
 
 // The largest stack a plan may use: longer expressions take the walk.
@@ -286,18 +293,31 @@ NumericPlan planFor(const std::vector<Token>& tokens) {
         plan.push_back({op == Op::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers > 0});
         if (numbers > 0) --numbers;
     }
+    result.plain = !plan.empty() && std::none_of(plan.begin(), plan.end(), [](const PlanStep& step) {
+        return step.kind == PlanStep::Kind::Group || step.kind == PlanStep::Kind::Function;
+    });
+    auto is = [&plan](size_t i, PlanStep::Kind kind) { return plan[i].kind == kind; };
+    auto isTerm = [&plan, &is](size_t i) {
+        return plan[i].hasNumber && (is(i, PlanStep::Kind::AddTerm) || is(i, PlanStep::Kind::SubtractTerm));
+    };
+    if (plan.size() == 2 && is(0, PlanStep::Kind::Operand) && is(1, PlanStep::Kind::AddTerm) && plan[1].hasNumber)
+        result.shape = NumericPlan::Shape::One;
+    if (plan.size() == 4 && is(0, PlanStep::Kind::Operand) && is(1, PlanStep::Kind::Operand) && isTerm(2) && isTerm(3))
+        result.shape = NumericPlan::Shape::TwoTerms;
     return result;
+}
+
+[[noreturn, gnu::cold]] void overflow() {
+    throw RunFault(std::string(fault_text::kFloatOverflow));
 }
 
 // A sum or product of two single values rounded to single precision: exact in
 // double before the one rounding, as in extended precision.
-float singleOf(double value) {
-    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
-        float f = static_cast<float>(value);
-        if (std::isinf(f)) throw RunFault(std::string(fault_text::kFloatOverflow));
-        return f;
-    }
-    return static_cast<float>(value);
+inline float singleOf(double value) {
+    auto f = static_cast<float>(value);
+    if (std::isinf(f)) [[unlikely]]
+        overflow();
+    return f;
 }
 
 }  // namespace
@@ -315,6 +335,7 @@ struct Evaluator::CompiledTextToken {
     float number = 0;                     // Number, in single precision
     int group = -1;                       // Word: the group written right after it
     std::string_view text;
+    std::string_view unquoted;           // Quote: the text it stands for
     mutable VariableTable::Place place;  // Word: where its variable was found
     // Word with a group: its function's entry and argument pieces, once known.
     mutable int entry = -1;
@@ -359,6 +380,7 @@ private:
             token.kind = Kind::Group;
         } else if (t[0] == '"') {
             token.kind = Kind::Quote;
+            token.unquoted = copyChars(t, 2, charCount(t) - 2);
         } else if (occursIn(t.substr(0, charBytes(t, 0)), kNumberOrOperatorChars)) {
             if ((t[0] >= '0' && t[0] <= '9') || t[0] == '.') {
                 token.kind = Kind::Number;
@@ -389,27 +411,16 @@ const std::string& ArgumentArray::Slot::text() const {
 }
 
 void ArgumentArray::set(size_t i, std::string value) {
-    if (i >= slots_.size()) slots_.resize(i + 1);
-    Slot& slot = slots_[i];
+    Slot& slot = grownTo(i);
     slot.value = std::move(value);
-    slot.hasNumber = slot.textStale = false;
+    slot.hasNumber = slot.textStale = slot.holdsInteger = false;
 }
 
-void ArgumentArray::setNumber(size_t i, float value) {
-    if (i >= slots_.size()) slots_.resize(i + 1);
-    Slot& slot = slots_[i];
-    slot.number = value;
-    slot.hasNumber = slot.textStale = true;
-}
-
-int ArgumentArray::integerAt(size_t i) const {
-    // A whole single value's text is its digits, which convert to the same number.
-    if (i < slots_.size() && slots_[i].hasNumber)
-        if (auto whole = wholeInt32(slots_[i].number)) return *whole;
+int ArgumentArray::integerFromText(size_t i) const {
     return toInteger((*this)[i]);
 }
 
-long double ArgumentArray::numberAt(size_t i) const {
+long double ArgumentArray::numberFromText(size_t i) const {
     // A single value reads as its number text would, without writing it.
     if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
     return toNumber((*this)[i]);
@@ -417,7 +428,7 @@ long double ArgumentArray::numberAt(size_t i) const {
 
 void NestingGuard::tooDeep() {
     --depth_;
-    throw RunFault(std::string(fault_text::kExpressionTooDeep));
+    throw RunFault(std::string(fault_text::kNestedTooDeeply));
 }
 
 Evaluator::Evaluator(VariableTable& variables, ArgumentArray& args, Host& host)
@@ -499,11 +510,81 @@ std::string Evaluator::evaluate(std::string_view text) {
 
 void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
                        const CompiledText** slot) {
+    if (float number = 0; slot && knownNumber(*slot, number)) {
+        variables_.setNumber(name, number, place);
+        return;
+    }
     Value value = slot ? evalValue(text, *slot) : evalValue(text);
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
         variables_.set(name, value.text, place);
+}
+
+bool Evaluator::knownNumber(const CompiledText* ct, float& value) const {
+    if (!ct || !ct->plan.plain || depth_ >= NestingGuard::kMaxDepth) return false;
+    // The plan's moves on numbers only, giving up (before any fault or message,
+    // which the full evaluation then gives) at the first operand that is not a
+    // number held already and at the first fault.
+    auto single = [](auto exact, float& out) {
+        out = static_cast<float>(exact);
+        return !std::isinf(out) && !std::isnan(out);
+    };
+    auto operand = [this](const CompiledText::Token& t, float& number) {
+        if (t.kind != CompiledText::Kind::Number) return variables_.heldNumber(t.place, number);
+        number = t.number;
+        return t.state == CompiledText::NumberState::Ok;
+    };
+    const std::vector<PlanStep>& steps = ct->plan.steps;
+    if (ct->plan.shape == NumericPlan::Shape::One) {
+        float x = 0;
+        if (!operand(ct->tokens[steps[0].token], x)) return false;
+        value = x + 0.0f;  // 0 + x: a zero of either sign as 0
+        return true;
+    }
+    if (ct->plan.shape == NumericPlan::Shape::TwoTerms) {
+        // The terms are summed from the last.
+        float a = 0, b = 0, sum = 0;
+        if (!operand(ct->tokens[steps[0].token], a) || !operand(ct->tokens[steps[1].token], b)) return false;
+        double first = steps[2].kind == PlanStep::Kind::AddTerm ? 0.0 + b : 0.0 - b;
+        if (!single(first, sum)) return false;
+        double second =
+            steps[3].kind == PlanStep::Kind::AddTerm ? static_cast<double>(sum) + a : static_cast<double>(sum) - a;
+        return single(second, value);
+    }
+    float stack[kPlanStack];
+    size_t top = 0;
+    float sum = 0;
+    for (const PlanStep& step : steps) {
+        switch (step.kind) {
+            case PlanStep::Kind::Operand:
+                if (!operand(ct->tokens[step.token], stack[top++])) return false;
+                break;
+            case PlanStep::Kind::Zero:
+                stack[top++] = 0;
+                break;
+            case PlanStep::Kind::Times: {
+                float a = stack[--top];
+                if (!single(static_cast<double>(stack[top - 1]) * a, stack[top - 1])) return false;
+                break;
+            }
+            case PlanStep::Kind::Divide: {
+                float a = stack[--top];
+                if (a == 0 || !single((1.0L / a) * stack[top - 1], stack[top - 1])) return false;
+                break;
+            }
+            case PlanStep::Kind::AddTerm:
+                if (!single(static_cast<double>(sum) + (step.hasNumber ? stack[--top] : 0.0f), sum)) return false;
+                break;
+            case PlanStep::Kind::SubtractTerm:
+                if (!single(static_cast<double>(sum) - (step.hasNumber ? stack[--top] : 0.0f), sum)) return false;
+                break;
+            default:
+                return false;  // a quoted text: the concatenation
+        }
+    }
+    value = sum;
+    return true;
 }
 
 Evaluator::Value Evaluator::evaluateTokens(const CompiledText& ct) {
@@ -670,7 +751,7 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
 Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
     auto group = static_cast<size_t>(word.group);
     FunctionResult called = callFunction(word, ct.tokens[group].text);
-    if (called.number) return Value{true, toSingle(*called.number), {}};
+    if (called.number) return Value{true, singleOfNumberText(*called.number), {}};
     if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
     return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
 }
@@ -686,24 +767,36 @@ FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::strin
     if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
     // The group without its parentheses (an unclosed group keeps all it holds),
     // split into the argument slots first, then the entry computed.
-    std::string_view inner = group.substr(1);
-    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    inner = trimLeft(inner);
-    if (!word.pieces && isStable(inner))
-        word.pieces = &pieceCache_->get(inner, generation_,
-                                        [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
-    if (word.pieces)
-        fillSlots(*word.pieces);
-    else
-        splitArguments(inner);
+    if (!word.pieces) {
+        std::string_view inner = group.substr(1);
+        if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+        inner = trimLeft(inner);
+        if (isStable(inner))
+            word.pieces = &pieceCache_->get(inner, generation_,
+                                            [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); });
+        else
+            splitArguments(inner);
+    }
+    if (word.pieces) fillSlots(*word.pieces);
     if (word.entry < 0) word.entry = functionTable_->entryOf(word.text);
     return functionTable_->compute(word.entry);
 }
 
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
-    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(result, ct.tokens[k].text, &ct.tokens[k].place);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(result, ct.tokens[k]);
     return result;
+}
+
+// appendOperand for a compiled token, with what it knows already.
+void Evaluator::appendToken(std::string& result, const CompiledTextToken& token) {
+    if (token.kind == CompiledText::Kind::Quote)
+        result.append(token.unquoted);
+    else if (token.kind == CompiledText::Kind::Group)
+        result += evaluate(token.text);
+    else
+        result += variables_.text(token.text, &token.place);
+    if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
 namespace {
@@ -733,10 +826,10 @@ std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct
         return concatenate(result);
     }
     NestingGuard guard(depth_);
-    std::string joined;
-    appendOperand(joined, result);
-    appendOperand(joined, "+");
-    for (size_t k = from; k < ct.tokens.size(); ++k) appendOperand(joined, ct.tokens[k].text, &ct.tokens[k].place);
+    // One quoted text: all between its first byte and its closing quote.
+    std::string joined(result, 1, result.size() - 2);
+    appendOperand(joined, "+", &plusPlace_);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(joined, ct.tokens[k]);
     return joined;
 }
 
@@ -762,7 +855,7 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
     else if (token[0] == '"')
         result.append(copyChars(token, 2, charCount(token) - 2));
     else
-        result += variables_.get(token, place);
+        result += variables_.text(token, place);
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
@@ -782,6 +875,7 @@ struct Evaluator::ArgumentPieces {
     struct Piece {
         std::string_view text;
         bool plain;
+        std::optional<int> whole;                        // a plain piece read as a whole number
         mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
     };
     std::vector<Piece> pieces;
@@ -795,7 +889,8 @@ struct Evaluator::ArgumentPieces {
             while (at < text.size() && text[at] != ',') at += charBytes(text, at);
             std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
             text = at < text.size() ? text.substr(at + 1) : std::string_view();
-            pieces.push_back({piece, looksNumeric(piece) && !hasArithmeticChar(piece)});
+            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
+            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
         }
     }
 };
@@ -813,13 +908,31 @@ void Evaluator::fillSlots(const ArgumentPieces& list) {
     size_t slot = 0;
     for (const ArgumentPieces::Piece& piece : list.pieces) {
         if (piece.plain) {
-            args_.set(slot++, std::string(piece.text));  // a plain number stays as written
+            args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
             continue;
         }
         Value value;
         if (isStable(piece.text)) {
             if (!piece.compiled) piece.compiled = &compiled(piece.text);
             NestingGuard guard(depth_);
+            // A lone variable or quoted text, the usual arguments, is its own value.
+            if (piece.compiled->tokens.size() == 1) {
+                const CompiledText::Token& t = piece.compiled->tokens.front();
+                if (t.kind == CompiledText::Kind::Word && t.group < 0) {
+                    VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+                    if (operand.kind == VariableTable::Operand::Kind::Number) {
+                        args_.setNumber(slot++, operand.number + 0.0f);
+                        continue;
+                    }
+                    if (operand.kind == VariableTable::Operand::Kind::Text) {
+                        args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
+                        continue;
+                    }
+                } else if (t.kind == CompiledText::Kind::Quote) {
+                    args_.setWritten(slot++, t.unquoted, std::nullopt);
+                    continue;
+                }
+            }
             value = evaluateTokens(*piece.compiled);
         } else {
             value = evalValue(piece.text);

@@ -2,6 +2,7 @@
 // machine until the first text operand, concatenation from there on.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "interpreter/number_conversions.h"
 #include "interpreter/stack_room.h"
 #include "interpreter/text_cache.h"
 #include "interpreter/variables.h"
@@ -28,8 +30,21 @@ public:
     ArgumentArray() : slots_(kSlots) {}
     const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i].text() : empty_; }
     void set(size_t i, std::string value);
+    // Stores a text as written, with the whole number it reads as when it is one.
+    void setWritten(size_t i, std::string_view text, std::optional<int> whole) {
+        Slot& slot = grownTo(i);
+        slot.value.assign(text);
+        slot.hasNumber = slot.textStale = false;
+        slot.holdsInteger = whole.has_value();
+        slot.integer = whole.value_or(0);
+    }
     // Stores the number text of a single-precision result.
-    void setNumber(size_t i, float value);
+    void setNumber(size_t i, float value) {
+        Slot& slot = grownTo(i);
+        slot.number = value;
+        slot.hasNumber = slot.textStale = true;
+        slot.holdsInteger = false;
+    }
     void clearSlot(size_t i) {
         if (i < slots_.size()) slots_[i] = Slot{};
     }
@@ -38,8 +53,22 @@ public:
     // The slot read as a whole number, or as a number at extended precision, with
     // the conversion faults of its text. A slot that holds a whole single value
     // gives it without reading its text.
-    int integerAt(size_t i) const;
-    long double numberAt(size_t i) const;
+    int integerAt(size_t i) const {
+        if (i < slots_.size()) {
+            const Slot& slot = slots_[i];
+            if (slot.holdsInteger) return slot.integer;
+            // A whole single value's text is its digits, which convert to the same number.
+            if (slot.hasNumber)
+                if (auto whole = wholeInt32(slot.number)) return *whole;
+        }
+        return integerFromText(i);
+    }
+    long double numberAt(size_t i) const {
+        // A whole single value below 1E15 is its own number text.
+        if (i < slots_.size() && slots_[i].holdsWholeNumber() && std::fabs(slots_[i].number) < 1e15f)
+            return slots_[i].number;
+        return numberFromText(i);
+    }
 
 private:
     struct Slot {
@@ -47,8 +76,22 @@ private:
         float number = 0;           // when hasNumber
         bool hasNumber = false;
         mutable bool textStale = false;
+        bool holdsInteger = false;  // the text as written reads as `integer`
+        int integer = 0;
         const std::string& text() const;
+        // Every single value of 2^23 and beyond is whole; below, the integer
+        // conversion is exact.
+        bool holdsWholeNumber() const {
+            return hasNumber &&
+                   (!(std::fabs(number) < 8388608.0f) || number == static_cast<float>(static_cast<int>(number)));
+        }
     };
+    Slot& grownTo(size_t i) {
+        if (i >= slots_.size()) slots_.resize(i + 1);
+        return slots_[i];
+    }
+    int integerFromText(size_t i) const;
+    long double numberFromText(size_t i) const;
     std::vector<Slot> slots_;
     std::string empty_;
 };
@@ -57,7 +100,7 @@ private:
 // number text as written), or a number standing for its number text.
 struct FunctionResult {
     std::string text;
-    std::optional<long double> number;                     // the value its number text reads as
+    std::optional<long double> number;                     // stands for numberText(*number)
     FunctionResult(std::string t) : text(std::move(t)) {}  // NOLINT: a text result
     static FunctionResult ofNumber(long double value) {
         FunctionResult r{std::string()};
@@ -122,6 +165,10 @@ public:
     // evalValue of a text whose tokens the caller keeps in `slot`: filled on first
     // use when the text lies in the program, untouched otherwise.
     Value evalValue(std::string_view text, const CompiledText*& slot);
+    // The value of compiled tokens when it is a number made of numbers held
+    // already, with no fault and no message on the way; false when only the full
+    // evaluation can tell (which then does all it would have done).
+    bool knownNumber(const CompiledText* tokens, float& value) const;
     // Evaluates the expression and stores its value in the variable.
     // `place` remembers where the variable is, for a caller that assigns to it often.
     void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr,
@@ -156,6 +203,7 @@ private:
     std::string concatenateTokens(const CompiledText& text, size_t from);
     void appendOperand(std::string& result, std::string_view token, VariableTable::Place* place = nullptr);
     struct CompiledTextToken;
+    void appendToken(std::string& result, const CompiledTextToken& token);
     // The value of a group token, its parentheses taken off.
     Value groupValue(const CompiledTextToken& group);
     // The value of a function word and its argument group.
@@ -171,6 +219,7 @@ private:
     FunctionCaller callFunction_;
     FunctionTable* functionTable_ = nullptr;
     int depth_ = 0;
+    VariableTable::Place plusPlace_;  // a variable named "+", joining a text result to the rest
     std::string_view stable_;
     uint64_t generation_ = 0;
     std::unique_ptr<StableTextCache<CompiledText>> cache_;

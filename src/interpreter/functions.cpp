@@ -133,7 +133,7 @@ Fn lookUp(std::string_view name) {
 FunctionResult numberResult(long double value) {
     if (std::isnan(value)) fail(fault_text::kInvalidFloatOperation);
     if (std::isinf(value)) fail(fault_text::kFloatOverflow);
-    return FunctionResult::ofNumber(numberTextValue(value));
+    return FunctionResult::ofNumber(value);
 }
 
 // A whole-number result (its text is its digits).
@@ -142,7 +142,9 @@ FunctionResult wholeResult(long long value) {
 }
 
 std::string quoted(std::string_view text) {
-    std::string s = "\"";
+    std::string s;
+    s.reserve(text.size() + 2);
+    s += '"';
     s.append(text);
     s += '"';
     return s;
@@ -376,6 +378,10 @@ FunctionResult Functions::call(std::string_view name, std::string_view group) {
     if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
     eval_.splitArguments(trimLeft(inner));
     return compute(entryOf(name));
+}
+
+bool isMouseFunction(std::string_view name) {
+    return searchLists(name) == Fn::Mouse;
 }
 
 int Functions::entryOf(std::string_view name) {

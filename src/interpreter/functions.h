@@ -32,4 +32,8 @@ private:
     const std::string& workingFolder_;
 };
 
+// Whether a call of `name` is 滑鼠, the function that gives the variables named by
+// its arguments a value.
+bool isMouseFunction(std::string_view name);
+
 }  // namespace tolvik

@@ -38,7 +38,7 @@ std::string_view Interpreter::lineAt(int index) const {
     return lines_[static_cast<size_t>(index)];
 }
 
-const Interpreter::LineInfo& Interpreter::lineInfo(int index) {
+const Interpreter::LineInfo& Interpreter::readLineInfo(int index) {
     static const LineInfo pastTheEnd = [] {  // reads empty: a comment
         LineInfo info;
         info.known = true;

@@ -59,6 +59,19 @@ public:
 
     Evaluator& evaluator() { return eval_; }
 
+    // How the block statements read their lines, shared with the line reading
+    // that explains a program (src/reading).
+    // The parts of a for head line, read by their positions.
+    struct ForHead {
+        std::string_view name, start, end, step;
+        bool hasStep = false;
+        mutable VariableTable::Place place;            // of the loop variable
+        std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
+    };
+    static ForHead forHead(std::string_view rest);
+    // The condition of an if line: the rest without its then-word.
+    static std::string_view ifCondition(std::string_view rest);
+
 private:
     // --- run loop and block scan (interpreter.cpp)
     std::string_view lineAt(int index) const;
@@ -82,17 +95,8 @@ private:
 #undef TOLVIK_DECLARE_HANDLER
 
     // --- helpers of the block statements (statements_blocks.cpp)
-    // The parts of a for head line, read by their positions.
-    struct ForHead {
-        std::string_view name, start, end, step;
-        bool hasStep = false;
-        mutable VariableTable::Place place;            // of the loop variable
-        std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
-    };
-    static ForHead forHead(std::string_view rest);
     // One pass of a for head line: whether the body runs.
     bool forPass(const ForHead& head, bool firstPass);
-    std::string_view ifCondition(std::string_view rest);
     bool ifConditionHolds(std::string_view rest);
     // The index of the first header line naming the subroutine, -1 for none.
     int findSubroutine(std::string_view name);
@@ -128,7 +132,12 @@ private:
         std::string_view assignName, assignText;
         const Evaluator::CompiledText* expression = nullptr;
     };
-    const LineInfo& lineInfo(int index);
+    const LineInfo& lineInfo(int index) {
+        if (index >= 0 && index < lineCount_ && lineInfo_[static_cast<size_t>(index)].known)
+            return lineInfo_[static_cast<size_t>(index)];
+        return readLineInfo(index);
+    }
+    const LineInfo& readLineInfo(int index);
     // The first word of a line, as its LineInfo places it.
     std::string_view wordOf(int index);
 

@@ -71,6 +71,35 @@ Digits digitsFromExpansion(long double magnitude) {
     return d;
 }
 
+// The extended format holds a 64-bit mantissa with its leading one and a 15-bit
+// biased exponent: magnitude = mantissa x 2^(exponent - 63).
+struct ExtendedBits {
+    uint64_t mantissa;
+    int exponent;
+};
+
+ExtendedBits bitsOf(long double value) {
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    uint64_t mantissa = 0;
+    uint16_t biased = 0;
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&biased, reinterpret_cast<const char*>(&value) + sizeof mantissa, sizeof biased);
+    return {mantissa, (biased & 0x7FFF) - 16383};
+}
+
+// A nonzero value below 1E15 in magnitude as the whole number it is, read from its
+// bits: trunc and the integer conversion switch the x87 rounding mode, which costs
+// more than the rest of a function call.
+std::optional<long long> wholeBelow1e15(long double value) {
+    ExtendedBits bits = bitsOf(value);
+    if (bits.exponent < 0 || bits.exponent >= 50) return std::nullopt;  // 2^50 > 1E15
+    int fraction = 63 - bits.exponent;
+    if (bits.mantissa << (64 - fraction)) return std::nullopt;
+    if (!(std::fabs(value) < 1e15L)) return std::nullopt;
+    auto whole = static_cast<long long>(bits.mantissa >> fraction);
+    return std::signbit(value) ? -whole : whole;
+}
+
 // The same with whole-number arithmetic, for values from 1E-5 up to 1E15 (all
 // but a few): the value is M x 2^E with a 64-bit M, so q = M x 10^k / 2^-E,
 // with the remainder deciding the rounding, needs at most 128 bits. Gives the
@@ -98,19 +127,14 @@ bool wholeDigits(long double magnitude, uint64_t& digits, int& exponent) {
                                               10000000000000000000ull};
     constexpr uint64_t kLow = 100000000000000ull, kHigh = 1000000000000000ull;  // 15 digits
     if (!(magnitude >= 1e-5L && magnitude < 1e15L)) return false;
-    // The extended format holds a 64-bit mantissa with its leading one and a
-    // 15-bit biased exponent: magnitude = mantissa x 2^(exponent - 16383 - 63).
-    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
-    uint64_t mantissa = 0;
-    uint16_t biased = 0;
-    std::memcpy(&mantissa, &magnitude, sizeof mantissa);
-    std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa, sizeof biased);
-    int e2 = (biased & 0x7FFF) - 16383 + 1;  // magnitude = (mantissa / 2^64) x 2^e2
-    int shift = 64 - e2;                     // magnitude = mantissa / 2^shift
+    ExtendedBits bits = bitsOf(magnitude);
+    uint64_t mantissa = bits.mantissa;
+    int e2 = bits.exponent + 1;  // magnitude = (mantissa / 2^64) x 2^e2
+    int shift = 64 - e2;         // magnitude = mantissa / 2^shift
     if (shift < 1 || shift > 127) return false;
-    // log10(2) is about 0.30103: a first guess at the decimal exponent, which the
-    // loop below corrects.
-    int k = 14 - static_cast<int>(std::floor((e2 - 1) * 0.30103));
+    // 78913 / 2^18 is log10(2) to six places: a first guess at the decimal exponent
+    // (the shift floors, also below zero), which the loop below corrects.
+    int k = 14 - (((e2 - 1) * 78913) >> 18);
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (k < 0 || k > 19) return false;
         unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[k];
@@ -319,7 +343,7 @@ std::string formatDigits(bool negative, const Digits& d) {
 std::string numberText(long double value) {
     if (value == 0) return "0";
     // Whole numbers of up to 15 digits are their own text: the common case.
-    if (std::fabs(value) < 1e15L && value == std::trunc(value)) return integerText(static_cast<long long>(value));
+    if (auto whole = wholeBelow1e15(value)) return integerText(*whole);
     Digits d{};
     if (!digitsExactly(std::fabs(value), d)) d = digitsFromExpansion(std::fabs(value));
     return formatDigits(value < 0, d);
@@ -327,7 +351,7 @@ std::string numberText(long double value) {
 
 long double numberTextValue(long double value) {
     if (value == 0) return 0;
-    if (std::fabs(value) < 1e15L && value == std::trunc(value)) return value;
+    if (wholeBelow1e15(value)) return value;
     uint64_t q = 0;
     int exponent = 0, k = 0;
     if (wholeDigits(std::fabs(value), q, exponent) && (k = 15 - exponent) >= 0 && k <= 19) {
@@ -337,6 +361,18 @@ long double numberTextValue(long double value) {
         return value < 0 ? -magnitude : magnitude;
     }
     return toNumber(numberText(value));
+}
+
+float singleOfNumberText(long double value) {
+    // The fifteen digits lie within 5E-15 of the value, relatively: when the
+    // single rounding of both ends of a wider interval agrees, the digits round to
+    // that single too, and need not be worked out.
+    long double magnitude = std::fabs(value);
+    if (magnitude >= 1e-37L && magnitude <= 1e38L) {
+        auto low = static_cast<float>(value * (1 - 1e-14L));
+        if (low == static_cast<float>(value * (1 + 1e-14L))) return low;
+    }
+    return toSingle(numberTextValue(value));
 }
 
 std::string numberTextByExpansion(long double value) {

@@ -39,6 +39,10 @@ std::string numberTextByExpansion(long double value);
 // of numberText(value)), worked out without writing and reading the text.
 long double numberTextValue(long double value);
 
+// toSingle(numberTextValue(value)): the single value that the number text of a
+// finite `value` enters arithmetic as.
+float singleOfNumberText(long double value);
+
 // The decimal text of a whole number.
 std::string integerText(long long value);
 

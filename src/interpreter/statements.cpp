@@ -51,4 +51,15 @@ LineReading readLine(std::string_view line) {
     return reading;
 }
 
+AssignmentReading readAssignment(std::string_view rest) {
+    constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
+    rest = trimLeft(rest);
+    if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
+        rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
+        return {AssignmentForm::Store, rest};
+    }
+    if (rest.find('(') != std::string_view::npos) return {AssignmentForm::Call, rest};
+    return {AssignmentForm::Nothing, {}};
+}
+
 }  // namespace tolvik

@@ -93,4 +93,14 @@ struct LineReading {
 // a call.
 LineReading readLine(std::string_view line);
 
+// What a line that no list holds does, read from what follows its first word:
+// "= expression" (or "＝ expression") stores a value; any other text with a "(" in
+// it is a function written as a statement; anything else does nothing.
+enum class AssignmentForm { Store, Call, Nothing };
+struct AssignmentReading {
+    AssignmentForm form = AssignmentForm::Nothing;
+    std::string_view text;  // Store: after the equals sign; Call: the rest from its first non-blank
+};
+AssignmentReading readAssignment(std::string_view rest);
+
 }  // namespace tolvik

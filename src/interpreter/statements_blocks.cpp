@@ -160,6 +160,18 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
 
 bool Interpreter::forPass(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
+    if (int current = 0;
+        !firstPass && head.endConstant && (!head.hasStep || head.stepConstant) && vars.heldWhole(head.place, current)) {
+        // The usual pass: a count the loop set, bounds written as numbers.
+        int step = head.hasStep ? *head.stepConstant : 1;
+        current = static_cast<int>(static_cast<unsigned>(current) + static_cast<unsigned>(step));
+        if ((current > *head.endConstant && step > 0) || (current < *head.endConstant && step < 0)) {
+            vars.remove(head.name);
+            return false;
+        }
+        vars.setWhole(head.name, current, &head.place);
+        return true;
+    }
     if (firstPass) vars.set(head.name, eval_.evaluateNumber(head.start), &head.place);
     // The variable is read before the bounds are evaluated and converted after them:
     // as its whole number when that is known, else as its text.

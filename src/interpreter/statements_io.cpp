@@ -9,8 +9,6 @@ namespace tolvik {
 
 namespace {
 
-constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
-
 // The text between the first and the last character: quotes taken off.
 std::string_view unquote(std::string_view text) {
     return copyChars(text, 2, charCount(text) - 2);
@@ -84,15 +82,15 @@ void Interpreter::runAssignment(std::string_view rest) {
     if (info.assignment == Assignment::Unknown) {
         // What the line does depends on its text alone: worked out once.
         std::string_view name = firstToken(currentWord());
-        rest = trimLeft(rest);
         info.assignName = name;
-        if (rest.starts_with('=') || rest.starts_with(kFullEquals)) {
-            rest.remove_prefix(rest[0] == '=' ? 1 : kFullEquals.size());
+        AssignmentReading reading = readAssignment(rest);
+        if (reading.form == AssignmentForm::Store) {
             info.assignment = Assignment::Store;
-            info.assignText = rest;
-        } else if (rest.find('(') != std::string_view::npos) {
+            info.assignText = reading.text;
+        } else if (reading.form == AssignmentForm::Call) {
             // A function written as a statement: evaluated for its side effect, the
             // name joined directly to the rest.
+            rest = reading.text;
             bool joined = name.data() + name.size() == rest.data();
             info.assignment = joined ? Assignment::CallJoined : Assignment::Call;
             info.assignText = joined ? std::string_view(name.data(), name.size() + rest.size()) : rest;

@@ -1,6 +1,9 @@
 // The seven text primitives on Big5 bytes.
 #include "interpreter/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tolvik {
 
 namespace {
@@ -33,18 +36,34 @@ struct CharClass {
 constexpr CharClass kOperators(kOperatorChars);
 constexpr CharClass kDelimiters(kDelimiterChars);
 
+// The bytes before the first one of 0x7F or more: each of them is a character of
+// its own. Eight at a time: a byte b of 0x7F or more has the top bit set in b or
+// in b + 1 (a carry out of 0xFF only follows a byte that is caught already).
+size_t singleBytePrefix(std::string_view text) {
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word | (word + 0x0101010101010101ull)) & 0x8080808080808080ull) break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x7F) ++at;
+    return at;
+}
+
 // Byte offset of character position `pos` (1-based), clamped to the text's size.
 size_t offsetOfChar(std::string_view text, int pos) {
-    size_t at = 0;
-    for (int i = 1; i < pos && at < text.size(); ++i) at += charBytes(text, at);
+    if (pos <= 1) return 0;
+    size_t at = singleBytePrefix(text.substr(0, static_cast<size_t>(pos - 1)));
+    for (auto i = static_cast<long long>(at) + 1; i < pos && at < text.size(); ++i) at += charBytes(text, at);
     return at;
 }
 
 }  // namespace
 
 int charCount(std::string_view text) {
-    int n = 0;
-    for (size_t at = 0; at < text.size(); at += charBytes(text, at)) ++n;
+    size_t at = singleBytePrefix(text);
+    auto n = static_cast<int>(at);
+    for (; at < text.size(); at += charBytes(text, at)) ++n;
     return n;
 }
 
@@ -55,7 +74,14 @@ std::string_view copyChars(std::string_view text, int start, int count) {
     if (last < start) return {};
     size_t from = offsetOfChar(text, start);
     size_t to = from;
-    for (long long i = start; i <= last && to < text.size(); ++i) to += charBytes(text, to);
+    long long i = start;
+    if (static_cast<size_t>(from) + 1 == static_cast<size_t>(start)) {
+        // The characters before lie in the single-byte prefix: maybe the cut does too.
+        size_t single = from + singleBytePrefix(text.substr(from, static_cast<size_t>(last - start + 1)));
+        to = single;
+        i = start + static_cast<long long>(single - from);
+    }
+    for (; i <= last && to < text.size(); ++i) to += charBytes(text, to);
     return text.substr(from, to - from);
 }
 

@@ -61,25 +61,6 @@ void VariableTable::set(std::string_view name, std::string_view value, Place* pl
     }
 }
 
-void VariableTable::setWhole(std::string_view name, int value, Place* place) {
-    if (Pair* p = claim(name, place)) {
-        p->whole = value;
-        p->holdsWhole = true;
-        p->number = static_cast<float>(value);  // as arithmetic reads the digits
-        p->hasNumber = true;
-        p->textStale = true;
-    }
-}
-
-void VariableTable::setNumber(std::string_view name, float value, Place* place) {
-    if (Pair* p = claim(name, place)) {
-        p->number = value;
-        p->hasNumber = true;
-        p->textStale = true;
-        p->holdsWhole = false;
-    }
-}
-
 std::string VariableTable::resolveName(std::string_view name) const {
     // "A&B&C" is "A" followed by the value of "B" followed by the value of C: the
     // parts resolve from the right, without recursion however many "&" there are.
@@ -116,8 +97,13 @@ int VariableTable::resolve(std::string_view name, Place* place) const {
 }
 
 std::string VariableTable::get(std::string_view name, Place* place) const {
+    return text(name, place);
+}
+
+const std::string& VariableTable::textOf(std::string_view name, Place* place) const {
+    static const std::string none;
     int i = resolve(name, place);
-    return i >= 0 ? pairs_[i].text() : std::string();
+    return i >= 0 ? pairs_[i].text() : none;
 }
 
 bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) const {
@@ -138,7 +124,7 @@ bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) 
     return false;
 }
 
-VariableTable::Operand VariableTable::operand(std::string_view name, Place* place) const {
+VariableTable::Operand VariableTable::operandOf(std::string_view name, Place* place) const {
     int i = resolve(name, place);
     if (i < 0) return {Operand::Kind::Empty};
     const Pair& p = pairs_[i];

@@ -35,12 +35,39 @@ public:
 
     void set(std::string_view name, std::string_view value, Place* place = nullptr);
     // Stores the decimal text of a whole number (a loop's count).
-    void setWhole(std::string_view name, int value, Place* place = nullptr);
+    void setWhole(std::string_view name, int value, Place* place = nullptr) {
+        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
+        if (p) {
+            p->whole = value;
+            p->holdsWhole = true;
+            p->number = static_cast<float>(value);  // as arithmetic reads the digits
+            p->hasNumber = p->textStale = true;
+        }
+    }
+    // The whole number a word's pair holds as a loop's count, when its place is current.
+    bool heldWhole(const Place& place, int& whole) const {
+        if (place.layout != layout_ || place.index < 0 || !pairs_[place.index].holdsWhole) return false;
+        whole = pairs_[place.index].whole;
+        return true;
+    }
     // Stores the number text of a single-precision result.
-    void setNumber(std::string_view name, float value, Place* place = nullptr);
+    void setNumber(std::string_view name, float value, Place* place = nullptr) {
+        Pair* p = place && place->layout == layout_ && place->index >= 0 ? &pairs_[place->index] : claim(name, place);
+        if (p) {
+            p->number = value;
+            p->hasNumber = p->textStale = true;
+            p->holdsWhole = false;
+        }
+    }
     // The value under the name, with "A&I" read as "A" followed by the value of I;
     // the empty text when there is none.
     std::string get(std::string_view name, Place* place = nullptr) const;
+    // The same, valid until the table next changes.
+    const std::string& text(std::string_view name, Place* place = nullptr) const {
+        if (place && place->layout == layout_ && place->index >= 0 && !pairs_[place->index].textStale)
+            return pairs_[place->index].value;
+        return textOf(name, place);
+    }
     // The whole number that toInteger reads from the value's text, when it is
     // known without making or reading the text (a loop's count, a whole result);
     // false when only the text can tell.
@@ -53,7 +80,20 @@ public:
         enum class Kind { Empty, Text, Number } kind;
         float number = 0;
     };
-    Operand operand(std::string_view name, Place* place = nullptr) const;
+    // The number a word's pair holds, when its place is current and it holds one.
+    bool heldNumber(const Place& place, float& number) const {
+        if (place.layout != layout_ || place.index < 0 || !pairs_[place.index].hasNumber) return false;
+        number = pairs_[place.index].number;
+        return true;
+    }
+    Operand operand(std::string_view name, Place* place = nullptr) const {
+        // A word of the program whose pair is known and holds a number: the common case.
+        if (place && place->layout == layout_) {
+            if (place->index < 0) return {Operand::Kind::Empty};
+            if (const Pair& p = pairs_[place->index]; p.hasNumber) return {Operand::Kind::Number, p.number};
+        }
+        return operandOf(name, place);
+    }
 
     // Frees the pair if it is among the first kDeletablePairs.
     void remove(std::string_view name);
@@ -74,6 +114,8 @@ private:
         int whole = 0;
         const std::string& text() const;
     };
+    Operand operandOf(std::string_view name, Place* place) const;
+    const std::string& textOf(std::string_view name, Place* place) const;
     int find(std::string_view name) const;  // index of the pair, -1 when none
     int resolve(std::string_view name, Place* place) const;
     Pair* claim(std::string_view name, Place* place);

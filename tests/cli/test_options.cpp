@@ -47,6 +47,14 @@ TEST(Options, ValueAfterEqualsSignAndProgramAfterDoubleDash) {
     EXPECT_EQ(p.options.program, "-odd name.tlv");
 }
 
+TEST(Options, CheckTakesEveryProgramNamed) {
+    ParsedOptions p = parseOptions({"--check", "a.tlv", "b.rtf", "c.tlv"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_TRUE(p.options.check);
+    EXPECT_EQ(p.options.programs, (std::vector<std::string>{"a.tlv", "b.rtf", "c.tlv"}));
+    EXPECT_FALSE(parseOptions({"--check"}).ok());
+}
+
 TEST(Options, HelpNeedsNoProgram) {
     for (const char* flag : {"--help", "-h"}) {
         ParsedOptions p = parseOptions({flag});

@@ -6,6 +6,7 @@
 
 #include "cli/runner_host.h"
 #include "encoding/big5.h"
+#include "reading/fault_explanation.h"
 
 namespace tolvik::cli {
 namespace {
@@ -86,7 +87,10 @@ TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
     plain.reportFault("Division by zero", 4);
     plain.reportEnd();
     EXPECT_EQ(plainOut.str(), "");
-    EXPECT_EQ(plainErr.str(), "error on line 5: Division by zero\n");
+    // Without the transcript, the fault is explained for the learner on the next line.
+    EXPECT_EQ(plainErr.str(),
+              "error on line 5: Division by zero\n" + big5ToUtf8(reading::explainFault("Division by zero")) + "\n");
+    EXPECT_NE(plainErr.str().find("不能除以 0"), std::string::npos);
 }
 
 TEST_F(HostFixture, PlainRunPrintsMessagesAndReportsTheSystem) {

@@ -51,14 +51,14 @@ private slots:
                  QStringList({"復原(&U)|Ctrl+Z", "-", "剪下(&T)|Ctrl+X", "複製(&C)|Ctrl+C", "貼上(&P)|Ctrl+V",
                               "全選(&A)|Ctrl+A", "-", "複製格式(&O)|F2", "貼上格式(&B)|Shift+F3", "-",
                               "尋找(&F)|Ctrl+F", "找下一個(&N)|F3", "取代(&R)|Ctrl+H"}));
-        QCOMPARE(captionsOf(menus[2]),
-                 QStringList({"工具列(&T)|", "符號表(&S)|", "狀態列(&B)|", "像Office 的工具列|"}));
+        QCOMPARE(captionsOf(menus[2]), QStringList({"工具列(&T)|", "符號表(&S)|", "狀態列(&B)|", "像Office 的工具列|",
+                                                    "-", "每一行的解讀(&L)|"}));
         QCOMPARE(captionsOf(menus[3]), QStringList({"顏色值(&C)|", "檔案名稱(不含路徑)|", "檔案名稱(完整路徑)|"}));
         QCOMPARE(captionsOf(menus[4]),
                  QStringList({"執行程式(&G)|F9", "執行選取區域(&M)|F8", "-", "設定工作資料夾|F10"}));
         QCOMPARE(captionsOf(menus[5]), QStringList({"Tolvik說明(&H)|F1", "Tolvik指令集(&C)|", "Tolvik函數集(&F)|",
                                                     "Tolvik的限制(&L)|", "-", "關於Tolvik(&A)|"}));
-        for (const char* toggle : {"N51", "N52", "N53", "Office1"})
+        for (const char* toggle : {"N51", "N52", "N53", "Office1", "mViewReading"})
             QVERIFY(action(e.window.get(), toggle)->isChecked());
         QCOMPARE(action(e.window.get(), "mEditCopy")->statusTip(), QStringLiteral("把文字複製到剪貼簿"));
 

@@ -12,6 +12,7 @@
 #include "editor/commands/help_pages.h"
 #include "editor/dialogs/about_box.h"
 #include "editor/document/program_lines.h"
+#include "editor/reading/line_reading_view.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
 #include "run_window_testing.h"
@@ -95,6 +96,10 @@ private slots:
         QCOMPARE(cursor.selectedText(), QStringLiteral("z = 5 / 0"));
         QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
         QVERIFY(e.window->statusBar()->currentMessage().endsWith(closer.boxes.first()));
+        // Beside the line, the fault told for a child.
+        QCOMPARE(e.window->lineReading().faultLine(), 2);
+        QVERIFY(e.window->lineReading().faultExplanation().contains(QStringLiteral("不能除以 0")));
+        QVERIFY(e.window->lineReading().explanation(2).contains(e.window->lineReading().faultExplanation()));
     }
 
     // F8: the selection runs, from where it begins; it stays on the clipboard; nothing

@@ -245,6 +245,30 @@ TEST(NumberText, ValueOfTheTextWithoutWritingIt) {
     }
 }
 
+TEST(NumberText, SingleOfTheTextAgreesAlsoBesideEveryRoundingMidpoint) {
+    // What the fifteen digits read as, rounded to single, against the shortcut:
+    // values on and close to the midpoints between singles, where the digits can
+    // decide the rounding, and the square roots the functions give.
+    auto reference = [](long double v) { return toSingle(numberTextValue(v)); };
+    std::mt19937 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        uint32_t bits = random() & 0x7F7FFFFFu;
+        float f = 0;
+        std::memcpy(&f, &bits, sizeof f);
+        float next = std::nextafter(f, 1e39f);
+        long double middle = (static_cast<long double>(f) + next) / 2;
+        for (long double delta : {0.0L, 1e-16L, -1e-16L, 2e-15L, -2e-15L, 6e-15L, -6e-15L, 2e-14L, -2e-14L}) {
+            long double v = middle * (1 + delta);
+            if (random() % 2) v = -v;
+            ASSERT_EQ(singleOfNumberText(v), reference(v)) << static_cast<double>(v);
+        }
+    }
+    for (int n = 1; n < 200000; ++n) {
+        long double root = std::sqrt(static_cast<long double>(n));
+        ASSERT_EQ(singleOfNumberText(root), reference(root)) << n;
+    }
+}
+
 TEST(Numbers, PlainDecimalsConvertAsTheGeneralParserDoes) {
     std::mt19937 random(7);
     for (int i = 0; i < 100000; ++i) {

@@ -1,6 +1,10 @@
 // The text primitives and the keyword-list match on Big5 bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "encoding/big5.h"
 #include "interpreter/statements.h"
 #include "interpreter/text.h"
@@ -35,6 +39,29 @@ TEST(Text, CopyAndDeleteClampTheirRange) {
         EXPECT_EQ(deleteChars(c.text, c.start, c.count), c.del) << c.text << " " << c.start << " " << c.count;
     }
     EXPECT_EQ(copyChars(b("你要找張先生嗎?"), 4, 3), b("張先生"));
+}
+
+TEST(Text, CountAndCopyAgreeWithTheCharacterWalkOnAnyBytes) {
+    // The walk one character at a time, as the text model defines it.
+    auto characters = [](std::string_view text) {
+        std::vector<std::string_view> all;
+        for (size_t at = 0; at < text.size(); at += charBytes(text, at))
+            all.push_back(text.substr(at, charBytes(text, at)));
+        return all;
+    };
+    std::mt19937 random(3);
+    const char alphabet[] = {'a', ' ', '"', '\x7E', '\x7F', '\x80', '\xA4', '\xFF', '\x40'};
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 40, 'x');
+        for (char& c : text) c = random() % 4 ? static_cast<char>('a' + random() % 26) : alphabet[random() % 9];
+        auto all = characters(text);
+        ASSERT_EQ(charCount(text), static_cast<int>(all.size())) << text;
+        int start = static_cast<int>(random() % 45) - 2, count = static_cast<int>(random() % 45) - 2;
+        std::string expected;
+        for (int i = std::max(start, 1); i < start + count && i <= static_cast<int>(all.size()); ++i)
+            expected += all[i - 1];
+        ASSERT_EQ(copyChars(text, start, count), expected) << text << " " << start << " " << count;
+    }
 }
 
 TEST(Text, PosIsByteWiseButReportsCharacterPositions) {

@@ -11,6 +11,7 @@
 #include "editor/document/program_document.h"
 #include "editor/document/program_edit.h"
 #include "editor/document/program_lines.h"
+#include "editor/reading/line_reading_view.h"
 #include "editor/run_window_link.h"
 #include "editor/workspace.h"
 #include "encoding/big5_qstring.h"
@@ -55,6 +56,7 @@ void RunCommands::showFaultLine(int line, const std::string& message) {
     edit.setTextCursor(cursor);
     edit.setFocus();
     workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
+    if (workspace_.lineReading) workspace_.lineReading->showFault(line, message);
 }
 
 void RunCommands::chooseWorkingFolder() {

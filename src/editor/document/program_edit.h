@@ -28,6 +28,9 @@ public:
     // none); the caret ends after it.
     void replaceSelection(const QString& text);
 
+    // Room left of the text, for the line reading's margin.
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+
 signals:
     // Once per key released; a key held down reports its last release only.
     void keyReleased(QKeyEvent* event);

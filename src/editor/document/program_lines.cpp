@@ -10,17 +10,20 @@ namespace tolvik::editor {
 
 std::vector<std::string> programLines(const QString& text) {
     // A line ends at a paragraph end, CR LF, LF or CR, or a line break within a
-    // paragraph; a no-break space is a blank to the interpreter.
+    // paragraph.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
-    QString plain = text;
-    plain.replace(QChar::Nbsp, QLatin1Char(' '));
     std::vector<std::string> lines;
-    for (const QString& line : plain.split(lineEnd)) {
-        std::string big5 = toBig5(line);
-        if (big5.size() > kMaxLineBytes) big5.resize(kMaxLineBytes);
-        lines.push_back(std::move(big5));
-    }
+    for (const QString& line : text.split(lineEnd)) lines.push_back(programLine(line));
     return lines;
+}
+
+std::string programLine(const QString& line) {
+    // A no-break space is a blank to the interpreter.
+    QString plain = line;
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    std::string big5 = toBig5(plain);
+    if (big5.size() > kMaxLineBytes) big5.resize(kMaxLineBytes);
+    return big5;
 }
 
 std::vector<std::string> programLines(const QTextDocument& document) {

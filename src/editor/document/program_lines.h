@@ -18,5 +18,7 @@ constexpr size_t kMaxLineBytes = 4096;
 std::vector<std::string> programLines(const QTextDocument& document);
 // Every line of a plain text (the selection through the clipboard).
 std::vector<std::string> programLines(const QString& text);
+// One line of text, as a run gets it.
+std::string programLine(const QString& line);
 
 }  // namespace tolvik::editor

@@ -1,0 +1,103 @@
+// The margin paints only the lines in view, from the text's own layout.
+#include "editor/reading/reading_margin.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "editor/document/program_edit.h"
+#include "editor/reading/line_reading_view.h"
+
+namespace tolvik::editor {
+
+namespace {
+
+constexpr int kMarkWidth = 12;
+const QColor kBackground(246, 246, 246);
+const QColor kWarningMark(207, 34, 46);
+const QColor kFaultMark(191, 135, 0);
+
+QFont marginFont() {
+    QFont font;
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+ReadingMargin::ReadingMargin(ProgramEdit& edit, LineReadingView& view) : QWidget(&edit), edit_(edit), view_(view) {
+    setObjectName(QStringLiteral("readingMargin"));
+    setFont(marginFont());
+    setMouseTracking(true);
+}
+
+int ReadingMargin::marginWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("不會做任何事")) + kMarkWidth + 8;
+}
+
+void ReadingMargin::follow() {
+    const QRect text = edit_.contentsRect();
+    setGeometry(text.left(), text.top(), marginWidth(), edit_.viewport()->height());
+}
+
+int ReadingMargin::lineAt(int y) const {
+    const QTextBlock block = edit_.cursorForPosition(QPoint(0, y)).block();
+    return block.isValid() ? block.blockNumber() : -1;
+}
+
+QPoint ReadingMargin::markCentre(int line) const {
+    const QTextBlock block = edit_.document()->findBlockByNumber(line);
+    const QRectF box =
+        edit_.document()->documentLayout()->blockBoundingRect(block).translated(0, -edit_.verticalScrollBar()->value());
+    return QPoint(width() - kMarkWidth + 4, qRound(box.center().y()));
+}
+
+void ReadingMargin::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), kBackground);
+    QAbstractTextDocumentLayout* layout = edit_.document()->documentLayout();
+    const int scroll = edit_.verticalScrollBar()->value();
+    for (QTextBlock block = edit_.cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block).translated(0, -scroll);
+        if (box.top() > height()) break;
+        const int line = block.blockNumber();
+        const QRect row(0, qRound(box.top()), width(), qRound(box.height()));
+        painter.setPen(view_.lineColour(line));
+        painter.drawText(row.adjusted(4, 0, -kMarkWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, view_.lineName(line));
+        const bool fault = line == view_.faultLine();
+        if (fault || !view_.lineWarnings(line).empty()) {
+            const int size = 8;
+            const QRect mark(width() - kMarkWidth, row.center().y() - size / 2, size, size);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fault ? kFaultMark : kWarningMark);
+            painter.drawEllipse(mark);
+        }
+    }
+}
+
+// A click on a line's mark applies its fix.
+void ReadingMargin::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int line = lineAt(at.y());
+    if (line >= 0 && event->button() == Qt::LeftButton && at.x() >= width() - kMarkWidth - 2) view_.fixLine(line);
+}
+
+bool ReadingMargin::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int line = lineAt(help->pos().y());
+        if (line >= 0)
+            QToolTip::showText(help->globalPos(), view_.explanation(line), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace tolvik::editor

@@ -1,0 +1,84 @@
+// One explanation per fault of the catalogue in interpreter/messages.h, recognised
+// by its fixed words; the offending text is put into the explanation.
+#include "reading/fault_explanation.h"
+
+#include "interpreter/messages.h"
+#include "reading/reading_texts.h"
+
+namespace tolvik::reading {
+
+namespace {
+
+namespace tx = texts;
+
+constexpr std::string_view kInvalidInteger =
+    "這裡需要一個整數（像 10），可是拿到的是「%1」。數字之間要用英文的逗號「,」分開，整數不能有小數點，也不能是文字。";
+constexpr std::string_view kInvalidIntegerEmpty =
+    "這裡需要一個整數（像 10），可是拿到的是空的，可能是還沒有放進東西的變數，或兩個逗號中間沒有寫數字。";
+constexpr std::string_view kInvalidFloat =
+    "這裡需要一個數字（像 3.5），可是拿到的是「%1」。文字不能拿來算數或比大小；要比文字，請用 = 並把文字放在等號左邊。";
+constexpr std::string_view kInvalidFloatEmpty =
+    "這裡需要一個數字（像 3.5），可是拿到的是空的，可能是還沒有放進東西的變數。";
+constexpr std::string_view kDivisionByZero = "不能除以 0。請看看這一行除號 / 後面的數字或變數，它現在是 0。";
+constexpr std::string_view kOverflow = "算出來的數字太大了，電腦裝不下。請看看這一行的乘法或次方是不是算得太大。";
+constexpr std::string_view kInvalidOperation = "這個算式沒有答案，像 0 除以 0，或負數開根號。請看看這一行用到的數字。";
+constexpr std::string_view kCannotOpen = "打不開檔案「%1」。請看看檔名有沒有打錯，檔案是不是和程式放在同一個資料夾。";
+constexpr std::string_view kCannotCreate =
+    "沒辦法寫出檔案「%1」。請看看檔名和資料夾對不對，或檔案是不是正被別的程式打開。";
+constexpr std::string_view kOutOfMemory =
+    "這個程式用掉太多記憶體了，像一段文字一直接一直變長。請看看迴圈裡是不是一直把文字接起來。";
+constexpr std::string_view kTooDeep = "括號或函數一層包一層，包得太深了。請把這個算式拆成幾行來算。";
+
+constexpr std::string_view kUnknownVariable =
+    "「%1」還沒有放進東西。請先用「%1 = …」或「輸入 %1」給它一個值；如果它是文字，要用 \"引號\" 包起來。";
+constexpr std::string_view kSubNotFound =
+    "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。";
+constexpr std::string_view kCannotReturn =
+    "程式走到了「結束副程式」或「副程式」這一行，可是沒有用「執行」叫它。主程式的最後要加一行「結束程式」。";
+
+// The text between the quotes of "'%s' rest" when the message is that fault.
+bool quotedFault(std::string_view message, std::string_view rest, std::string_view& text) {
+    std::string ending = "' " + std::string(rest);
+    if (!message.starts_with('\'') || !message.ends_with(ending) || message.size() < ending.size() + 1) return false;
+    text = message.substr(1, message.size() - 1 - ending.size());
+    return true;
+}
+
+bool startsFault(std::string_view message, std::string_view start, std::string_view& text) {
+    if (!message.starts_with(start)) return false;
+    text = message.substr(start.size());
+    return true;
+}
+
+}  // namespace
+
+std::string explainFault(std::string_view message) {
+    std::string_view text;
+    if (quotedFault(message, "is not a valid integer value", text))
+        return text.empty() ? tx::format(kInvalidIntegerEmpty) : tx::format(kInvalidInteger, {text});
+    if (quotedFault(message, "is not a valid floating point value", text))
+        return text.empty() ? tx::format(kInvalidFloatEmpty) : tx::format(kInvalidFloat, {text});
+    if (message == fault_text::kDivisionByZero || message == fault_text::kFloatDivisionByZero)
+        return tx::format(kDivisionByZero);
+    if (message == fault_text::kFloatOverflow) return tx::format(kOverflow);
+    if (message == fault_text::kInvalidFloatOperation) return tx::format(kInvalidOperation);
+    if (message == fault_text::kOutOfMemory) return tx::format(kOutOfMemory);
+    if (startsFault(message, fault_text::cannotOpenFile(""), text)) return tx::format(kCannotOpen, {text});
+    if (startsFault(message, fault_text::cannotCreateFile(""), text)) return tx::format(kCannotCreate, {text});
+    if (message == fault_text::kNestedTooDeeply) return tx::format(kTooDeep);
+    return {};
+}
+
+std::string explainMessage(std::string_view message) {
+    const Messages& m = messages();
+    std::string_view text;
+    if (startsFault(message, m.unknownVariable, text)) return tx::format(kUnknownVariable, {text});
+    if (startsFault(message, m.subNotFoundOpen, text) && text.ends_with(m.subNotFoundClose)) {
+        text.remove_suffix(m.subNotFoundClose.size());
+        return tx::format(kSubNotFound, {text});
+    }
+    if (message == m.cannotReturn) return tx::format(kCannotReturn);
+    return {};
+}
+
+}  // namespace tolvik::reading

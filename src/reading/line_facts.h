@@ -1,0 +1,41 @@
+// What the line reading learns from one line alone: how it reads, the warnings the
+// line shows by itself, and what the whole-program check needs from it (names given
+// a value and read, blocks opened and closed, subroutines defined and called).
+// Kept per line so that an edit reads again only the lines it changed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reading/line_meaning.h"
+#include "reading/warning.h"
+
+namespace tolvik::reading {
+
+// A name and where it stands in the line.
+struct NameUse {
+    std::string name;  // Big5
+    size_t start = 0;
+    size_t length = 0;
+};
+
+enum class BlockKind { None, If, Select, While, For, Sub };
+
+struct LineFacts {
+    LineMeaning meaning;
+    std::vector<Warning> warnings;              // of this line alone; `line` is left 0
+    std::vector<std::string> givesValue;        // names this line gives a value
+    std::vector<std::string> givesValueFamily;  // the part before "&" of names built with it
+    bool givesUnknownNames = false;             // 滑鼠 with names that are worked out
+    std::vector<NameUse> reads;                 // variables the line reads
+    std::vector<NameUse> colourNames;           // quoted colour names no colour has
+    BlockKind opens = BlockKind::None;
+    BlockKind closes = BlockKind::None;
+    std::string subName;  // a header's name, trimmed
+    NameUse call;         // a call's name (empty for none)
+};
+
+LineFacts readLineFacts(std::string_view line);
+
+}  // namespace tolvik::reading

@@ -1,0 +1,60 @@
+// The catalogue of the line reading's texts for the learner: short Traditional
+// Chinese sentences that say what the computer does and what to do instead.
+// Written here in UTF-8, given out in Big5 with the names of the line put in.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tolvik::reading::texts {
+
+// The template (UTF-8) in Big5 with %1, %2 … replaced by `parts` (Big5).
+std::string format(std::string_view utf8Template, std::initializer_list<std::string_view> parts = {});
+
+// A fixed word in Big5.
+std::string word(std::string_view utf8);
+
+inline constexpr std::string_view kNameIsKeyword =
+    "「%1」是指令「%2」的名字，電腦會把這一行當成「%2」，不會把值放進「%1」。請換一個名字，像「%3」。";
+inline constexpr std::string_view kNameEndsKeyword =
+    "「%1」是「%2」的最後幾個字，電腦會把這一行當成指令「%3」，不會把值放進「%1」。請換一個名字，像「%4」。";
+inline constexpr std::string_view kThenWordIf = "「%1」不是這個語言的字，電腦會把它當成一個變數。請改成「就」。";
+inline constexpr std::string_view kThenWordOther = "「%1」不是這個語言的字，電腦會把它當成一個變數。請把它刪掉。";
+inline constexpr std::string_view kNeedsBrackets =
+    "比較的兩邊只能各放一樣東西，電腦會把「%1」拆開來比。請用括號把它包起來：「(%1)」。";
+inline constexpr std::string_view kExtraWords =
+    "比較後面多了「%1」，電腦會把它當成另一個比較。請把它刪掉，或用「而且」「或者」連起來。";
+inline constexpr std::string_view kUnknownComparison =
+    "電腦看不懂「%1」是哪一種比較。比較的字前後都要空一格，像「分數 大於 5」。";
+inline constexpr std::string_view kEndsInN =
+    "這一行最後一個字是 n，電腦會以為那是 then，把最後四個字刪掉再比。請在最後加上「就」。";
+inline constexpr std::string_view kCommaInQuotes =
+    "電腦會在每一個逗號把參數切開，連 \"引號\" "
+    "裡面的逗號也一樣，所以「%1」會被切斷。請把文字裡的逗號改成全形的「，」。";
+inline constexpr std::string_view kCommaInBrackets =
+    "電腦會在每一個逗號把參數切開，連括號裡面的逗號也一樣，所以「%"
+    "1」會被切斷。請先把它算好放進一個變數，再把變數寫在這裡。";
+inline constexpr std::string_view kEndWord = "電腦看不懂「%1」，這一行不會做任何事。要寫成「%2」。";
+inline constexpr std::string_view kNotClosed = "這個「%1」沒有配對的「%2」。請在它結束的地方加一行「%2」。";
+inline constexpr std::string_view kClosedTwice =
+    "這個「%1」前面沒有還沒結束的「%2」，多了一個。請刪掉它，或在前面補上「%2」。";
+inline constexpr std::string_view kGlued =
+    "「%1」後面要空一格，電腦才知道它是指令。現在這一行不會做任何事。請寫成「%1 %2」。";
+inline constexpr std::string_view kRightToLeft =
+    "電腦會從右邊先算 * 和 /，「%1」不是從左邊算過去的。想從左邊算，請加括號：「%2」。";
+inline constexpr std::string_view kFullWidth = "「%1」是中文的標點，在引號外面電腦看不懂。請改用英文的 %2。";
+inline constexpr std::string_view kNoValue =
+    "「%1」從來沒有放進東西，執行到這裡會跳出「找不到變數」。先用「%1 = …」或「輸入 %1」給它一個值；要顯示文字，請用 "
+    "\"引號\" 包起來。";
+inline constexpr std::string_view kNoSuchSub =
+    "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。";
+inline constexpr std::string_view kWalkedIntoSub =
+    "程式會從上一行直接走進副程式「%1」，然後跳出「無法回到呼叫副程式的地方」。請在副程式前面加一行「結束程式」。";
+inline constexpr std::string_view kFunctionAsStatement =
+    "一行開頭的「%1」是指令「%1」，不是函數「%1(…)」，所以括號裡的東西不會照你想的用。要用函數，請寫成「答案 = "
+    "%1(…)」。";
+inline constexpr std::string_view kColourName =
+    "「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。";
+
+}  // namespace tolvik::reading::texts

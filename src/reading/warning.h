@@ -1,0 +1,44 @@
+// A warning of the line reading: a place in a program line where what is written
+// and how the computer reads it differ, with its explanation for the learner and,
+// where one is safe, the fix. Texts are Big5; places are byte offsets in the line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tolvik::reading {
+
+enum class WarningKind {
+    NameIsStatement,      // "顏色 = 1" runs 背景顏色
+    Condition,            // more than one thing on a side of a comparison, or a stray word
+    SplitComma,           // a comma inside quotes or brackets of a list cut at every comma
+    EndWord,              // "EndIf", "結束 如果": an end word the language does not have
+    NotClosed,            // a block without its end line
+    ClosedTwice,          // an end line without its block
+    GluedWord,            // "顯示\"你好\"": no blank after the statement word
+    RightToLeft,          // "8 / 4 / 2": * and / are worked out from the right
+    FullWidth,            // "，（）＊／“”「」" where the language needs its own
+    NoValue,              // a variable read but never given a value
+    NoSuchSub,            // a call of a 副程式 that no line defines
+    WalkedIntoSub,        // a 副程式 the run reaches from the line above
+    ColourName,           // a quoted colour name the language does not know
+    FunctionAsStatement,  // "選擇(…)" alone on a line runs the statement, not the function
+};
+
+// Replace `length` bytes at `start` of the line by `replacement`.
+struct Fix {
+    size_t start = 0;
+    size_t length = 0;
+    std::string replacement;  // Big5
+};
+
+struct Warning {
+    WarningKind kind;
+    int line = 0;      // 0-based
+    size_t start = 0;  // the part of the line the warning is about
+    size_t length = 0;
+    std::string text;  // Big5
+    std::optional<Fix> fix;
+};
+
+}  // namespace tolvik::reading
