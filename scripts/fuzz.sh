@@ -5,10 +5,9 @@
 # for the given number of seconds (default 60), in the RTF reader for
 # FUZZ_RTF_SECONDS (default half as long).
 #
-# A kept input that fails again fails this script. A new fault found by the
-# search is reported loudly with its input, to be fixed and kept as a seed; it
-# does not fail the script, since the search finds different things on
-# different runs. FUZZ_STRICT=1 makes it fail too.
+# A kept input that fails again fails this script, and so does a new fault found
+# by the search (reported with its input, to be fixed and kept as a seed).
+# FUZZ_STRICT=0 only reports new faults, for exploring with long runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -17,7 +16,10 @@ rtf_seconds="${FUZZ_RTF_SECONDS:-$((seconds / 2))}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLVIK_BUILD_FUZZERS=ON -DTOLVIK_BUILD_TESTS=OFF -DTOLVIK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j2 --target fuzz_interpreter fuzz_rtf
-options=(-max_len=4096 -timeout=10 -rss_limit_mb=4096)
+# A run is bounded by its 2000 lines, but a line may copy a text of 32 MB (the
+# largest a value may be) and a sanitizer build does that slowly: a unit counts
+# as hanging only after a minute.
+options=(-max_len=4096 -timeout=60 -rss_limit_mb=4096)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 for target in interpreter rtf; do
@@ -50,4 +52,4 @@ search() {
 found=0
 search interpreter "$seconds" || found=1
 search rtf "$rtf_seconds" || found=1
-[ "$found" = 0 ] || [ "${FUZZ_STRICT:-0}" != 1 ]
+[ "$found" = 0 ] || [ "${FUZZ_STRICT:-1}" = 0 ]

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
+#include "rtf/program_text.h"
 #include "rtf/reader.h"
 
 namespace tolvik::cli {
@@ -16,13 +17,23 @@ namespace tolvik::cli {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+// Files are read in pieces of this size.
+constexpr size_t kReadChunk = 64 * 1024;
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& contents, std::string& error) {
+bool readWholeFile(const std::string& path, std::string& contents, std::string& error, size_t maxBytes) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
+    const std::string tooLarge =
+        "cannot read " + path + ": it is larger than " + std::to_string(maxBytes >> 20) + " MB";
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > maxBytes && !ec) {
+        error = tooLarge;
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -30,18 +41,29 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
         error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // A device or a file still growing may hold more than its size said, so the
+    // limit holds while reading too.
+    std::string bytes;
+    std::vector<char> chunk(kReadChunk);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) {
+            error = tooLarge;
+            return false;
+        }
+    }
     if (in.bad()) {
         error = "cannot read " + path + ": read error";
         return false;
     }
-    contents = std::move(buffer).str();
+    contents = std::move(bytes);
     return true;
 }
 
 std::string programTextToBig5(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom))
+        return utf8ToBig5(rtf::plainTextToUtf8(bytes));
     if (hasNonAscii(bytes) && isValidUtf8(bytes)) return utf8ToBig5(bytes);
     return std::string(bytes);
 }
@@ -49,13 +71,22 @@ std::string programTextToBig5(std::string_view bytes) {
 ProgramFile readProgramFile(const std::string& path) {
     ProgramFile program;
     std::string bytes;
-    if (!readWholeFile(path, bytes, program.error)) return program;
+    if (!readWholeFile(path, bytes, program.error, rtf::kMaxProgramFileBytes)) return program;
+    if (rtf::isBinaryData(bytes)) {
+        program.error = "cannot run " + path + ": it is not a text file, so it holds no program";
+        return program;
+    }
     if (rtf::isRtf(bytes)) {
         // The editor's program files: the plain text of each paragraph.
         for (const std::string& line : rtf::readRtf(bytes).lines()) program.lines.push_back(utf8ToBig5(line));
-        return program;
+    } else {
+        program.lines = splitProgramLines(programTextToBig5(bytes));
     }
-    program.lines = splitProgramLines(programTextToBig5(bytes));
+    if (program.lines.size() > rtf::kMaxProgramLines) {
+        program.error = "cannot run " + path + ": it has more than " + std::to_string(rtf::kMaxProgramLines) +
+                        " lines, too many for a program";
+        program.lines.clear();
+    }
     return program;
 }
 

@@ -16,15 +16,18 @@ struct ProgramFile {
 };
 
 // Reads the file at a UTF-8 path and splits it into lines. An RTF document gives
-// the plain text of its paragraphs, its formatting dropped.
+// the plain text of its paragraphs, its formatting dropped. A file beyond the
+// editor's limits (its size, checked before reading, or its lines) and one that is
+// no text are refused.
 ProgramFile readProgramFile(const std::string& path);
 
 // The program text as the interpreter wants it: a UTF-8 byte order mark is
-// dropped; valid UTF-8 holding anything beyond ASCII is converted to Big5; any
-// other bytes are taken as Big5 already and run as they are.
+// dropped; UTF-16 with a byte order mark is converted; valid UTF-8 holding anything beyond ASCII is converted to Big5;
+// any other bytes are taken as Big5 already and run as they are.
 std::string programTextToBig5(std::string_view bytes);
 
-// Reads a whole file; false (and an explanation in `error`) when it cannot.
-bool readWholeFile(const std::string& path, std::string& contents, std::string& error);
+// Reads a whole file of at most `maxBytes`; false (and an explanation in `error`)
+// when it cannot or when it is larger.
+bool readWholeFile(const std::string& path, std::string& contents, std::string& error, size_t maxBytes);
 
 }  // namespace tolvik::cli

@@ -67,12 +67,15 @@ std::string workingFolder(const Options& options, std::string& error) {
     return utf8ToBig5(text);
 }
 
+// An answers file holds what a learner would type: a few kilobytes.
+constexpr size_t kMaxAnswersFileBytes = 64 * 1024 * 1024;
+
 // Where the answers come from: the answers file, the terminal, or (for a
 // transcript without answers) nowhere.
 std::unique_ptr<AnswerSource> answerSource(const Options& options, std::string& error) {
     if (options.answersFile) {
         std::string text;
-        if (!readWholeFile(*options.answersFile, text, error)) return nullptr;
+        if (!readWholeFile(*options.answersFile, text, error, kMaxAnswersFileBytes)) return nullptr;
         return std::make_unique<AnswerList>(text);
     }
     if (options.transcript) return std::make_unique<AnswerList>();

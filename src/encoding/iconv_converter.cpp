@@ -24,6 +24,12 @@ size_t IconvConverter::convert(std::string_view in, std::string& out) {
         out.append(buffer, static_cast<size_t>(dst - buffer));
         if (rc == static_cast<size_t>(-1) && errno != E2BIG) break;
     }
+    // Some converters (the Hebrew and Vietnamese code pages) hold back a character
+    // that a combining mark could still join; it belongs before whatever comes next.
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, static_cast<size_t>(dst - buffer));
     return in.size() - srcLeft;
 }
 

@@ -21,7 +21,8 @@ public:
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Appends the conversion of `in` to `out` and returns how many bytes of `in` it
-    // used: it stops at the first sequence it cannot convert.
+    // used: it stops at the first sequence it cannot convert. What the converter
+    // held back is written out at the end of each call.
     size_t convert(std::string_view in, std::string& out);
 
 private:

@@ -20,6 +20,7 @@
 #include "interpreter/fault.h"
 #include "interpreter/host.h"
 #include "interpreter/messages.h"
+#include "interpreter/number_conversions.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
 #include "interpreter/variables.h"
@@ -478,9 +479,8 @@ std::string Evaluator::Value::asText() const {
 
 int Evaluator::Value::toWhole() const {
     // A whole single value in the 32-bit range is written as its digits.
-    if (isNumber && number >= -2147483648.0f && number < 2147483648.0f &&
-        number == static_cast<float>(static_cast<int>(number)))
-        return static_cast<int>(number);
+    if (isNumber)
+        if (auto whole = wholeInt32(number)) return *whole;
     return toInteger(asText());
 }
 

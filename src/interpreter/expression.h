@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "interpreter/number_conversions.h"
+#include "interpreter/stack_room.h"
 #include "interpreter/text_cache.h"
 #include "interpreter/variables.h"
 
@@ -56,8 +58,8 @@ public:
             const Slot& slot = slots_[i];
             if (slot.holdsInteger) return slot.integer;
             // A whole single value's text is its digits, which convert to the same number.
-            if (slot.holdsWholeNumber() && slot.number >= -2147483648.0f && slot.number < 2147483648.0f)
-                return static_cast<int>(slot.number);
+            if (slot.hasNumber)
+                if (auto whole = wholeInt32(slot.number)) return *whole;
         }
         return integerFromText(i);
     }
@@ -81,7 +83,7 @@ private:
         // conversion is exact.
         bool holdsWholeNumber() const {
             return hasNumber &&
-                   (std::fabs(number) >= 8388608.0f || number == static_cast<float>(static_cast<int>(number)));
+                   (!(std::fabs(number) < 8388608.0f) || number == static_cast<float>(static_cast<int>(number)));
         }
     };
     Slot& grownTo(size_t i) {
@@ -230,10 +232,11 @@ private:
 // clear fault instead of exhausting the stack.
 class NestingGuard {
 public:
-    // Far below what the stack holds, far above what a learner writes.
+    // Far above what a learner writes; where the machine stack holds fewer levels
+    // (a small thread stack, a sanitizer build), the stack check stops earlier.
     static constexpr int kMaxDepth = 2000;
     explicit NestingGuard(int& depth) : depth_(depth) {
-        if (++depth_ > kMaxDepth) tooDeep();
+        if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
     }
     ~NestingGuard() { --depth_; }
     NestingGuard(const NestingGuard&) = delete;

@@ -161,6 +161,8 @@ private:
     std::vector<int> whileStack_;
     std::vector<int> forStack_;
     std::vector<int> returnStack_;
+    // Open calls beyond this end the run: only a runaway recursion gets there.
+    static constexpr size_t kMaxOpenCalls = 100000;
 };
 
 }  // namespace tolvik

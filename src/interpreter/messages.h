@@ -34,6 +34,7 @@ inline constexpr std::string_view kInvalidFloatOperation = "Invalid floating poi
 inline constexpr std::string_view kDivisionByZero = "Division by zero";
 inline constexpr std::string_view kOutOfMemory = "Out of memory";
 inline constexpr std::string_view kNestedTooDeeply = "Expression nested too deeply";
+inline constexpr std::string_view kCallsTooDeep = "Subroutine calls nested too deeply";
 }  // namespace fault_text
 
 }  // namespace tolvik

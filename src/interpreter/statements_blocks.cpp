@@ -222,6 +222,7 @@ void Interpreter::runCall(std::string_view rest) {
     int& target = lineInfo_[static_cast<size_t>(lineIndex_)].callTarget;
     if (target == LineInfo::kUnknown) target = findSubroutine(name);
     if (target >= 0) {
+        if (returnStack_.size() >= kMaxOpenCalls) throw RunFault(std::string(fault_text::kCallsTooDeep));
         returnStack_.push_back(lineIndex_);
         jumpTo(target);
         return;

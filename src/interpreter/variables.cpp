@@ -5,6 +5,7 @@
 
 #include "interpreter/fault.h"
 #include "interpreter/messages.h"
+#include "interpreter/number_conversions.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
 
@@ -115,11 +116,11 @@ bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) 
     }
     // A single value not yet written: a whole one in the 32-bit range is written as
     // its digits, which read back as it.
-    if (p.hasNumber && p.textStale && p.number >= -2147483648.0f && p.number < 2147483648.0f &&
-        p.number == static_cast<float>(static_cast<int>(p.number))) {
-        whole = static_cast<int>(p.number);
-        return true;
-    }
+    if (p.hasNumber && p.textStale)
+        if (auto w = wholeInt32(p.number)) {
+            whole = *w;
+            return true;
+        }
     return false;
 }
 

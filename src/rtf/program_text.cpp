@@ -28,6 +28,11 @@ std::string plainTextToUtf8(std::string_view bytes) {
     return big5ToUtf8(bytes);
 }
 
+bool isBinaryData(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) return false;
+    return bytes.find('\0') != std::string_view::npos;
+}
+
 std::vector<std::string> programFileLines(std::string_view bytes) {
     if (isRtf(bytes)) return readRtf(bytes).lines();
     return splitLines(plainTextToUtf8(bytes));

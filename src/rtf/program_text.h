@@ -11,6 +11,20 @@
 
 namespace tolvik::rtf {
 
+// The largest program file the editor and the runner read, checked before reading:
+// a learner's longest program is a few hundred kilobytes even as RTF, and reading
+// takes several times the file's size in memory.
+inline constexpr size_t kMaxProgramFileBytes = 64 * 1024 * 1024;
+
+// The most lines a program file may hold. A file with more is no program (a
+// learner's longest run to a few thousand), and laying it out would keep the editor
+// busy for many seconds.
+inline constexpr size_t kMaxProgramLines = 100000;
+
+// Whether the bytes are no text at all (an executable, a picture): plain text other
+// than UTF-16 never holds a NUL byte, and neither does an RTF document.
+bool isBinaryData(std::string_view bytes);
+
 // Plain text of unknown encoding as UTF-8: a byte order mark decides; else text that
 // is valid UTF-8 is UTF-8, and anything else is Big5.
 std::string plainTextToUtf8(std::string_view bytes);

@@ -191,21 +191,25 @@ bool loadProgramFile(const QString& path, QTextDocument& document, QString* erro
                 QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const auto refuse = [&](const QString& why) {
+        if (error) *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), why);
+        return false;
+    };
+    const QString tooLarge = QStringLiteral("這個檔案超過 %1 MB, 不是程式檔案。").arg(kMaxProgramFileBytes >> 20);
+    if (file.size() > static_cast<qint64>(kMaxProgramFileBytes)) return refuse(tooLarge);
+    // A device or a file still growing may hold more than its size said: one byte
+    // beyond the limit tells.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxProgramFileBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error =
                 QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    if (!loadProgramTextUpTo(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), document,
-                             kMaxProgramLines)) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". 這個檔案超過 %2 行, 不是程式檔案。")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(kMaxProgramLines);
-        return false;
-    }
+    if (static_cast<size_t>(bytes.size()) > kMaxProgramFileBytes) return refuse(tooLarge);
+    const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!loadProgramTextUpTo(content, document, kMaxProgramLines))
+        return refuse(QStringLiteral("這個檔案超過 %1 行, 不是程式檔案。").arg(kMaxProgramLines));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rtf/document.h"
+#include "rtf/program_text.h"
 
 class QTextDocument;
 
@@ -31,13 +32,9 @@ void loadProgramText(std::string_view bytes, QTextDocument& document);
 // The text document as the bytes of a program file (RTF).
 std::string programFileBytes(const QTextDocument& document);
 
-// The most lines a program file may hold. A file with more is no program (a
-// learner's longest run to a few thousand), and laying it out would keep the editor
-// busy for many seconds.
-inline constexpr size_t kMaxProgramLines = 100000;
-
 // Loads the program file at `path` into the text document. On failure (a file that
-// cannot be read, or one of more than kMaxProgramLines lines) the document is left
+// cannot be read, one larger than kMaxProgramFileBytes, or one of more than
+// kMaxProgramLines lines) the document is left
 // as it was, and `error` (when given) says why.
 bool loadProgramFile(const QString& path, QTextDocument& document, QString* error = nullptr);
 

@@ -5,6 +5,7 @@ and checks that each gives its result or a clear fault, never a crash or a hang.
     oversized_inputs.py TOLVIK_RUN
 """
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -19,18 +20,36 @@ CASES = {
                                    ["fault: Expression nested too deeply"], 1),
     "ten_thousand_nested_conditions": ("如果 " + "(" * 10_000 + "1 = 1" + ")" * 10_000 + " 就\n結束如果\n",
                                        ["fault: Expression nested too deeply"], 1),
+    "ten_thousand_nested_calls": ("顯示 " + "取整數(" * 10_000 + "1" + ")" * 10_000 + "\n",
+                                  ["fault: Expression nested too deeply"], 1),
     "unclosed_group_and_quote": ('顯示 (1 + "abc\n顯示 "x\n', ["show: ab", "show: "], 0),
     "broken_big5": ("顯示 \"\x80\"\n".encode("utf-8") + b"\xa4\n\xff\xfe =\n", None, 0),
 }
 
 
-def run(tolvik_run, name, text, expected, status):
+# name: (program text, expected transcript, expected exit status), run with the
+# machine stack of the runner's main thread limited to 1 MB: the nesting that an
+# 8 MB stack holds must end with the fault there, not overflow it.
+SMALL_STACK_CASES = {
+    "nested_calls_on_a_small_stack": ("顯示 " + "取整數(" * 1500 + "1" + ")" * 1500 + "\n",
+                                      ["fault: Expression nested too deeply"], 1),
+    "nested_calls_in_english_on_a_small_stack": ("Show " + "int(" * 1500 + "1" + ")" * 1500 + "\n",
+                                                 ["fault: Expression nested too deeply"], 1),
+    "learners_nesting_on_a_small_stack": ("顯示 " + "取整數(" * 30 + "1" + ")" * 30 + "\n", ["show: 1"], 0),
+}
+
+
+def small_stack():
+    resource.setrlimit(resource.RLIMIT_STACK, (1024 * 1024, resource.getrlimit(resource.RLIMIT_STACK)[1]))
+
+
+def run(tolvik_run, name, text, expected, status, preexec_fn=None):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, name + ".tlv")
         with open(path, "wb") as f:
             f.write(text if isinstance(text, bytes) else text.encode("utf-8"))
         proc = subprocess.run([tolvik_run, "--transcript", "--max-steps", "1000", path],
-                              capture_output=True, timeout=60)
+                              capture_output=True, timeout=60, preexec_fn=preexec_fn)
     lines = proc.stdout.decode("utf-8", "replace").splitlines()
     problems = []
     if proc.returncode != status:
@@ -44,8 +63,10 @@ def run(tolvik_run, name, text, expected, status):
 
 def main(argv):
     failed = False
-    for name, (text, expected, status) in CASES.items():
-        problems = run(argv[1], name, text, expected, status)
+    cases = [(name, case, None) for name, case in CASES.items()]
+    cases += [(name, case, small_stack) for name, case in SMALL_STACK_CASES.items()]
+    for name, (text, expected, status), preexec_fn in cases:
+        problems = run(argv[1], name, text, expected, status, preexec_fn)
         for p in problems:
             print(f"{name}: {p}")
         failed = failed or bool(problems)

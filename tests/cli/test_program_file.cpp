@@ -18,6 +18,8 @@ TEST(ProgramFile, TextBecomesBig5) {
         {big5, big5},                         // Big5 runs as it is
         {"\xEF\xBB\xBFShow 1", "Show 1"},     // ASCII with a byte order mark
         {"Show 1", "Show 1"},
+        {std::string("\xFF\xFE\x6F\x98\x3A\x79 \0\x22\0\x60\x4F\x7D\x59\x22\0", 16), big5},  // UTF-16 LE
+        {std::string("\xFE\xFF\x98\x6F\x79\x3A\0 \0\x22\x4F\x60\x59\x7D\0\x22", 16), big5},  // UTF-16 BE
         {"", ""},
     };
     for (const auto& [bytes, want] : cases) EXPECT_EQ(programTextToBig5(bytes), want) << bytes;
@@ -57,6 +59,33 @@ TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
     ProgramFile dir = readProgramFile(folder.string());
     EXPECT_FALSE(dir.ok());
     EXPECT_NE(dir.error.find(folder.string()), std::string::npos);
+}
+
+TEST_F(ProgramFileOnDisk, FilesThatHoldNoProgramAreRefusedWithTheReason) {
+    const std::string big = write("big.tlv", "Show 1\n");
+    std::filesystem::resize_file(big, 65 * 1024 * 1024);  // sparse: refused before reading
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {big, "cannot read " + big + ": it is larger than 64 MB"},
+        {"/dev/zero", "cannot read /dev/zero: it is larger than 64 MB"},
+        {write("a.out", std::string("\x7F"
+                                    "ELF\x02\x01\x01\0\0\0",
+                                    10)),
+         "cannot run " + (folder / "a.out").string() + ": it is not a text file, so it holds no program"},
+        {write("long.tlv", std::string(100001, '\n')),
+         "cannot run " + (folder / "long.tlv").string() + ": it has more than 100000 lines, too many for a program"},
+    };
+    for (const auto& [path, error] : cases) {
+        ProgramFile p = readProgramFile(path);
+        EXPECT_EQ(p.error, error) << path;
+        EXPECT_TRUE(p.lines.empty()) << path;
+    }
+}
+
+TEST_F(ProgramFileOnDisk, AProgramAtTheLimitsIsRead) {
+    ProgramFile p = readProgramFile(write("p.tlv", std::string(99999, '\n') + "Show 1"));
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.lines.size(), 100000u);
+    EXPECT_EQ(p.lines.back(), "Show 1");
 }
 
 TEST(HostPaths, Big5PathBecomesAFileName) {

@@ -1,11 +1,12 @@
 // libFuzzer target: arbitrary bytes through the RTF reader and the plain-text
-// detection of program files; the document read is written and read again, and
-// must come back the same.
+// detection of program files, as the editor and the runner read them; the
+// document read is written and read again, and must come back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "cli/program_file.h"
 #include "rtf/program_text.h"
 #include "rtf/reader.h"
 #include "rtf/writer.h"
@@ -36,6 +37,7 @@ Document comparable(Document d) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     programFileLines(input);
+    if (!isBinaryData(input)) tolvik::cli::programTextToBig5(input);
     const Document first = readRtf(input);
     const Document second = readRtf(writeRtf(first));
     if (comparable(second) != comparable(first)) std::abort();

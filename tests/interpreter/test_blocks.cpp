@@ -137,5 +137,18 @@ TEST(Subroutines, DeepRecursionRunsWithoutGrowingTheCallStack) {
               (Events{"show: 0"}));
 }
 
+TEST(Subroutines, RunawayRecursionEndsWithAFault) {
+    ProgramRun p;
+    // 100000 open calls still run; the next one ends the run at the calling line.
+    EXPECT_EQ(p.run("數 = 100000\n執行 r\n顯示 數\n結束程式\n副程式 r\n數 = 數 - 1\n如果 數 > 0 就\n執行 "
+                    "r\n結束如果\n結束副程式"),
+              (Events{"show: 0"}));
+    EXPECT_EQ(p.run("執行 r\n顯示 \"never\"\n副程式 r\n執行 r\n結束副程式"),
+              (Events{"fault: Subroutine calls nested too deeply"}));
+    EXPECT_EQ(p.result.faultLine, 3);
+    // The next run starts with no open call.
+    EXPECT_EQ(p.run("執行 r\n結束程式\n副程式 r\n顯示 1\n結束副程式"), (Events{"show: 1"}));
+}
+
 }  // namespace
 }  // namespace tolvik::testing

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "encoding/big5.h"
+#include "rtf/code_pages.h"
 #include "rtf/program_text.h"
 
 namespace tolvik::rtf {
@@ -37,6 +39,40 @@ TEST(ProgramText, LinesOfRtfAndOfPlainText) {
         {"{\\rt not RTF\n", {"{\\rt not RTF"}},
     };
     for (const auto& [bytes, lines] : cases) EXPECT_EQ(programFileLines(bytes), lines) << bytes;
+}
+
+TEST(ProgramText, BinaryDataIsNoText) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0",
+                     9),
+         true},
+        {std::string("顯示 1\n\0", 10), true},
+        {std::string("\xFF\xFEh\0i\0", 6), false},  // UTF-16 holds NUL bytes
+        {std::string("\xFE\xFF\0h\0i", 6), false},
+        {utf8ToBig5("顯示 \"你好\"\r\n\t\x1B"), false},
+        {"{\\rtf1 a\\par}", false},
+        {"", false},
+    };
+    for (const auto& [bytes, binary] : cases) EXPECT_EQ(isBinaryData(bytes), binary) << bytes;
+}
+
+// Some converters hold back a character that a combining mark could still join:
+// the end of each run of text gives it out, before what comes next.
+TEST(ProgramText, CodePagesKeepTheLastCharacter) {
+    const std::vector<std::tuple<int, std::string, std::string>> cases = {
+        {1258, "Ab", "Ab"},
+        {1255, "Ab", "Ab"},
+        {1255, "\xE0\xE1", "\u05D0\u05D1"},  // alef bet
+        {1258,
+         "a\x81"
+         "b",
+         "a\uFFFD"
+         "b"},  // a byte with no character keeps its neighbours
+        {1252, "caf\xE9", "caf\u00E9"},
+    };
+    for (const auto& [codePage, bytes, utf8] : cases)
+        EXPECT_EQ(decodeCodePage(codePage, bytes), utf8) << codePage << " " << bytes;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The QTextDocument bridge: formats in and out of the editor's document, program
 // files on disk, plain text files.
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,34 @@ private slots:
         QVERIFY(!saveProgramFile(unwritable, doc, &error));
         QVERIFY2(error.contains("p.rtf"), qPrintable(error));
         QVERIFY(!QFile::exists(unwritable));
+    }
+
+    void refusesFilesThatHoldNoProgram_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");  // grown to this size (sparse), or 0
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too large") << QByteArray("顯示 1\n") << qint64(65 * 1024 * 1024)
+                                   << QStringLiteral("這個檔案超過 64 MB, 不是程式檔案。");
+        QTest::newRow("too many lines") << QByteArray(100001, '\n') << qint64(0)
+                                        << QStringLiteral("這個檔案超過 100000 行, 不是程式檔案。");
+    }
+    void refusesFilesThatHoldNoProgram() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.tlv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        if (size) QVERIFY(file.resize(size));
+        file.close();
+        QTextDocument loaded;
+        loaded.setPlainText("顯示 1");
+        QString error;
+        QVERIFY(!loadProgramFile(path, loaded, &error));
+        QCOMPARE(error, QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+        QCOMPARE(loaded.toPlainText(), QStringLiteral("顯示 1"));
     }
 
     void opensAFileWrittenByAnotherEditor() {
