@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "evaluator_testing.h"
@@ -255,7 +256,7 @@ TEST(NumberText, SingleOfTheTextAgreesAlsoBesideEveryRoundingMidpoint) {
         uint32_t bits = random() & 0x7F7FFFFFu;
         float f = 0;
         std::memcpy(&f, &bits, sizeof f);
-        float next = std::nextafter(f, 1e39f);
+        float next = std::nextafter(f, std::numeric_limits<float>::infinity());
         long double middle = (static_cast<long double>(f) + next) / 2;
         for (long double delta : {0.0L, 1e-16L, -1e-16L, 2e-15L, -2e-15L, 6e-15L, -6e-15L, 2e-14L, -2e-14L}) {
             long double v = middle * (1 + delta);
