@@ -15,11 +15,14 @@ if [ "${SANITIZE:-1}" != 0 ]; then
     -DTOLVIK_SANITIZE=ON -DTOLVIK_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build build-asan -j2
   # Undefined behaviour fails the test that meets it; leaks in the libraries of
-  # tests/sanitizers/lsan.supp are theirs, every other leak fails the test.
+  # tests/sanitizers/lsan.supp are theirs, every other leak fails the test. The
+  # package test is left out: it packs the build it finds and starts the editor on
+  # the X server, whose keyboard library reads past a string that ASan checks
+  # strictly; the normal suite runs it.
   ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0 \
     LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j2 --timeout 600
+    ctest --test-dir build-asan --output-on-failure -j2 --timeout 600 --label-exclude package
 fi
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -91,9 +91,9 @@ private:
 
 }  // namespace
 
-LineReadingView::LineReadingView(ProgramEdit& edit) : QObject(&edit), edit_(edit) {
+LineReadingView::LineReadingView(ProgramEdit& edit) : QObject(&edit), edit_(edit), viewport_(edit.viewport()) {
     margin_ = new ReadingMargin(edit, *this);
-    edit_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(edit_.verticalScrollBar(), &QScrollBar::valueChanged, margin_, qOverload<>(&QWidget::update));
     connect(edit_.document()->documentLayout(), &QAbstractTextDocumentLayout::update, margin_,
             qOverload<>(&QWidget::update));
@@ -289,8 +289,10 @@ void LineReadingView::showFault(int line, const std::string& faultMessage) {
 
 bool LineReadingView::eventFilter(QObject* watched, QEvent* event) {
     // The viewport takes its new size after the edit's own resize event: follow it.
-    if (watched == edit_.viewport() && event->type() == QEvent::Resize && shown_) margin_->follow();
-    if (watched == edit_.viewport() && event->type() == QEvent::ToolTip && shown_) {
+    // Compared with the pointer kept, never asked of the edit: the viewport's own
+    // events come also while the edit is being destroyed.
+    if (watched == viewport_ && event->type() == QEvent::Resize && shown_) margin_->follow();
+    if (watched == viewport_ && event->type() == QEvent::ToolTip && shown_) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = explanation(edit_.cursorForPosition(help->pos()).blockNumber());
         if (text.isEmpty())

@@ -71,6 +71,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ProgramEdit& edit_;
+    QWidget* viewport_;  // the edit's, for telling its events apart
     ReadingMargin* margin_;
     QPointer<QSyntaxHighlighter> underline_;
     reading::ProgramReading reading_;
