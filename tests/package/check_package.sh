@@ -59,8 +59,16 @@ out=$("$usr/bin/tolvik-run" --transcript --max-steps 100000 --answers /dev/null 
 export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
+# Where tracing is not allowed (a container without ptrace), the editor runs
+# untraced and only its window and working folder are checked.
+watch=""
+if strace -f -qq -o /dev/null true 2>/dev/null; then
+  watch="strace -f -qq -e trace=openat,newfstatat,statx,stat -o $work/trace"
+else
+  echo "package: strace cannot trace here; the file checks are left out"
+fi
 cat >"$work/start_editor.sh" <<SCRIPT
-strace -f -qq -e trace=openat,newfstatat,statx,stat -o "$work/trace" "$usr/bin/tolvik" &
+$watch "$usr/bin/tolvik" &
 for _ in \$(seq 120); do
   xwininfo -root -tree 2>/dev/null | grep -q '"Tolvik -- ' && { kill \$!; exit 0; }
   sleep 0.5
@@ -72,6 +80,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/start_editor.sh" || fail "th
 # Its working folder holds a copy of the installed examples; it loaded Qt's
 # Chinese dialogs, and found its help pages in the installed folder.
 ls "$HOME"/Documents/Tolvik/*.rtf >/dev/null 2>&1 || fail "the installed editor copied no examples to its working folder"
-grep -q 'qtbase_zh_TW.qm.* = [0-9]' "$work/trace" || fail "the installed editor did not load Qt's translations"
-grep -q "\"$usr/share/tolvik/help\".* = 0" "$work/trace" || fail "the installed editor did not find its help pages"
+if [ -n "$watch" ]; then
+  grep -q 'qtbase_zh_TW.qm.* = [0-9]' "$work/trace" || fail "the installed editor did not load Qt's translations"
+  grep -q "\"$usr/share/tolvik/help\".* = 0" "$work/trace" || fail "the installed editor did not find its help pages"
+fi
 echo "package ok"
