@@ -27,6 +27,7 @@ class RunCloser : public QObject {
 public:
     QStringList boxes;
     int runWindows = 0;
+    bool stopRuns = false;  // press the stop key (Ctrl+C) in every running run window
 
     RunCloser() {
         auto* timer = new QTimer(this);
@@ -38,10 +39,13 @@ public:
                 } else if (auto* input = qobject_cast<QInputDialog*>(widget); input && input->isVisible()) {
                     boxes << input->labelText();
                     input->reject();
-                } else if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget);
-                           run && run->isVisible() && run->state() == runwindow::RunWindow::State::Ended) {
-                    ++runWindows;
-                    run->keyReleased(Qt::Key_F10);
+                } else if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget); run && run->isVisible()) {
+                    if (run->state() == runwindow::RunWindow::State::Ended) {
+                        ++runWindows;
+                        run->keyReleased(Qt::Key_F10);
+                    } else if (stopRuns && run->state() == runwindow::RunWindow::State::Running) {
+                        QTest::keyClick(run, Qt::Key_C, Qt::ControlModifier);
+                    }
                 }
             }
         });

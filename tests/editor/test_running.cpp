@@ -44,6 +44,34 @@ private slots:
         QVERIFY(!anyRunWindowLeft());  // freed after the run
     }
 
+    // A run stopped with the stop key points at the line where it was; the next
+    // run clears what the status bar said.
+    void stoppedRunPointsAtItsLine() {
+        Editor e;
+        e.window->startUp();
+        e.write("p.rtf", "");
+        e.open("p.rtf");
+        e.type("甲 = 0\n當 1 = 1\n  甲 = 甲 + 1\n結束當\n");
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        RunCloser closer;
+        closer.stopRuns = true;
+        QTest::keyClick(e.edit(), Qt::Key_F9);
+        QCOMPARE(closer.runWindows, 1);
+        const int line = e.edit()->textCursor().block().blockNumber();
+        QVERIFY2(line >= 1 && line <= 3, qPrintable(QString::number(line)));
+        QCOMPARE(e.window->statusBar()->currentMessage(),
+                 QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
+        closer.stopRuns = false;
+        e.edit()->selectAll();
+        e.type("乙 = 1\n");
+        e.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        QTest::keyClick(e.edit(), Qt::Key_F9);
+        QCOMPARE(closer.runWindows, 2);
+        QCOMPARE(e.window->statusBar()->currentMessage(), QString());
+    }
+
     // A run after another sees nothing of it: no variable, no argument slot.
     void everyRunStartsClean() {
         Editor e;

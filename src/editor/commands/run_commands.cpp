@@ -41,22 +41,35 @@ void RunCommands::runSelection() {
 }
 
 void RunCommands::runLines(std::vector<std::string> lines, int firstLine) {
+    workspace_.statusBar->clearMessage();  // what the last run said is over
     const RunResult result = runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption());
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)
         showFaultLine(firstLine + result.faultLine, result.faultMessage);
+    else if (result.end == RunEnd::Stopped && result.faultLine >= 0)
+        showStopLine(firstLine + result.faultLine);
 }
 
-void RunCommands::showFaultLine(int line, const std::string& message) {
+bool RunCommands::selectLine(int line) {
     ProgramEdit& edit = *workspace_.edit;
     const QTextBlock block = edit.document()->findBlockByNumber(line);
-    if (!block.isValid()) return;
+    if (!block.isValid()) return false;
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     edit.setTextCursor(cursor);
     edit.setFocus();
+    return true;
+}
+
+void RunCommands::showFaultLine(int line, const std::string& message) {
+    if (!selectLine(line)) return;
     workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
     if (workspace_.lineReading) workspace_.lineReading->showFault(line, message);
+}
+
+void RunCommands::showStopLine(int line) {
+    if (!selectLine(line)) return;
+    workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
 }
 
 void RunCommands::chooseWorkingFolder() {

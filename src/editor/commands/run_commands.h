@@ -30,9 +30,11 @@ public:
 
 private:
     // `firstLine` is the editor line of the first program line, for pointing at
-    // the line of a fault.
+    // the line where a run ended by a fault or a stop.
     void runLines(std::vector<std::string> lines, int firstLine);
+    bool selectLine(int line);
     void showFaultLine(int line, const std::string& message);
+    void showStopLine(int line);
 
     Workspace& workspace_;
     ProgramDocument& document_;
