@@ -4,6 +4,7 @@
 // command (running saves the program first, a snippet may insert a file name).
 #pragma once
 
+#include <QStatusBar>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,19 @@ struct Workspace {
     QString workingFolder;
 
     EditorDialogs& ask() { return *dialogs; }
+
+    // The status bar's word on how the last run ended (第 N 行: …), taken away by
+    // the next run or New; any other text there (a hint) stays.
+    QString runEndMessage;
+    void showRunEnd(const QString& message) {
+        runEndMessage = message;
+        statusBar->showMessage(message);
+    }
+    void clearRunEnd() {
+        if (statusBar && !runEndMessage.isEmpty() && statusBar->currentMessage() == runEndMessage)
+            statusBar->clearMessage();
+        runEndMessage.clear();
+    }
 };
 
 }  // namespace tolvik::editor

@@ -44,8 +44,8 @@ private slots:
         QVERIFY(!anyRunWindowLeft());  // freed after the run
     }
 
-    // A run stopped with the stop key points at the line where it was; the next
-    // run clears what the status bar said.
+    // A run stopped with the stop key points at the line where it was; New clears
+    // what the status bar said (a new run does too: everyRunStartsClean).
     void stoppedRunPointsAtItsLine() {
         Editor e;
         e.window->startUp();
@@ -62,28 +62,25 @@ private slots:
         QVERIFY2(line >= 1 && line <= 3, qPrintable(QString::number(line)));
         QCOMPARE(e.window->statusBar()->currentMessage(),
                  QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
-        closer.stopRuns = false;
-        e.edit()->selectAll();
-        e.type("乙 = 1\n");
-        e.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
-        QTest::keyClick(e.edit(), Qt::Key_F9);
-        QCOMPARE(closer.runWindows, 2);
+        // New clears it too.
+        action(e.window.get(), "mFileNew")->trigger();
         QCOMPARE(e.window->statusBar()->currentMessage(), QString());
     }
 
-    // A run after another sees nothing of it: no variable, no argument slot.
+    // A run after another sees nothing of it: no variable, no argument slot, and the
+    // status bar no longer tells the other's fault.
     void everyRunStartsClean() {
         Editor e;
         e.window->startUp();
         e.write("p.rtf", "");
         e.open("p.rtf");
-        e.type("甲 = 左(\"abc\", 2)\n");
+        e.type("甲 = 左(\"abc\", 2)\n丙 = 1 / 0\n");
         e.window->show();
         QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
         RunCloser closer;
         QTest::keyClick(e.edit(), Qt::Key_F9);
         QCOMPARE(variable("甲"), QStringLiteral("ab"));
+        QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 2 行: ")));
         e.edit()->selectAll();
         e.type("乙 = 1\n");
         e.window->activateWindow();
@@ -91,6 +88,7 @@ private slots:
         QTest::keyClick(e.edit(), Qt::Key_F9);
         QCOMPARE(closer.runWindows, 2);
         QCOMPARE(variable("乙"), QStringLiteral("1"));
+        QCOMPARE(e.window->statusBar()->currentMessage(), QString());  // the last run's fault is gone
         QCOMPARE(variable("甲"), QString());
         QCOMPARE(fromBig5(runwindow::processState().args[0]), QString());
     }

@@ -41,7 +41,7 @@ void RunCommands::runSelection() {
 }
 
 void RunCommands::runLines(std::vector<std::string> lines, int firstLine) {
-    workspace_.statusBar->clearMessage();  // what the last run said is over
+    workspace_.clearRunEnd();
     const RunResult result = runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption());
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)
@@ -63,13 +63,13 @@ bool RunCommands::selectLine(int line) {
 
 void RunCommands::showFaultLine(int line, const std::string& message) {
     if (!selectLine(line)) return;
-    workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
+    workspace_.showRunEnd(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
     if (workspace_.lineReading) workspace_.lineReading->showFault(line, message);
 }
 
 void RunCommands::showStopLine(int line) {
     if (!selectLine(line)) return;
-    workspace_.statusBar->showMessage(QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
+    workspace_.showRunEnd(QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
 }
 
 void RunCommands::chooseWorkingFolder() {

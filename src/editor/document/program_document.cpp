@@ -148,6 +148,7 @@ void ProgramDocument::newProgram() {
     if (!settle(kBeforeNew)) return;
     empty();
     setOrigin(Origin::EmptiedByNew, fileName_);
+    workspace_.clearRunEnd();
 }
 
 void ProgramDocument::open() {
