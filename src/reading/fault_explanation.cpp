@@ -28,6 +28,8 @@ constexpr std::string_view kCannotCreate =
 constexpr std::string_view kOutOfMemory =
     "這個程式用掉太多記憶體了，像一段文字一直接一直變長。請看看迴圈裡是不是一直把文字接起來。";
 constexpr std::string_view kTooDeep = "括號或函數一層包一層，包得太深了。請把這個算式拆成幾行來算。";
+constexpr std::string_view kCallsTooDeep =
+    "副程式一直「執行」自己或別的副程式，一直沒有走到「結束副程式」，疊得太深了。請看看什麼時候該停下來。";
 
 constexpr std::string_view kUnknownVariable =
     "「%1」還沒有放進東西。請先用「%1 = …」或「輸入 %1」給它一個值；如果它是文字，要用 \"引號\" 包起來。";
@@ -66,6 +68,7 @@ std::string explainFault(std::string_view message) {
     if (startsFault(message, fault_text::cannotOpenFile(""), text)) return tx::format(kCannotOpen, {text});
     if (startsFault(message, fault_text::cannotCreateFile(""), text)) return tx::format(kCannotCreate, {text});
     if (message == fault_text::kNestedTooDeeply) return tx::format(kTooDeep);
+    if (message == fault_text::kCallsTooDeep) return tx::format(kCallsTooDeep);
     return {};
 }
 

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{fault_text::cannotOpenFile("/tmp/a.bmp"), "打不開檔案「/tmp/a.bmp」"},
                       FaultCase{fault_text::cannotCreateFile("/x/b.bmp"), "「/x/b.bmp」"},
                       FaultCase{std::string(fault_text::kOutOfMemory), "記憶體"},
-                      FaultCase{std::string(fault_text::kNestedTooDeeply), "太深"}));
+                      FaultCase{std::string(fault_text::kNestedTooDeeply), "太深"},
+                      FaultCase{std::string(fault_text::kCallsTooDeep), "結束副程式"}));
 
 TEST(FaultExplanation, IsEmptyForAnyOtherText) {
     EXPECT_TRUE(explainFault("something else").empty());
