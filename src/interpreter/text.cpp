@@ -75,7 +75,7 @@ std::string_view copyChars(std::string_view text, int start, int count) {
     size_t from = offsetOfChar(text, start);
     size_t to = from;
     long long i = start;
-    if (static_cast<size_t>(from) + 1 == static_cast<size_t>(start)) {
+    if (from + 1 == static_cast<size_t>(start)) {
         // The characters before lie in the single-byte prefix: maybe the cut does too.
         size_t single = from + singleBytePrefix(text.substr(from, static_cast<size_t>(last - start + 1)));
         to = single;
