@@ -106,6 +106,24 @@ private slots:
         QVERIFY(!anyRunWindowLeft());
     }
 
+    // Held, the run window shows what the program has drawn so far, without 更新畫面.
+    void heldRunShowsItsDrawing() {
+        SteppingEditor e(QStringLiteral("畫方 0, 0, 50, 50, \"紅色\", \"紅色\", 1\n甲 = 1"));
+        RunCloser closer;
+        QColor shown;
+        connect(&e.stepper(), &Stepper::paused, this, [&](int line) {
+            // Looked at once the pause has been shown everywhere.
+            QTimer::singleShot(0, this, [&, line] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget); run && line == 1)
+                        shown = run->presentedImage().pixelColor(20, 20);
+                e.trigger("mRunNextLine");
+            });
+        });
+        e.trigger("mRunStep");
+        QCOMPARE(shown, QColor(Qt::red));
+    }
+
     // F6 on a 執行 line goes over the whole 副程式; F7 goes into it, and the panel
     // shows the open call with the line it returns to.
     void stepsOverOrIntoASubroutine() {
