@@ -183,7 +183,17 @@ std::string programFileBytes(const QTextDocument& document) {
     return writeRtf(documentFromTextDocument(document));
 }
 
-bool loadProgramFile(const QString& path, QTextDocument& document, QString* error) {
+bool hasFormatting(const QTextDocument& document) {
+    const CharFormat plain = fromCharFormat(QTextCharFormat(), document.defaultFont());
+    for (const Paragraph& paragraph : documentFromTextDocument(document).paragraphs) {
+        if (paragraph.format != ParagraphFormat{}) return true;
+        for (const Run& run : paragraph.runs)
+            if (run.format != plain) return true;
+    }
+    return false;
+}
+
+bool loadProgramFile(const QString& path, QTextDocument& document, QString* error, ProgramFileType* type) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -210,11 +220,13 @@ bool loadProgramFile(const QString& path, QTextDocument& document, QString* erro
     const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (!loadProgramTextUpTo(content, document, kMaxProgramLines))
         return refuse(QStringLiteral("這個檔案超過 %1 行, 不是程式檔案。").arg(kMaxProgramLines));
+    if (type) *type = isRtf(content) ? ProgramFileType{} : ProgramFileType{true, plainTextForm(content)};
     return true;
 }
 
-bool saveProgramFile(const QString& path, const QTextDocument& document, QString* error) {
-    const std::string bytes = programFileBytes(document);
+bool saveProgramFile(const QString& path, const QTextDocument& document, QString* error, const ProgramFileType& type) {
+    const std::string bytes =
+        type.plainText ? plainTextBytes(document.toPlainText().toStdString(), type.form) : programFileBytes(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||

@@ -304,6 +304,27 @@ private slots:
         QCOMPARE(e.text(), text);
     }
 
+    // After Replace the focus stays in the dialog: the next Alt+R replaces again,
+    // and does not open the Run menu.
+    void replaceKeepsTheFocusInTheDialog() {
+        Editor e;
+        QVERIFY(showActive(e));
+        e.type("貓 貓 貓");
+        e.trigger("mEditReplace");
+        FindDialog* dialog = replaceDialog(e);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        typeText(field(dialog, "edtFind"), QStringLiteral("貓"));
+        typeText(field(dialog, "edtReplace"), QStringLiteral("狗"));
+        for (const QString& replaced : {QStringLiteral("狗 貓 貓"), QStringLiteral("狗 狗 貓")}) {
+            // The keys go where the learner's keys would: to the active window.
+            QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(e.text(), replaced);  // a button pressed by its key clicks when its press has shown
+            QCOMPARE(QApplication::activeWindow(), dialog);
+            QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(selectionOf(e), qMakePair(3, 3));  // the caret after the last replacement
+    }
+
     void replaceAllWithNothingToReplace() {
         Editor e;
         e.type("x = 1");
@@ -658,6 +679,22 @@ private slots:
         e.trigger("mEditNext");
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         QCOMPARE(message, QStringLiteral("找不到「貓」"));
+    }
+
+    // --- Undo and redo.
+
+    // Redo, from the Edit menu or the tool bar, brings back what undo took away;
+    // Ctrl+Y stays the key that deletes a line (below).
+    void redoBringsBackWhatUndoTookAway() {
+        Editor e;
+        e.type("顯示 1");
+        e.edit()->textCursor().insertText("\n顯示 2");
+        for (const char* redo : {"mEditRedo", "tlbEditRedo"}) {
+            e.trigger("mEditUndo");
+            QCOMPARE(e.text(), QStringLiteral("顯示 1"));
+            e.trigger(redo);
+            QCOMPARE(e.text(), QStringLiteral("顯示 1\n顯示 2"));
+        }
     }
 
     // --- Ctrl+Y.
