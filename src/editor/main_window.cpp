@@ -148,6 +148,8 @@ void MainWindow::setupFileActions() {
     menu->addSeparator();
     connect(addItem(menu, "mFilePrint", QStringLiteral("列印(&P)"), Qt::CTRL | Qt::Key_P), &QAction::triggered, this,
             &MainWindow::print);
+    connect(addItem(menu, "mFilePreview", QStringLiteral("預覽列印(&V)")), &QAction::triggered, this,
+            [this] { showPrintPreview(*workspace_.edit->document(), document_->fileName(), this); });
     menu->addSeparator();
     // The recent files, FF1 to FF5: hidden until the list fills them.
     for (int i = 1; i <= RecentFiles::kShown; ++i) {
@@ -171,8 +173,11 @@ void MainWindow::showRecentFiles(const QStringList& paths) {
 
 void MainWindow::print() {
     QString error;
-    if (!printDocument(*workspace_.edit->document(), document_->fileName(), printFile_, error))
-        workspace_.ask().showError(error);
+    const QTextDocument& text = *workspace_.edit->document();
+    const bool printed = printFile_.isEmpty()
+                             ? printWithDialog(text, document_->fileName(), workspace_.workingFolder, this, error)
+                             : printToPdf(text, document_->fileName(), printFile_, error);
+    if (!printed) workspace_.ask().showError(error);
 }
 
 void MainWindow::setupEditActions() {

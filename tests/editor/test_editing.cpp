@@ -10,10 +10,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -105,6 +111,16 @@ bool showActive(Editor& e) {
     e.window->show();
     e.window->activateWindow();
     return QTest::qWaitForWindowActive(e.window.get());
+}
+
+// The text of a PDF file as pdftotext (poppler-utils) reads it, pages apart by
+// form feeds.
+QString pdfText(const QString& pdfFile) {
+    QProcess extractor;
+    extractor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});
+    if (!extractor.waitForFinished(60000) || extractor.exitCode() != 0)
+        qFatal("pdftotext (Debian package poppler-utils) could not read %s", qPrintable(pdfFile));
+    return QString::fromUtf8(extractor.readAllStandardOutput());
 }
 
 // Types the find text into the find dialog and ticks its options.
@@ -360,14 +376,62 @@ private slots:
         QVERIFY(pdf.count("/Type /Page\n") >= 3);  // 150 lines fill several pages
     }
 
-    // A machine without a printer says so clearly.
-    void printWithoutAPrinterSaysSo() {
+    // The printed page shows the program's text, headed by the file's name and
+    // numbered at its foot (read back with a PDF text extractor).
+    void printedPagesShowTheProgram() {
+        Editor e;
+        e.window->startUp();
+        QString program;
+        for (int i = 1; i <= 80; ++i) program += QStringLiteral("顯示 \"第 %1 行\"\n").arg(i);
+        e.write("講義.rtf", program.toUtf8());
+        e.open("講義.rtf");
+        e.window->setPrintToFile(e.path("講義.pdf"));
+        e.trigger("mFilePrint");
+        QVERIFY(e.dialogs->errors.isEmpty());
+        const QStringList pages = pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(QStringLiteral("講義.rtf")), qPrintable(pages[i]));
+            QVERIFY(pages[i].contains(QStringLiteral("第 %1 頁，共 %2 頁").arg(i + 1).arg(pages.size())));
+        }
+        const QString all = pages.join('\n');
+        for (int i = 1; i <= 80; ++i) QVERIFY(all.contains(QStringLiteral("顯示 \"第 %1 行\"").arg(i)));
+    }
+
+    // Without a printer, print offers the print dialog set to a PDF file beside the
+    // program, and never just an error.
+    void printWithoutAPrinterOffersAPdfFile() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
         Editor e;
-        e.type("顯示 1");
+        e.window->startUp();
+        e.write("講義.rtf", "顯示 \"你好\"\n");
+        e.open("講義.rtf");
+        QString output;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (dialog->printer()->outputFormat() == QPrinter::PdfFormat) output = dialog->printer()->outputFileName();
+            dialog->accept();
+        });
         e.trigger("mFilePrint");
-        QCOMPARE(e.dialogs->errors,
-                 QStringList{QStringLiteral("找不到印表機, 所以沒有辦法列印。請先在系統設定裡加入一台印表機。")});
+        QVERIFY(e.dialogs->errors.isEmpty());
+        QCOMPARE(output, e.path("講義.pdf"));
+        QVERIFY(pdfText(output).contains(QStringLiteral("顯示 \"你好\"")));
+    }
+
+    // Print preview shows the pages in Qt's preview dialog.
+    void printPreviewShowsThePages() {
+        Editor e;
+        e.type("顯示 \"你好\"");
+        int pages = 0;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            pages = child<QPrintPreviewWidget>(preview, QString())->pageCount();
+            preview->reject();
+        });
+        e.trigger("mFilePreview");
+        QCOMPARE(pages, 1);
     }
 
     // --- The character format from the tool bar.

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(titles, QStringList({"檔案(&F)", "編輯(&E)", "檢視(&V)", "插入(&I)", "執行(&R)", "說明(&H)"}));
         QCOMPARE(captionsOf(menus[0]),
                  QStringList({"開新檔案(&N)|Ctrl+N", "開啟舊檔(&O)|Ctrl+O", "儲存檔案(&S)|Ctrl+S", "另存新檔(&A)|", "-",
-                              "列印(&P)|Ctrl+P", "-", "|", "|", "|", "|", "|", "-", "結束(&X)|"}));
+                              "列印(&P)|Ctrl+P", "預覽列印(&V)|", "-", "|", "|", "|", "|", "|", "-", "結束(&X)|"}));
         QCOMPARE(captionsOf(menus[1]),
                  QStringList({"復原(&U)|Ctrl+Z", "重做(&D)|Ctrl+Shift+Z", "-", "剪下(&T)|Ctrl+X", "複製(&C)|Ctrl+C",
                               "貼上(&P)|Ctrl+V", "全選(&A)|Ctrl+A", "-", "複製格式(&O)|F2", "貼上格式(&B)|Shift+F3",
@@ -103,7 +103,7 @@ private slots:
         }
         const QStringList items =
             QStringLiteral(
-                "mFileNew mFileOld mFileSave mFileAs mFilePrint FF1 FF2 FF3 FF4 FF5 X1 "
+                "mFileNew mFileOld mFileSave mFileAs mFilePrint mFilePreview FF1 FF2 FF3 FF4 FF5 X1 "
                 "mEditUndo mEditRedo mEditCut mEditCopy mEditPaste mEditAll mEditCForm mEditPForm "
                 "mEditFind mEditNext mEditReplace N51 N52 N53 Office1 C1 F1 N9 "
                 "mRunRun mRunMark N50 mHelpHow mHelpCom mHelpFun mHelpLimit A1 C2 N55 X2 "
