@@ -192,6 +192,7 @@ private slots:
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         for (const char* type : {"text/rtf", "text/plain", "text/html", "application/vnd.oasis.opendocument.text"})
             QVERIFY2(copied->hasFormat(type), type);
+        QCOMPARE(copied->text(), QStringLiteral("顯示 1\n顯示 2"));
         const QByteArray rtfBytes = copied->data("text/rtf");
         const rtf::Document fromClipboard = rtf::readRtf(std::string_view(rtfBytes.constData(), rtfBytes.size()));
         QCOMPARE(fromClipboard, rtf::documentFromTextDocument(*e.edit()->document()));

@@ -7,11 +7,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
+#include <memory>
 
 #include "editor/document/text_formats.h"
 #include "rtf/reader.h"
@@ -181,8 +183,36 @@ std::optional<rtf::Document> pastedDocument(const QMimeData& data, const QFont& 
     return keptFormats(source);
 }
 
-QByteArray rtfOf(const QTextDocument& document) {
-    return QByteArray::fromStdString(rtf::writeRtf(rtf::documentFromTextDocument(document)));
+namespace {
+
+// Qt's clipboard data with RTF beside it. Qt makes its flavours when asked (ODF of
+// a long program takes a while); so does this.
+class MimeDataWithRtf : public QMimeData {
+public:
+    MimeDataWithRtf(QMimeData* offered, const QTextDocumentFragment& selection, const QFont& editorFont)
+        : offered_(offered), selection_(selection), editorFont_(editorFont) {}
+
+    QStringList formats() const override { return offered_->formats() << QString::fromLatin1(kRtfMimeType); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        if (type != QLatin1String(kRtfMimeType)) return offered_->data(type);
+        QTextDocument document;
+        document.setDefaultFont(editorFont_);
+        QTextCursor(&document).insertFragment(selection_);
+        return QByteArray::fromStdString(rtf::writeRtf(rtf::documentFromTextDocument(document)));
+    }
+
+private:
+    std::unique_ptr<QMimeData> offered_;
+    QTextDocumentFragment selection_;
+    QFont editorFont_;
+};
+
+}  // namespace
+
+QMimeData* withRtf(QMimeData* offered, const QTextDocumentFragment& selection, const QFont& editorFont) {
+    return new MimeDataWithRtf(offered, selection, editorFont);
 }
 
 }  // namespace tolvik::editor

@@ -18,6 +18,7 @@
 class QFont;
 class QMimeData;
 class QTextDocument;
+class QTextDocumentFragment;
 
 namespace tolvik::editor {
 
@@ -36,7 +37,9 @@ std::optional<rtf::Document> pastedDocument(const QMimeData& data, const QFont& 
 // A text document from elsewhere as the program file keeps it (see above).
 rtf::Document keptFormats(const QTextDocument& source);
 
-// The document as the RTF of a program file.
-QByteArray rtfOf(const QTextDocument& document);
+// What copy puts on the clipboard: Qt's own flavours (`offered`, taken over) and
+// RTF of the selection in the program file's form, each made only when a program
+// asks for it. `editorFont` is the font of text that names none.
+QMimeData* withRtf(QMimeData* offered, const QTextDocumentFragment& selection, const QFont& editorFont);
 
 }  // namespace tolvik::editor

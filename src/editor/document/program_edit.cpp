@@ -9,8 +9,6 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
-#include <memory>
-
 #include "editor/document/clipboard_text.h"
 #include "editor/document/text_formats.h"
 #include "editor/fonts.h"
@@ -103,14 +101,7 @@ void ProgramEdit::insertFromMimeData(const QMimeData* source) {
 
 // What Qt offers (plain text, HTML, Markdown, ODF), and RTF from our writer.
 QMimeData* ProgramEdit::createMimeDataFromSelection() const {
-    const std::unique_ptr<QMimeData> offered(QTextEdit::createMimeDataFromSelection());
-    auto* data = new QMimeData;
-    for (const QString& type : offered->formats()) data->setData(type, offered->data(type));
-    QTextDocument selection;
-    selection.setDefaultFont(document()->defaultFont());
-    QTextCursor(&selection).insertFragment(textCursor().selection());
-    data->setData(QString::fromLatin1(kRtfMimeType), rtfOf(selection));
-    return data;
+    return withRtf(QTextEdit::createMimeDataFromSelection(), textCursor().selection(), document()->defaultFont());
 }
 
 }  // namespace tolvik::editor
