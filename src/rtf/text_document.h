@@ -10,6 +10,7 @@
 #include "rtf/document.h"
 #include "rtf/program_text.h"
 
+class QTextBlockFormat;
 class QTextDocument;
 
 namespace tolvik::rtf {
@@ -23,6 +24,10 @@ void fillTextDocument(const Document& model, QTextDocument& document);
 // The model of a text document, for saving. A format property that a fragment
 // leaves unset is taken from the document's default font.
 Document documentFromTextDocument(const QTextDocument& document);
+
+// A paragraph's indents (in points on the text document's side) and alignment as
+// the model holds them.
+ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format);
 
 // Fills the text document from a program file's bytes: an RTF document with its
 // formatting, anything else as plain text (UTF-8, UTF-16 or Big5) in the document's

@@ -71,22 +71,8 @@ rtf::ParagraphFormat keptParagraphFormat(const QTextBlock& block, double indentW
     const QTextBlockFormat format = block.blockFormat();
     double left = format.leftMargin() + format.indent() * indentWidth;
     if (const QTextList* list = block.textList()) left += list->format().indent() * kIndentStep;
-    rtf::ParagraphFormat kept;
+    rtf::ParagraphFormat kept = rtf::paragraphFormatOf(format);
     kept.leftIndent = qRound(std::max(0.0, left) * kTwipsPerPoint);
-    kept.firstLineIndent = qRound(format.textIndent() * kTwipsPerPoint);
-    switch (format.alignment() & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignHCenter:
-            kept.alignment = rtf::Alignment::Center;
-            break;
-        case Qt::AlignRight:
-            kept.alignment = rtf::Alignment::Right;
-            break;
-        case Qt::AlignJustify:
-            kept.alignment = rtf::Alignment::Justify;
-            break;
-        default:
-            break;
-    }
     return kept;
 }
 

@@ -44,8 +44,6 @@ public:
     // opened (not saved as): the editor ends after running it.
     bool endsTheEditorAfterRun() const;
     const RecentFiles& recentFiles() const { return recent_; }
-    // How the program's file is stored: RTF, or plain text in its encoding.
-    const rtf::ProgramFileType& fileType() const { return fileType_; }
 
     // The start-up work: an unnamed program, and the recent-file list read from
     // the settings file (or an empty settings file made). False, after showing the
@@ -100,7 +98,7 @@ private:
     QString settingsFile_;
     QString fileName_;
     Origin origin_ = Origin::BeforeStartUp;
-    rtf::ProgramFileType fileType_;
+    rtf::ProgramFileType fileType_;  // how the program's file is stored
     RecentFiles recent_;
 };
 
