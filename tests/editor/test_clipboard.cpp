@@ -175,6 +175,31 @@ private slots:
         }
     }
 
+    // A word processor offers RTF, HTML and ODF at once: the RTF is read. Pasted
+    // into the middle of a formatted line, the text still equals its reopening.
+    void pasteFromAWordProcessorIntoALine() {
+        ProgramEdit edit;
+        edit.insertPlainText("顯示 1");
+        QTextCursor line(edit.document());
+        line.select(QTextCursor::Document);
+        QTextCharFormat red;
+        red.setForeground(QColor(200, 0, 0));
+        line.mergeCharFormat(red);
+        QTextBlockFormat indent;
+        indent.setLeftMargin(20);
+        line.mergeBlockFormat(indent);
+        QTextCursor middle(edit.document());
+        middle.setPosition(2);
+        edit.setTextCursor(middle);
+        auto* data = new QMimeData;
+        data->setData("text/rtf", "{\\rtf1 {\\i rtf}\\par\\pard\\li1440\\qc\\fs40 big\\par}");
+        data->setHtml("<b>html</b>");
+        data->setData("application/vnd.oasis.opendocument.text", odfOf("<u>odf</u>"));
+        paste(edit, data);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("顯示rtf\nbig 1"));
+        QCOMPARE(screenOf(*edit.document()), screenOf(*reopened(edit)->document()));
+    }
+
     // Copy offers RTF from the program file's writer beside Qt's flavours, and a
     // paste of the editor's own copy keeps every format.
     void copyOffersRtf() {
