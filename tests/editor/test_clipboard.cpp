@@ -176,7 +176,8 @@ private slots:
     }
 
     // A word processor offers RTF, HTML and ODF at once: the RTF is read. Pasted
-    // into the middle of a formatted line, the text still equals its reopening.
+    // into the middle of a formatted line, the text still equals its reopening,
+    // and one undo takes the paste back.
     void pasteFromAWordProcessorIntoALine() {
         ProgramEdit edit;
         edit.insertPlainText("顯示 1");
@@ -198,6 +199,8 @@ private slots:
         paste(edit, data);
         QCOMPARE(edit.toPlainText(), QStringLiteral("顯示rtf\nbig 1"));
         QCOMPARE(screenOf(*edit.document()), screenOf(*reopened(edit)->document()));
+        edit.undo();  // the paste is one step
+        QCOMPARE(edit.toPlainText(), QStringLiteral("顯示 1"));
     }
 
     // Copy offers RTF from the program file's writer beside Qt's flavours, and a
