@@ -34,7 +34,8 @@ class NoDialogs : public EditorDialogs {
 public:
     Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
     QString chooseProgramToOpen(const QString&) override { return {}; }
-    QString chooseProgramToSave() override { return {}; }
+    Answer askWithChoices(const QString&, const QString&, const QString&) override { return Answer::Cancel; }
+    QString chooseProgramToSave(const QString&) override { return {}; }
     QString chooseAnyFile(const QString&) override { return {}; }
     void showError(const QString& message) override { std::fprintf(stderr, "%s\n", qPrintable(message)); }
     void showMessage(const QString& message) override { showError(message); }

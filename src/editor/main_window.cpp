@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
@@ -30,36 +29,39 @@
 #include "editor/reading/line_reading_view.h"
 #include "editor/run_window_link.h"
 #include "editor/stepping/step_commands.h"
+#include "editor/tool_icons.h"
 
 namespace tolvik::editor {
 
 namespace {
 
-// A tool bar button that does what a menu item does.
+// A tool bar button that does what a menu item does, with the standard icon of
+// that command.
 struct MenuButton {
     const char* name;
     const char* hint;
     const char* item;  // the menu item's object name
-    QStyle::StandardPixmap icon;
+    const char* icon;
 };
 
 const MenuButton kFileAndEditButtons[] = {
-    {"tblFileNew", "開啟新檔", "mFileNew", QStyle::SP_FileIcon},
-    {"tblFileOpen", "開啟舊檔", "mFileOld", QStyle::SP_DialogOpenButton},
-    {"tlbFileSave", "儲存檔案", "mFileSave", QStyle::SP_DialogSaveButton},
-    {"tlbFilePrint", "列印程式", "mFilePrint", QStyle::SP_ComputerIcon},
+    {"tblFileNew", "開啟新檔", "mFileNew", "document-new"},
+    {"tblFileOpen", "開啟舊檔", "mFileOld", "document-open"},
+    {"tlbFileSave", "儲存檔案", "mFileSave", "document-save"},
+    {"tlbFilePrint", "列印程式", "mFilePrint", "document-print"},
     {nullptr, nullptr, nullptr, {}},
-    {"tlbEditCut", "剪下", "mEditCut", QStyle::SP_DialogDiscardButton},
-    {"tlbEditCopy", "複製", "mEditCopy", QStyle::SP_FileDialogDetailedView},
-    {"tlbEditPaste", "貼上", "mEditPaste", QStyle::SP_FileDialogContentsView},
-    {"tlbEditFind", "尋找文字", "mEditFind", QStyle::SP_FileDialogInfoView},
-    {"tlbEditUndo", "復原", "mEditUndo", QStyle::SP_ArrowBack},
+    {"tlbEditCut", "剪下", "mEditCut", "edit-cut"},
+    {"tlbEditCopy", "複製", "mEditCopy", "edit-copy"},
+    {"tlbEditPaste", "貼上", "mEditPaste", "edit-paste"},
+    {"tlbEditFind", "尋找文字", "mEditFind", "edit-find"},
+    {"tlbEditUndo", "復原", "mEditUndo", "edit-undo"},
+    {"tlbEditRedo", "重做", "mEditRedo", "edit-redo"},
     {nullptr, nullptr, nullptr, {}},
-    {"tlbRun", "執行程式", "mRunRun", QStyle::SP_MediaPlay},
+    {"tlbRun", "執行程式", "mRunRun", "media-playback-start"},
 };
 const MenuButton kFormatCopyButtons[] = {
-    {"ToolButton25", "複製格式", "mEditCForm", QStyle::SP_DialogApplyButton},
-    {"ToolButton26", "貼上格式", "mEditPForm", QStyle::SP_DialogResetButton},
+    {"ToolButton25", "複製格式", "mEditCForm", kCopyFormatIcon},
+    {"ToolButton26", "貼上格式", "mEditPForm", kPasteFormatIcon},
 };
 
 QToolBar* addBar(QMainWindow* window, const QString& name) {
@@ -148,6 +150,8 @@ void MainWindow::setupFileActions() {
     menu->addSeparator();
     connect(addItem(menu, "mFilePrint", QStringLiteral("列印(&P)"), Qt::CTRL | Qt::Key_P), &QAction::triggered, this,
             &MainWindow::print);
+    connect(addItem(menu, "mFilePreview", QStringLiteral("預覽列印(&V)")), &QAction::triggered, this,
+            [this] { showPrintPreview(*workspace_.edit->document(), document_->fileName(), this); });
     menu->addSeparator();
     // The recent files, FF1 to FF5: hidden until the list fills them.
     for (int i = 1; i <= RecentFiles::kShown; ++i) {
@@ -171,8 +175,11 @@ void MainWindow::showRecentFiles(const QStringList& paths) {
 
 void MainWindow::print() {
     QString error;
-    if (!printDocument(*workspace_.edit->document(), document_->fileName(), printFile_, error))
-        workspace_.ask().showError(error);
+    const QTextDocument& text = *workspace_.edit->document();
+    const bool printed = printFile_.isEmpty()
+                             ? printWithDialog(text, document_->fileName(), workspace_.workingFolder, this, error)
+                             : printToPdf(text, document_->fileName(), printFile_, error);
+    if (!printed) workspace_.ask().showError(error);
 }
 
 void MainWindow::setupEditActions() {
@@ -180,6 +187,9 @@ void MainWindow::setupEditActions() {
     ProgramEdit* edit = workspace_.edit;
     connect(addItem(menu, "mEditUndo", QStringLiteral("復原(&U)"), Qt::CTRL | Qt::Key_Z), &QAction::triggered, edit,
             &QTextEdit::undo);
+    // Redo keeps the key the text knows for it: Ctrl+Y deletes the line.
+    connect(addItem(menu, "mEditRedo", QStringLiteral("重做(&D)"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+            &QAction::triggered, edit, &QTextEdit::redo);
     menu->addSeparator();
     connect(addItem(menu, "mEditCut", QStringLiteral("剪下(&T)"), Qt::CTRL | Qt::Key_X), &QAction::triggered, edit,
             &QTextEdit::cut);
@@ -310,7 +320,7 @@ void MainWindow::setupToolBar() {
                 continue;
             }
             const QString hint = QString::fromUtf8(button.hint);
-            QAction* action = toolBar_->addAction(style()->standardIcon(button.icon), hint);
+            QAction* action = toolBar_->addAction(toolIcon(button.icon), hint);
             action->setObjectName(QString::fromLatin1(button.name));
             action->setToolTip(hint);
             connect(action, &QAction::triggered, item(button.item), &QAction::trigger);

@@ -59,7 +59,7 @@ public:
     void setDialogs(std::unique_ptr<EditorDialogs> dialogs);
     // A program file to open at start instead of showing the About box.
     void setFileToOpenAtStart(const QString& path) { fileAtStart_ = path; }
-    // Sends printed programs into this PDF file instead of to the printer.
+    // Sends printed programs into this PDF file without the print dialog.
     void setPrintToFile(const QString& pdfFile) { printFile_ = pdfFile; }
 
     // The start-up work, once: done by the first activation (or showing).

@@ -32,6 +32,24 @@ std::string plainTextToUtf8(std::string_view bytes);
 // Lines split at CR LF, CR or LF, as everywhere in the program.
 using tolvik::splitLines;
 
+// The encodings of plain-text program files.
+enum class PlainEncoding { Utf8, Utf8WithBom, Utf16Le, Utf16Be, Big5 };
+
+// How a plain-text program file is written, so that a save writes it back as it
+// was read: its encoding and its line ends.
+struct PlainTextForm {
+    PlainEncoding encoding = PlainEncoding::Utf8;
+    bool crlf = false;  // lines end with CR LF; else with LF
+    bool operator==(const PlainTextForm&) const = default;
+};
+
+// The form of plain text as read by plainTextToUtf8.
+PlainTextForm plainTextForm(std::string_view bytes);
+
+// UTF-8 text (lines apart by LF) as the bytes of a plain file of this form. Text
+// that Big5 cannot hold whole is written as UTF-8 instead, so that nothing is lost.
+std::string plainTextBytes(std::string_view utf8, const PlainTextForm& form);
+
 // The lines of a program file's bytes as UTF-8 plain text, formatting dropped: the
 // paragraphs of an RTF document, the lines of any other text.
 std::vector<std::string> programFileLines(std::string_view bytes);

@@ -21,8 +21,31 @@
 namespace tolvik::rtf {
 
 namespace {
-
 constexpr double kTwipsPerPoint = 20.0;
+}  // namespace
+
+ParagraphFormat paragraphFormatOf(const QTextBlockFormat& q) {
+    ParagraphFormat f;
+    f.leftIndent = qRound(q.leftMargin() * kTwipsPerPoint);
+    f.firstLineIndent = qRound(q.textIndent() * kTwipsPerPoint);
+    switch (q.alignment() & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignHCenter:
+            f.alignment = Alignment::Center;
+            break;
+        case Qt::AlignRight:
+            f.alignment = Alignment::Right;
+            break;
+        case Qt::AlignJustify:
+            f.alignment = Alignment::Justify;
+            break;
+        default:
+            f.alignment = Alignment::Left;
+            break;
+    }
+    return f;
+}
+
+namespace {
 
 QTextCharFormat toCharFormat(const CharFormat& f) {
     QTextCharFormat q;
@@ -77,32 +100,11 @@ CharFormat fromCharFormat(const QTextCharFormat& q, const QFont& base) {
     return f;
 }
 
-ParagraphFormat fromBlockFormat(const QTextBlockFormat& q) {
-    ParagraphFormat f;
-    f.leftIndent = qRound(q.leftMargin() * kTwipsPerPoint);
-    f.firstLineIndent = qRound(q.textIndent() * kTwipsPerPoint);
-    switch (q.alignment() & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignHCenter:
-            f.alignment = Alignment::Center;
-            break;
-        case Qt::AlignRight:
-            f.alignment = Alignment::Right;
-            break;
-        case Qt::AlignJustify:
-            f.alignment = Alignment::Justify;
-            break;
-        default:
-            f.alignment = Alignment::Left;
-            break;
-    }
-    return f;
-}
-
 // The runs of one block. A line separator within a block (Shift+Enter) ends a
 // paragraph as well: every line of a program is a paragraph of its own.
 void appendBlock(const QTextBlock& block, const QFont& base, Document& model) {
     Paragraph paragraph;
-    paragraph.format = fromBlockFormat(block.blockFormat());
+    paragraph.format = paragraphFormatOf(block.blockFormat());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid()) continue;
@@ -114,7 +116,7 @@ void appendBlock(const QTextBlock& block, const QFont& base, Document& model) {
             if (i > 0) {
                 model.paragraphs.push_back(std::move(paragraph));
                 paragraph = Paragraph{};
-                paragraph.format = fromBlockFormat(block.blockFormat());
+                paragraph.format = paragraphFormatOf(block.blockFormat());
             }
             if (!lines[i].isEmpty()) paragraph.runs.push_back(Run{lines[i].toStdString(), format});
         }
@@ -183,7 +185,17 @@ std::string programFileBytes(const QTextDocument& document) {
     return writeRtf(documentFromTextDocument(document));
 }
 
-bool loadProgramFile(const QString& path, QTextDocument& document, QString* error) {
+bool hasFormatting(const QTextDocument& document) {
+    const CharFormat plain = fromCharFormat(QTextCharFormat(), document.defaultFont());
+    for (const Paragraph& paragraph : documentFromTextDocument(document).paragraphs) {
+        if (paragraph.format != ParagraphFormat{}) return true;
+        for (const Run& run : paragraph.runs)
+            if (run.format != plain) return true;
+    }
+    return false;
+}
+
+bool loadProgramFile(const QString& path, QTextDocument& document, QString* error, ProgramFileType* type) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -210,11 +222,13 @@ bool loadProgramFile(const QString& path, QTextDocument& document, QString* erro
     const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (!loadProgramTextUpTo(content, document, kMaxProgramLines))
         return refuse(QStringLiteral("這個檔案超過 %1 行, 不是程式檔案。").arg(kMaxProgramLines));
+    if (type) *type = isRtf(content) ? ProgramFileType{} : ProgramFileType{true, plainTextForm(content)};
     return true;
 }
 
-bool saveProgramFile(const QString& path, const QTextDocument& document, QString* error) {
-    const std::string bytes = programFileBytes(document);
+bool saveProgramFile(const QString& path, const QTextDocument& document, QString* error, const ProgramFileType& type) {
+    const std::string bytes =
+        type.plainText ? plainTextBytes(document.toPlainText().toStdString(), type.form) : programFileBytes(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||

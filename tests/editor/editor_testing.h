@@ -32,8 +32,9 @@ public:
     std::deque<QColor> colors;                    // chosen colours; an invalid one cancels
     std::deque<std::optional<FontChoice>> fonts;  // chosen fonts; nullopt cancels
     QStringList questions, errors, messages;
-    QStringList inputBoxes;      // "caption|prompt|default" of each input box
-    QStringList anyFileFolders;  // the start folder of each "插入檔名/更改工作資料夾"
+    QStringList inputBoxes;       // "caption|prompt|default" of each input box
+    QStringList anyFileFolders;   // the start folder of each "插入檔名/更改工作資料夾"
+    QStringList saveSuggestions;  // the path each "另存新檔" opened on
     int fileDialogs = 0;
 
     Answer askYesNoCancel(const QString& question) override {
@@ -41,7 +42,14 @@ public:
         return next(answers, Answer::Cancel);
     }
     QString chooseProgramToOpen(const QString&) override { return nextFile(); }
-    QString chooseProgramToSave() override { return nextFile(); }
+    Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override {
+        questions << question + "|" + yes + "|" + no;
+        return next(answers, Answer::Cancel);
+    }
+    QString chooseProgramToSave(const QString& suggestedPath) override {
+        saveSuggestions << suggestedPath;
+        return nextFile();
+    }
     QString chooseAnyFile(const QString& startFolder) override {
         anyFileFolders << startFolder;
         return nextFile();

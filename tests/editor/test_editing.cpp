@@ -10,10 +10,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -105,6 +111,16 @@ bool showActive(Editor& e) {
     e.window->show();
     e.window->activateWindow();
     return QTest::qWaitForWindowActive(e.window.get());
+}
+
+// The text of a PDF file as pdftotext (poppler-utils) reads it, pages apart by
+// form feeds.
+QString pdfText(const QString& pdfFile) {
+    QProcess extractor;
+    extractor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});
+    if (!extractor.waitForFinished(60000) || extractor.exitCode() != 0)
+        qFatal("pdftotext (Debian package poppler-utils) could not read %s", qPrintable(pdfFile));
+    return QString::fromUtf8(extractor.readAllStandardOutput());
 }
 
 // Types the find text into the find dialog and ticks its options.
@@ -304,6 +320,27 @@ private slots:
         QCOMPARE(e.text(), text);
     }
 
+    // After Replace the focus stays in the dialog: the next Alt+R replaces again,
+    // and does not open the Run menu.
+    void replaceKeepsTheFocusInTheDialog() {
+        Editor e;
+        QVERIFY(showActive(e));
+        e.type("貓 貓 貓");
+        e.trigger("mEditReplace");
+        FindDialog* dialog = replaceDialog(e);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        typeText(field(dialog, "edtFind"), QStringLiteral("貓"));
+        typeText(field(dialog, "edtReplace"), QStringLiteral("狗"));
+        for (const QString& replaced : {QStringLiteral("狗 貓 貓"), QStringLiteral("狗 狗 貓")}) {
+            // The keys go where the learner's keys would: to the active window.
+            QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(e.text(), replaced);  // a button pressed by its key clicks when its press has shown
+            QCOMPARE(QApplication::activeWindow(), dialog);
+            QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(selectionOf(e), qMakePair(3, 3));  // the caret after the last replacement
+    }
+
     void replaceAllWithNothingToReplace() {
         Editor e;
         e.type("x = 1");
@@ -339,14 +376,62 @@ private slots:
         QVERIFY(pdf.count("/Type /Page\n") >= 3);  // 150 lines fill several pages
     }
 
-    // A machine without a printer says so clearly.
-    void printWithoutAPrinterSaysSo() {
+    // The printed page shows the program's text, headed by the file's name and
+    // numbered at its foot (read back with a PDF text extractor).
+    void printedPagesShowTheProgram() {
+        Editor e;
+        e.window->startUp();
+        QString program;
+        for (int i = 1; i <= 80; ++i) program += QStringLiteral("顯示 \"第 %1 行\"\n").arg(i);
+        e.write("講義.rtf", program.toUtf8());
+        e.open("講義.rtf");
+        e.window->setPrintToFile(e.path("講義.pdf"));
+        e.trigger("mFilePrint");
+        QVERIFY(e.dialogs->errors.isEmpty());
+        const QStringList pages = pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(QStringLiteral("講義.rtf")), qPrintable(pages[i]));
+            QVERIFY(pages[i].contains(QStringLiteral("第 %1 頁，共 %2 頁").arg(i + 1).arg(pages.size())));
+        }
+        const QString all = pages.join('\n');
+        for (int i = 1; i <= 80; ++i) QVERIFY(all.contains(QStringLiteral("顯示 \"第 %1 行\"").arg(i)));
+    }
+
+    // Without a printer, print offers the print dialog set to a PDF file beside the
+    // program, and never just an error.
+    void printWithoutAPrinterOffersAPdfFile() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
         Editor e;
-        e.type("顯示 1");
+        e.window->startUp();
+        e.write("講義.rtf", "顯示 \"你好\"\n");
+        e.open("講義.rtf");
+        QString output;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (dialog->printer()->outputFormat() == QPrinter::PdfFormat) output = dialog->printer()->outputFileName();
+            dialog->accept();
+        });
         e.trigger("mFilePrint");
-        QCOMPARE(e.dialogs->errors,
-                 QStringList{QStringLiteral("找不到印表機, 所以沒有辦法列印。請先在系統設定裡加入一台印表機。")});
+        QVERIFY(e.dialogs->errors.isEmpty());
+        QCOMPARE(output, e.path("講義.pdf"));
+        QVERIFY(pdfText(output).contains(QStringLiteral("顯示 \"你好\"")));
+    }
+
+    // Print preview shows the pages in Qt's preview dialog.
+    void printPreviewShowsThePages() {
+        Editor e;
+        e.type("顯示 \"你好\"");
+        int pages = 0;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            pages = child<QPrintPreviewWidget>(preview, QString())->pageCount();
+            preview->reject();
+        });
+        e.trigger("mFilePreview");
+        QCOMPARE(pages, 1);
     }
 
     // --- The character format from the tool bar.
@@ -658,6 +743,22 @@ private slots:
         e.trigger("mEditNext");
         QCOMPARE(title, QStringLiteral("Tolvik4.0"));
         QCOMPARE(message, QStringLiteral("找不到「貓」"));
+    }
+
+    // --- Undo and redo.
+
+    // Redo, from the Edit menu or the tool bar, brings back what undo took away;
+    // Ctrl+Y stays the key that deletes a line (below).
+    void redoBringsBackWhatUndoTookAway() {
+        Editor e;
+        e.type("顯示 1");
+        e.edit()->textCursor().insertText("\n顯示 2");
+        for (const char* redo : {"mEditRedo", "tlbEditRedo"}) {
+            e.trigger("mEditUndo");
+            QCOMPARE(e.text(), QStringLiteral("顯示 1"));
+            e.trigger(redo);
+            QCOMPARE(e.text(), QStringLiteral("顯示 1\n顯示 2"));
+        }
     }
 
     // --- Ctrl+Y.

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "editor/dialogs/about_box.h"
+#include "editor/tool_icons.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
 #include "version.h"
@@ -30,6 +31,14 @@ QStringList captionsOf(QMenu* menu) {
     return captions;
 }
 
+// Whether the picture has anything on it.
+bool isPainted(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) return true;
+    return false;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -47,11 +56,11 @@ private slots:
         QCOMPARE(titles, QStringList({"檔案(&F)", "編輯(&E)", "檢視(&V)", "插入(&I)", "執行(&R)", "說明(&H)"}));
         QCOMPARE(captionsOf(menus[0]),
                  QStringList({"開新檔案(&N)|Ctrl+N", "開啟舊檔(&O)|Ctrl+O", "儲存檔案(&S)|Ctrl+S", "另存新檔(&A)|", "-",
-                              "列印(&P)|Ctrl+P", "-", "|", "|", "|", "|", "|", "-", "結束(&X)|"}));
+                              "列印(&P)|Ctrl+P", "預覽列印(&V)|", "-", "|", "|", "|", "|", "|", "-", "結束(&X)|"}));
         QCOMPARE(captionsOf(menus[1]),
-                 QStringList({"復原(&U)|Ctrl+Z", "-", "剪下(&T)|Ctrl+X", "複製(&C)|Ctrl+C", "貼上(&P)|Ctrl+V",
-                              "全選(&A)|Ctrl+A", "-", "複製格式(&O)|F2", "貼上格式(&B)|Shift+F3", "-",
-                              "尋找(&F)|Ctrl+F", "找下一個(&N)|F3", "取代(&R)|Ctrl+H"}));
+                 QStringList({"復原(&U)|Ctrl+Z", "重做(&D)|Ctrl+Shift+Z", "-", "剪下(&T)|Ctrl+X", "複製(&C)|Ctrl+C",
+                              "貼上(&P)|Ctrl+V", "全選(&A)|Ctrl+A", "-", "複製格式(&O)|F2", "貼上格式(&B)|Shift+F3",
+                              "-", "尋找(&F)|Ctrl+F", "找下一個(&N)|F3", "取代(&R)|Ctrl+H"}));
         QCOMPARE(captionsOf(menus[2]), QStringList({"工具列(&T)|", "符號表(&S)|", "狀態列(&B)|", "像Office 的工具列|",
                                                     "-", "每一行的解讀(&L)|"}));
         QCOMPARE(captionsOf(menus[3]), QStringList({"顏色值(&C)|", "檔案名稱(不含路徑)|", "檔案名稱(完整路徑)|"}));
@@ -71,8 +80,8 @@ private slots:
             if (!button->isSeparator() && !button->toolTip().isEmpty() && button->objectName() != "")
                 hints << button->toolTip();
         QCOMPARE(hints, QStringList({"開啟新檔", "開啟舊檔", "儲存檔案", "列印程式", "剪下", "複製", "貼上", "尋找文字",
-                                     "復原", "執行程式", "傾斜", "粗體", "底線", "字形顏色", "複製格式", "貼上格式",
-                                     "減少縮排", "增加縮排"}));
+                                     "復原", "重做", "執行程式", "傾斜", "粗體", "底線", "字形顏色", "複製格式",
+                                     "貼上格式", "減少縮排", "增加縮排"}));
         QCOMPARE(child<QComboBox>(e.window.get(), "cmbFontName")->currentText(), QStringLiteral("新細明體"));
         QCOMPARE(child<QComboBox>(e.window.get(), "cmbFontSize")->currentText(), QStringLiteral("12"));
         QCOMPARE(e.edit()->lineWrapMode(), QTextEdit::NoWrap);
@@ -95,14 +104,15 @@ private slots:
             QVERIFY2(menu, name);
             QCOMPARE(menu->title(), QString::fromUtf8(title));
         }
-        const QStringList items = QStringLiteral(
-                                      "mFileNew mFileOld mFileSave mFileAs mFilePrint FF1 FF2 FF3 FF4 FF5 X1 "
-                                      "mEditUndo mEditCut mEditCopy mEditPaste mEditAll mEditCForm mEditPForm "
-                                      "mEditFind mEditNext mEditReplace N51 N52 N53 Office1 C1 F1 N9 "
-                                      "mRunRun mRunMark N50 mHelpHow mHelpCom mHelpFun mHelpLimit A1 C2 N55 X2 "
-                                      "tblFileNew tlbItalic tlbBold tlbUnder tlbColor ToolButton25 ToolButton28 "
-                                      "ToolButton3")
-                                      .split(' ');
+        const QStringList items =
+            QStringLiteral(
+                "mFileNew mFileOld mFileSave mFileAs mFilePrint mFilePreview FF1 FF2 FF3 FF4 FF5 X1 "
+                "mEditUndo mEditRedo mEditCut mEditCopy mEditPaste mEditAll mEditCForm mEditPForm "
+                "mEditFind mEditNext mEditReplace N51 N52 N53 Office1 C1 F1 N9 "
+                "mRunRun mRunMark N50 mHelpHow mHelpCom mHelpFun mHelpLimit A1 C2 N55 X2 "
+                "tblFileNew tlbItalic tlbBold tlbUnder tlbColor ToolButton25 ToolButton28 "
+                "ToolButton3")
+                .split(' ');
         for (const QString& item : items) QVERIFY2(window->findChild<QAction*>(item), qPrintable(item));
         const std::pair<const char*, const char*> controls[] = {
             {"mmuMenu", "QMenuBar"},      {"rihEdit", "QTextEdit"},  {"tlbTools", "QToolBar"},
@@ -113,6 +123,46 @@ private slots:
         for (const auto& [name, kind] : controls) {
             const QWidget* control = window->findChild<QWidget*>(name);
             QVERIFY2(control && control->inherits(kind), name);
+        }
+    }
+
+    // Every button of the tool bar shows the desktop's standard icon for what its
+    // hint says, or our drawing of it where the theme has none; the drawings differ
+    // from one another.
+    void toolBarIconsMeanWhatTheButtonsDo() {
+        Editor e;
+        const struct {
+            const char* button;
+            const char* hint;
+            const char* icon;
+        } buttons[] = {
+            {"tblFileNew", "開啟新檔", "document-new"},
+            {"tblFileOpen", "開啟舊檔", "document-open"},
+            {"tlbFileSave", "儲存檔案", "document-save"},
+            {"tlbFilePrint", "列印程式", "document-print"},
+            {"tlbEditCut", "剪下", "edit-cut"},
+            {"tlbEditCopy", "複製", "edit-copy"},
+            {"tlbEditPaste", "貼上", "edit-paste"},
+            {"tlbEditFind", "尋找文字", "edit-find"},
+            {"tlbEditUndo", "復原", "edit-undo"},
+            {"tlbEditRedo", "重做", "edit-redo"},
+            {"tlbRun", "執行程式", "media-playback-start"},
+            {"ToolButton25", "複製格式", kCopyFormatIcon},
+            {"ToolButton26", "貼上格式", kPasteFormatIcon},
+            {"ToolButton28", "減少縮排", "format-indent-less"},
+            {"ToolButton29", "增加縮排", "format-indent-more"},
+        };
+        QToolBar* bar = child<QToolBar>(e.window.get(), "tlbTools");
+        QList<QImage> drawings;
+        for (const auto& button : buttons) {
+            const QAction* action = child<QAction>(bar, button.button);
+            QCOMPARE(action->toolTip(), QString::fromUtf8(button.hint));
+            QCOMPARE(action->icon().name(), QString::fromLatin1(button.icon));
+            QVERIFY(!action->icon().isNull());
+            const QImage drawn = drawnToolIcon(button.icon).pixmap(20, 20).toImage();
+            QVERIFY2(isPainted(drawn), button.icon);
+            QVERIFY2(!drawings.contains(drawn), button.icon);
+            drawings << drawn;
         }
     }
 

@@ -27,6 +27,35 @@ TEST(ProgramText, PlainTextBecomesUtf8) {
     for (const auto& [bytes, utf8] : cases) EXPECT_EQ(plainTextToUtf8(bytes), utf8) << bytes;
 }
 
+// Plain text is written back in the form it was read in: its encoding, its byte
+// order mark and its line ends.
+TEST(ProgramText, PlainTextIsWrittenAsItWasRead) {
+    const std::string program = "顯示 \"你好\"\n顯示 2\n";
+    const std::string crlf = "顯示 \"你好\"\r\n顯示 2\r\n";
+    const std::vector<std::string> files = {
+        program,
+        crlf,
+        "\xEF\xBB\xBF" + program,
+        utf8ToBig5(program),
+        utf8ToBig5(crlf),
+        std::string("\xFF\xFEh\0\r\0\n\0`O", 10),  // UTF-16 little-endian
+        std::string("\xFE\xFF\0h\0\n", 6),         // UTF-16 big-endian
+        "",
+    };
+    for (const std::string& bytes : files) {
+        std::string text = plainTextToUtf8(bytes);
+        std::erase(text, '\r');  // the editor holds lines, not line ends
+        EXPECT_EQ(plainTextBytes(text, plainTextForm(bytes)), bytes) << bytes;
+    }
+}
+
+// Big5 that cannot hold the text gives way to UTF-8: nothing is lost.
+TEST(ProgramText, TextBeyondBig5IsWrittenAsUtf8) {
+    const PlainTextForm big5{PlainEncoding::Big5, false};
+    EXPECT_EQ(plainTextBytes("顯示 1", big5), utf8ToBig5("顯示 1"));
+    EXPECT_EQ(plainTextBytes("顯示 🐱", big5), "顯示 🐱");
+}
+
 TEST(ProgramText, LinesOfRtfAndOfPlainText) {
     const std::vector<std::pair<std::string, Lines>> cases = {
         {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},

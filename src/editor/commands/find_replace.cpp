@@ -97,7 +97,7 @@ void FindReplace::replace(bool all) {
         showNotFound(text);
     else
         workspace_.edit->setTextCursor(done);
-    focusEditor();
+    // The focus stays in the dialog, so that the next Alt+R replaces again.
 }
 
 void FindReplace::focusEditor() {

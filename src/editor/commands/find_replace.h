@@ -40,7 +40,7 @@ public:
 private:
     // The find dialog's button.
     void find();
-    // The replace dialog's buttons.
+    // The replace dialog's buttons; the focus stays in the dialog.
     void replace(bool all);
     // Selects the next occurrence of the find dialog's text from `position` on, or
     // says that there is none.

@@ -6,12 +6,12 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolBar>
 
 #include <functional>
 
 #include "editor/document/program_edit.h"
+#include "editor/tool_icons.h"
 #include "editor/workspace.h"
 
 namespace tolvik::editor {
@@ -76,12 +76,12 @@ QAction* addButton(QToolBar* bar, const QString& name, const QString& hint, cons
 struct IndentButton {
     const char* name;
     const char* hint;
-    QStyle::StandardPixmap icon;
+    const char* icon;
     double points;
 };
 const IndentButton kIndentButtons[] = {
-    {"ToolButton28", "減少縮排", QStyle::SP_ArrowLeft, -kIndentStep},
-    {"ToolButton29", "增加縮排", QStyle::SP_ArrowRight, kIndentStep},
+    {"ToolButton28", "減少縮排", "format-indent-less", -kIndentStep},
+    {"ToolButton29", "增加縮排", "format-indent-more", kIndentStep},
 };
 
 }  // namespace
@@ -126,7 +126,7 @@ QAction* FormatCommands::addStyleToggle(QToolBar* bar, const QString& name, cons
 
 void FormatCommands::addIndentButtons(QToolBar* bar) {
     for (const IndentButton& indent : kIndentButtons) {
-        QAction* button = bar->addAction(bar->style()->standardIcon(indent.icon), QString::fromUtf8(indent.hint));
+        QAction* button = bar->addAction(toolIcon(indent.icon), QString::fromUtf8(indent.hint));
         button->setObjectName(QString::fromLatin1(indent.name));
         connect(button, &QAction::triggered, this,
                 [this, points = indent.points] { indentSelection(*workspace_.edit, points); });

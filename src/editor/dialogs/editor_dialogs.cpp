@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "editor/dialogs/font_dialog.h"
 
@@ -16,7 +17,9 @@ namespace {
 // The filters as the learner has always seen them: "程式檔案(*.RTF) | *.Rtf" and
 // the rest. Qt reads the patterns inside the brackets; they match either case.
 const QString kOpenFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf);;所有檔案(*.*) (*)");
-const QString kSaveFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf);;所有檔案 (*)");
+const QString kProgramFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf)");
+const QString kPlainTextFilter = QStringLiteral("純文字檔 (*.txt *.TXT)");
+const QString kSaveFilter = kProgramFilter + ";;" + kPlainTextFilter + QStringLiteral(";;所有檔案 (*)");
 
 // A file dialog of Qt's own, so that it looks and answers the same on every desktop.
 QString runFileDialog(QFileDialog& dialog) {
@@ -38,8 +41,15 @@ QtEditorDialogs::~QtEditorDialogs() {
 }
 
 EditorDialogs::Answer QtEditorDialogs::askYesNoCancel(const QString& question) {
+    return askWithChoices(question, {}, {});
+}
+
+// Empty captions keep the buttons' own (是, 否).
+EditorDialogs::Answer QtEditorDialogs::askWithChoices(const QString& question, const QString& yes, const QString& no) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    if (!yes.isEmpty()) box.button(QMessageBox::Yes)->setText(yes);
+    if (!no.isEmpty()) box.button(QMessageBox::No)->setText(no);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -58,10 +68,18 @@ QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
     return runFileDialog(dialog);
 }
 
-QString QtEditorDialogs::chooseProgramToSave() {
-    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), saveFolder_, kSaveFilter);
+QString QtEditorDialogs::chooseProgramToSave(const QString& suggestedPath) {
+    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), suggestedPath.isEmpty() ? saveFolder_ : suggestedPath,
+                       kSaveFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    // A name typed without an extension gets the one of the type chosen.
+    const auto suffixFor = [](const QString& filter) {
+        return filter == kPlainTextFilter ? QStringLiteral("txt") : QStringLiteral("rtf");
+    };
+    if (suggestedPath.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) dialog.selectNameFilter(kPlainTextFilter);
+    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     // The replace question is the editor's own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QString chosen = runFileDialog(dialog);

@@ -31,8 +31,12 @@ public:
     virtual Answer askYesNoCancel(const QString& question) = 0;
     // "開啟程式": a program file to open, or empty when cancelled.
     virtual QString chooseProgramToOpen(const QString& startFolder) = 0;
-    // "另存新檔": where to save, or empty when cancelled. The dialog remembers its folder.
-    virtual QString chooseProgramToSave() = 0;
+    // The same with the captions of the Yes and No buttons saying what each does.
+    virtual Answer askWithChoices(const QString& question, const QString& yes, const QString& no) = 0;
+    // "另存新檔": where to save, or empty when cancelled. The dialog offers program
+    // files (RTF) and plain text files, and opens on `suggestedPath` when one is
+    // given; else in the folder it remembers.
+    virtual QString chooseProgramToSave(const QString& suggestedPath = {}) = 0;
     // "插入檔名/更改工作資料夾": any file, or empty when cancelled. An empty start
     // folder keeps the folder the dialog was last given.
     virtual QString chooseAnyFile(const QString& startFolder) = 0;
@@ -56,8 +60,9 @@ public:
     explicit QtEditorDialogs(QWidget* parent);
     ~QtEditorDialogs() override;
     Answer askYesNoCancel(const QString& question) override;
+    Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override;
     QString chooseProgramToOpen(const QString& startFolder) override;
-    QString chooseProgramToSave() override;
+    QString chooseProgramToSave(const QString& suggestedPath = {}) override;
     QString chooseAnyFile(const QString& startFolder) override;
     void showError(const QString& message) override;
     void showMessage(const QString& message) override;

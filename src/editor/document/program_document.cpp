@@ -3,9 +3,12 @@
 #include "editor/document/program_document.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include "editor/document/program_edit.h"
+#include "editor/document/text_formats.h"
 #include "editor/workspace.h"
 #include "rtf/text_document.h"
 
@@ -101,7 +104,7 @@ void ProgramDocument::addToRecentFiles(const QString& path) {
 }
 
 bool ProgramDocument::settle(const SaveGuard& guard) {
-    if (guard.writesNamedProgramBack && isNamed()) return write(fileName_);
+    if (guard.writesNamedProgramBack && isNamed()) return save() == SaveResult::Saved;
     if (!isModified()) return true;
     switch (workspace_.ask().askYesNoCancel(QString::fromUtf8(guard.question))) {
         case EditorDialogs::Answer::Yes:
@@ -116,10 +119,10 @@ bool ProgramDocument::settle(const SaveGuard& guard) {
     return false;
 }
 
-bool ProgramDocument::write(const QString& path) {
+bool ProgramDocument::write(const QString& path, const rtf::ProgramFileType& type) {
     BusyCursor busy;
     QString error;
-    if (!rtf::saveProgramFile(path, *workspace_.edit->document(), &error)) {
+    if (!rtf::saveProgramFile(path, *workspace_.edit->document(), &error, type)) {
         workspace_.ask().showError(error);
         return false;
     }
@@ -134,10 +137,12 @@ void ProgramDocument::empty() {
 
 bool ProgramDocument::openFile(const QString& path) {
     QString error;
-    if (!rtf::loadProgramFile(path, *workspace_.edit->document(), &error)) {
+    rtf::ProgramFileType type;
+    if (!rtf::loadProgramFile(path, *workspace_.edit->document(), &error, &type)) {
         workspace_.ask().showError(error);
         return false;
     }
+    fileType_ = type;
     setOrigin(Origin::Opened, path);
     workspace_.edit->setFocus();
     workspace_.edit->document()->setModified(false);
@@ -147,6 +152,7 @@ bool ProgramDocument::openFile(const QString& path) {
 void ProgramDocument::newProgram() {
     if (!settle(kBeforeNew)) return;
     empty();
+    fileType_ = {};
     setOrigin(Origin::EmptiedByNew, fileName_);
     workspace_.clearRunEnd();
 }
@@ -167,19 +173,52 @@ bool ProgramDocument::settleUnsavedChanges() {
 
 ProgramDocument::SaveResult ProgramDocument::save() {
     if (!isNamed()) return saveAs();
-    return write(fileName_) ? SaveResult::Saved : SaveResult::Failed;
+    if (fileType_.plainText)
+        if (const std::optional<SaveResult> ended = settleFormatting(fileName_)) return *ended;
+    return write(fileName_, fileType_) ? SaveResult::Saved : SaveResult::Failed;
 }
 
 ProgramDocument::SaveResult ProgramDocument::saveAs() {
-    const QString path = workspace_.ask().chooseProgramToSave();
+    return saveAsSuggesting({});
+}
+
+ProgramDocument::SaveResult ProgramDocument::saveAsSuggesting(const QString& suggestedPath) {
+    const QString path = workspace_.ask().chooseProgramToSave(suggestedPath);
     if (path.isEmpty()) return SaveResult::Cancelled;
     if (QFileInfo::exists(path) &&
         workspace_.ask().askYesNoCancel(QStringLiteral("是否要取代原有的檔案 ") + path) != EditorDialogs::Answer::Yes)
         return SaveResult::Cancelled;
-    if (!write(path)) return SaveResult::Failed;
+    // A ".txt" name is plain text, in the encoding of the plain file read last;
+    // any other name a program file (RTF).
+    rtf::ProgramFileType type;
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) type = {true, fileType_.form};
+    if (type.plainText)
+        if (const std::optional<SaveResult> ended = settleFormatting(path)) return *ended;
+    if (!write(path, type)) return SaveResult::Failed;
+    fileType_ = type;
     setOrigin(Origin::SavedAs, path);
     addToRecentFiles(path);
     return SaveResult::Saved;
+}
+
+std::optional<ProgramDocument::SaveResult> ProgramDocument::settleFormatting(const QString& path) {
+    QTextDocument& document = *workspace_.edit->document();
+    if (!rtf::hasFormatting(document)) return std::nullopt;
+    switch (workspace_.ask().askWithChoices(
+        QStringLiteral("這個檔案是純文字檔，存不下字型、粗體、顏色、縮排這些格式。\n"
+                       "要把程式另外存成 RTF 檔（純文字檔不會改動），還是去掉格式再存？"),
+        QStringLiteral("另存成 RTF 檔"), QStringLiteral("去掉格式"))) {
+        case EditorDialogs::Answer::Yes: {
+            const QFileInfo plain(path);
+            return saveAsSuggesting(plain.dir().filePath(plain.completeBaseName() + QStringLiteral(".rtf")));
+        }
+        case EditorDialogs::Answer::No:
+            clearFormatting(document);
+            return std::nullopt;
+        case EditorDialogs::Answer::Cancel:
+            break;
+    }
+    return SaveResult::Cancelled;
 }
 
 }  // namespace tolvik::editor

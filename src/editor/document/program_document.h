@@ -4,14 +4,19 @@
 // as, the recent files) and the question before the window closes. One save guard
 // stands before every command that would replace the text: whatever the learner
 // answers, the text is never lost without a question, and a save that fails leaves
-// the file on disk as it was.
+// the file on disk as it was. A program opened from plain text is saved as plain
+// text in its encoding; formatting that plain text cannot keep brings one question:
+// save it as a new RTF file, or drop the formatting.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "editor/document/recent_files.h"
+#include "rtf/text_document.h"
 
 namespace tolvik::editor {
 
@@ -79,7 +84,13 @@ private:
     // The save guard of one command: true when the command may go on and replace
     // the text.
     bool settle(const SaveGuard& guard);
-    bool write(const QString& path);
+    bool write(const QString& path, const rtf::ProgramFileType& type);
+    // Save as, the dialog opening on `suggestedPath` when one is given.
+    SaveResult saveAsSuggesting(const QString& suggestedPath);
+    // Before plain text is written to `path`: formatting that it cannot keep is
+    // saved as a new RTF file, or dropped, or the save is cancelled. How the save
+    // ended when it did; nothing when the plain text is to be written.
+    std::optional<SaveResult> settleFormatting(const QString& path);
     void setOrigin(Origin origin, const QString& path);
     void empty();
 
@@ -87,6 +98,7 @@ private:
     QString settingsFile_;
     QString fileName_;
     Origin origin_ = Origin::BeforeStartUp;
+    rtf::ProgramFileType fileType_;  // how the program's file is stored
     RecentFiles recent_;
 };
 

@@ -4,11 +4,15 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
+#include "editor/document/clipboard_text.h"
 #include "editor/document/text_formats.h"
 #include "editor/fonts.h"
+#include "rtf/text_document.h"
 
 namespace tolvik::editor {
 
@@ -73,6 +77,31 @@ void ProgramEdit::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint topRight = event->globalPos() - QPoint(popupMenu_->sizeHint().width(), 0);
     popupMenu_->popup(topRight);
     event->accept();
+}
+
+bool ProgramEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return hasRichText(*source) || QTextEdit::canInsertFromMimeData(source);
+}
+
+// The pasted rich text goes through the program file's model, so that it shows
+// exactly what saving keeps. Plain text is pasted as the editor always has.
+void ProgramEdit::insertFromMimeData(const QMimeData* source) {
+    const std::optional<rtf::Document> pasted = pastedDocument(*source, document()->defaultFont());
+    if (!pasted) return QTextEdit::insertFromMimeData(source);
+    QTextDocument kept;
+    kept.setDefaultFont(document()->defaultFont());
+    rtf::fillTextDocument(*pasted, kept);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();  // one step to undo, with the selection it replaces
+    cursor.insertFragment(QTextDocumentFragment(&kept));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+// What Qt offers (plain text, HTML, Markdown, ODF), and RTF from our writer.
+QMimeData* ProgramEdit::createMimeDataFromSelection() const {
+    return withRtf(QTextEdit::createMimeDataFromSelection(), textCursor().selection(), document()->defaultFont());
 }
 
 }  // namespace tolvik::editor

@@ -2,7 +2,8 @@
 // that each program line stays one line on screen. It opens its pop-up menu on a
 // right click, and deletes the line where the selection ends when Ctrl+Y is
 // released. It tells its window when a key is released or the mouse is pressed,
-// so that the formatting controls can follow the selection.
+// so that the formatting controls can follow the selection. Rich text pasted into
+// it keeps only what a program file keeps (document/clipboard_text.h).
 #pragma once
 
 #include <QPointer>
@@ -41,6 +42,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Paste keeps only what the program file keeps; copy adds RTF.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     QPointer<QMenu> popupMenu_;

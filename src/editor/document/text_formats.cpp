@@ -59,6 +59,15 @@ void indentSelection(QTextEdit& edit, double points) {
     selection.mergeBlockFormat(indent);
 }
 
+void clearFormatting(QTextDocument& document) {
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    all.beginEditBlock();
+    all.setCharFormat(QTextCharFormat());
+    all.setBlockFormat(QTextBlockFormat());
+    all.endEditBlock();
+}
+
 void deleteLine(QTextDocument& document, int line) {
     const QTextBlock block = document.findBlockByNumber(line);
     if (!block.isValid()) return;

@@ -40,6 +40,10 @@ CharacterFormat selectionFormat(const QTextEdit& edit);
 // gives every paragraph of the selection the result, never less than zero.
 void indentSelection(QTextEdit& edit, double points);
 
+// Takes every format from the text, as one step to undo: what is left is plain
+// text in the document's font.
+void clearFormatting(QTextDocument& document);
+
 // Deletes line `line` (counted from 0) with its line break. The last line loses
 // only its text: the line break before it stays.
 void deleteLine(QTextDocument& document, int line);
