@@ -33,6 +33,7 @@ namespace {
 class NoDialogs : public EditorDialogs {
 public:
     Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+    Answer askYesNo(const QString&) override { return Answer::No; }
     QString chooseProgramToOpen(const QString&) override { return {}; }
     QString chooseProgramToSave() override { return {}; }
     QString chooseAnyFile(const QString&) override { return {}; }

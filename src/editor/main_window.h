@@ -36,6 +36,7 @@ class QToolBar;
 namespace tolvik::editor {
 
 class AboutBox;
+class CrashRecovery;
 class FindReplace;
 class FormatCommands;
 class InsertCommands;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<FindReplace> findReplace_;
     std::unique_ptr<FormatCommands> formatting_;
     std::unique_ptr<SnippetMenu> snippetMenu_;
+    std::unique_ptr<CrashRecovery> recovery_;
     QPointer<AboutBox> aboutBox_;
     QString fileAtStart_;
     QString printFile_;

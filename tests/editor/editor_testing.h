@@ -40,6 +40,10 @@ public:
         questions << question;
         return next(answers, Answer::Cancel);
     }
+    Answer askYesNo(const QString& question) override {
+        questions << question;
+        return next(answers, Answer::No);
+    }
     QString chooseProgramToOpen(const QString&) override { return nextFile(); }
     QString chooseProgramToSave() override { return nextFile(); }
     QString chooseAnyFile(const QString& startFolder) override {
@@ -90,7 +94,9 @@ struct Editor {
 
     Editor() { create(); }
     void create() {
-        window = std::make_unique<MainWindow>(AppPaths::forFolder(folder.path()));
+        AppPaths paths = AppPaths::forFolder(folder.path());
+        paths.recoveryFolder = folder.filePath(QStringLiteral("recovery"));
+        window = std::make_unique<MainWindow>(paths);
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window->setDialogs(std::move(scripted));

@@ -29,6 +29,8 @@ public:
 
     // A question with Yes, No and Cancel and a question icon.
     virtual Answer askYesNoCancel(const QString& question) = 0;
+    // A question with Yes (the default) and No and a question icon.
+    virtual Answer askYesNo(const QString& question) = 0;
     // "開啟程式": a program file to open, or empty when cancelled.
     virtual QString chooseProgramToOpen(const QString& startFolder) = 0;
     // "另存新檔": where to save, or empty when cancelled. The dialog remembers its folder.
@@ -56,6 +58,7 @@ public:
     explicit QtEditorDialogs(QWidget* parent);
     ~QtEditorDialogs() override;
     Answer askYesNoCancel(const QString& question) override;
+    Answer askYesNo(const QString& question) override;
     QString chooseProgramToOpen(const QString& startFolder) override;
     QString chooseProgramToSave() override;
     QString chooseAnyFile(const QString& startFolder) override;
