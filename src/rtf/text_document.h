@@ -33,8 +33,9 @@ void loadProgramText(std::string_view bytes, QTextDocument& document);
 std::string programFileBytes(const QTextDocument& document);
 
 // Loads the program file at `path` into the text document. On failure (a file that
-// cannot be read, one larger than kMaxProgramFileBytes, or one of more than
-// kMaxProgramLines lines) the document is left
+// cannot be read, one larger than kMaxProgramFileBytes, one that is no text (an
+// executable, a picture), or one of more than kMaxProgramLines lines) the document
+// is left
 // as it was, and `error` (when given) says why.
 bool loadProgramFile(const QString& path, QTextDocument& document, QString* error = nullptr);
 
