@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Takes the README's pictures under a virtual X server: the editor with an example
-# program open, and a drawing example in the run window. Writes docs/editor.png and
-# docs/run-window.png.
+# program open, a drawing example in the run window, and a stepped run held at a
+# breakpoint in the house example's flower loop. Writes docs/editor.png,
+# docs/run-window.png and docs/stepping.png.
 #   scripts/screenshots.sh [EDITOR_EXAMPLE] [RUN_EXAMPLE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 editor_example=${1:-examples/06_我的小房子.rtf}
 run_example=${2:-examples/06_我的小房子.rtf}
 scripts/build.sh >/dev/null
+cmake -S . -B build -DTOLVIK_BUILD_TOOLS=ON >/dev/null
+cmake --build build -j2 --target stepping_picture >/dev/null
 command -v import >/dev/null || {
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq imagemagick >/dev/null
@@ -25,4 +28,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
   import -window root "$1/docs/run-window.png"
   kill $!
 ' sh "$root" "$editor_example" "$run_example"
-echo "docs/editor.png docs/run-window.png"
+# Held at the flower line (44) on its third round.
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb \
+  build/tools/stepping_picture "examples/06_我的小房子.rtf" 44 3 docs/stepping.png
+echo "docs/editor.png docs/run-window.png docs/stepping.png"

@@ -5,7 +5,7 @@
 
 namespace tolvik::cli {
 
-void TraceWriter::beforeLine(int lineIndex) {
+void TraceWriter::beforeLine(int lineIndex, std::span<const int>) {
     out_ << transcript::line(lineIndex + 1) << '\n';
 }
 

@@ -11,7 +11,7 @@ namespace tolvik::cli {
 class TraceWriter : public RunWatcher {
 public:
     explicit TraceWriter(std::ostream& out) : out_(out) {}
-    void beforeLine(int lineIndex) override;
+    void beforeLine(int lineIndex, std::span<const int> openCalls) override;
     void variableSet(std::string_view name, std::string_view value) override;
     void variableRemoved(std::string_view name) override;
 

@@ -29,6 +29,8 @@
 #include "editor/document/program_document.h"
 #include "editor/document/program_edit.h"
 #include "editor/reading/line_reading_view.h"
+#include "editor/run_window_link.h"
+#include "editor/stepping/step_commands.h"
 
 namespace tolvik::editor {
 
@@ -260,8 +262,20 @@ void MainWindow::setupRunActions() {
     connect(addItem(menu, "mRunMark", QStringLiteral("執行選取區域(&M)"), Qt::Key_F8), &QAction::triggered, this,
             [run] { run->runSelection(); });
     menu->addSeparator();
+    stepping_ = new StepCommands(workspace_, *run, *this, *menu);
+    workspace_.lineReading->setBreakpoints(&stepping_->breakpoints());
+    connect(stepping_, &StepCommands::steppingChanged, this, &MainWindow::holdForStepping);
+    menu->addSeparator();
     connect(addItem(menu, "N50", QStringLiteral("設定工作資料夾"), Qt::Key_F10), &QAction::triggered, this,
             [run] { run->chooseWorkingFolder(); });
+}
+
+void MainWindow::holdForStepping(bool stepping) {
+    for (const char* name : {"mFile", "mEdit", "mView"})
+        if (auto* menu = findChild<QMenu*>(QString::fromLatin1(name))) menu->menuAction()->setEnabled(!stepping);
+    for (const char* name : {"mRunRun", "mRunMark", "N50"}) item(name)->setEnabled(!stepping);
+    toolBar_->setEnabled(!stepping);
+    symbolBar_->setEnabled(!stepping);
 }
 
 void MainWindow::setupHelpActions() {
@@ -357,6 +371,13 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A stepped run ends first: it runs inside this window's own event handling.
+    if (run_->isRunning()) {
+        stepping_->stepper().stop();
+        workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先關掉執行視窗。"));
+        event->ignore();
+        return;
+    }
     // The learner's text is never lost on the way out: Cancel, or a save that did
     // not happen, keeps the window open.
     if (!document_->settleUnsavedChanges()) {

@@ -11,7 +11,8 @@
 //   View menu          here: the bars shown or hidden, flat or raised; the line
 //                      reading beside the text (reading/line_reading_view.cpp)
 //   Insert menu        commands/insert_commands.cpp
-//   Run menu           commands/run_commands.cpp
+//   Run menu           commands/run_commands.cpp; stepping through a program, its
+//                      breakpoints and its panel in stepping/step_commands.cpp
 //   Help menu          commands/help_pages.cpp; the About box in dialogs/about_box.cpp
 //   tool bar tlbTools  buttons for menu items, and the formatting controls of
 //                      commands/format_commands.cpp
@@ -45,6 +46,7 @@ class ProgramDocument;
 class ProgramEdit;
 class RunCommands;
 class SnippetMenu;
+class StepCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -69,6 +71,7 @@ public:
     ProgramDocument& document() const { return *document_; }
     const QString& workingFolder() const { return workspace_.workingFolder; }
     const SnippetMenu& snippetMenu() const { return *snippetMenu_; }
+    StepCommands& stepping() const { return *stepping_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +95,8 @@ private:
     void openHelpAtCaret();
     void print();
     void setFlatButtons(bool flat);
+    // While a stepped run's window is open, only running, viewing and help go on.
+    void holdForStepping(bool stepping);
 
     AppPaths paths_;
     Workspace workspace_;
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<FormatCommands> formatting_;
     std::unique_ptr<SnippetMenu> snippetMenu_;
     std::unique_ptr<CrashRecovery> recovery_;
+    StepCommands* stepping_ = nullptr;  // a child of the window
     QPointer<AboutBox> aboutBox_;
     QString fileAtStart_;
     QString printFile_;

@@ -12,8 +12,9 @@ namespace tolvik::editor {
 
 using runwindow::MousePickWindow;
 
-RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption) {
-    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption);
+RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
+                         runwindow::Stepper* stepper, const QRect& area) {
+    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, {stepper, area});
 }
 
 PickSheet::PickSheet() : window_(std::make_unique<MousePickWindow>()) {}

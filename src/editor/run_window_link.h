@@ -1,7 +1,8 @@
 // Every use the editor makes of the run window and its dialogs, in one place:
-// running program lines in a run window, the white sheet on which snippets pick a
-// point or drag out a shape, and the run's windows created at start. The rest of
-// the editor sees plain values only (RunResult, QPoint, QLine).
+// running program lines in a run window (held by a stepper, for a stepped run),
+// the white sheet on which snippets pick a point or drag out a shape, and the
+// run's windows created at start. Apart from the stepper (editor/stepping), the
+// rest of the editor sees plain values only (RunResult, QPoint, QLine).
 #pragma once
 
 #include <QLine>
@@ -15,20 +16,26 @@
 #include <vector>
 
 #include "interpreter/interpreter.h"
+#include "runwindow/stepping/stepper.h"
 
 class QApplication;
 
 namespace tolvik::runwindow {
 class MousePickWindow;
-}
+}  // namespace tolvik::runwindow
 
 namespace tolvik::editor {
+
+// What holds a stepped run before its lines (editor/stepping drives it).
+using runwindow::Stepper;
 
 // Runs `lines` (Big5) in a new run window shown modally over the whole screen,
 // titled `caption`, and returns how the run ended once the learner has closed the
 // window. The window lives for this one run; what lives across runs (variables,
-// buffers) stays.
-RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption);
+// buffers) stays. With a `stepper`, the run is held before its lines in a normal
+// window on `area` (screen coordinates) instead, and the editor stays usable.
+RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
+                         runwindow::Stepper* stepper = nullptr, const QRect& area = {});
 
 // What the learner points at on the sheet.
 enum class SheetPoint { Picture, Text };

@@ -116,7 +116,7 @@ RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) 
         }
         int current = lineIndex_;
         if (kWatched && current < lineCount_) {
-            watcher->beforeLine(current);
+            watcher->beforeLine(current, returnStack_);
             if (host_.stopRequested()) {
                 result.end = RunEnd::Stopped;
                 result.faultLine = current;

@@ -12,17 +12,21 @@ ProcessState& processState() {
     return process;
 }
 
-RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption) {
+RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
+                      const RunShowing& showing) {
     // Every run starts clean: a program never sees the variables or the argument
     // slots an earlier run left. (The saved screens and blocks stay for the process.)
     ProcessState& process = processState();
     process.variables.clear();
     process.args = ArgumentArray();
     // The window lives for this one run.
-    RunWindow window(std::move(lines), std::move(workingFolder), caption, process);
+    RunWindow window(std::move(lines), std::move(workingFolder), caption, process, showing.stepper);
     QEventLoop loop;
     window.setClosedHandler([&loop] { loop.quit(); });
-    window.showForRun();
+    if (showing.stepper)
+        window.showBeside(showing.area);
+    else
+        window.showForRun();
     loop.exec();
     return window.result();
 }

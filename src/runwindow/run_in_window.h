@@ -3,6 +3,7 @@
 // The editor's run commands and tolvik-run --window both come here.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -11,6 +12,16 @@
 #include "interpreter/interpreter.h"
 
 namespace tolvik::runwindow {
+
+class Stepper;
+
+// How a run shows: over the whole screen and modal (the usual run), or, with a
+// stepper, held before its lines in a normal window on `area` (screen
+// coordinates), while the editor stays usable.
+struct RunShowing {
+    Stepper* stepper = nullptr;
+    QRect area;
+};
 
 // The variable table and the argument slots of the runs in this process: emptied
 // when each run starts, read by tests after a run.
@@ -21,6 +32,7 @@ ProcessState& processState();
 // the 0-based line of a fault). A QApplication must exist. `lines` and
 // `workingFolder` are Big5 (the folder ends with "/"); `caption` names the window
 // in the task bar.
-RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption);
+RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
+                      const RunShowing& showing = {});
 
 }  // namespace tolvik::runwindow

@@ -56,7 +56,10 @@ private slots:
                                                     "-", "每一行的解讀(&L)|"}));
         QCOMPARE(captionsOf(menus[3]), QStringList({"顏色值(&C)|", "檔案名稱(不含路徑)|", "檔案名稱(完整路徑)|"}));
         QCOMPARE(captionsOf(menus[4]),
-                 QStringList({"執行程式(&G)|F9", "執行選取區域(&M)|F8", "-", "設定工作資料夾|F10"}));
+                 QStringList({"執行程式(&G)|F9", "執行選取區域(&M)|F8", "-", "逐步執行(&D)|Shift+F9", "下一行(&L)|F7",
+                              "跳過副程式(&O)|F6", "繼續執行(&C)|F5", "慢動作執行(&W)|Ctrl+F7",
+                              "執行到游標這一行(&T)|Ctrl+F9", "暫停(&P)|F4", "停止執行(&S)|Shift+F5", "-",
+                              "設定或取消中斷點(&B)|F12", "-", "設定工作資料夾|F10"}));
         QCOMPARE(captionsOf(menus[5]), QStringList({"Tolvik說明(&H)|F1", "Tolvik指令集(&C)|", "Tolvik函數集(&F)|",
                                                     "Tolvik的限制(&L)|", "-", "關於Tolvik(&A)|"}));
         for (const char* toggle : {"N51", "N52", "N53", "Office1", "mViewReading"})

@@ -22,14 +22,33 @@ namespace tolvik::editor {
 RunCommands::RunCommands(Workspace& workspace, ProgramDocument& document, QWidget* window)
     : workspace_(workspace), document_(document), window_(window) {}
 
+namespace {
+
+const QString kAlreadyRunning = QStringLiteral("程式還在執行中，請先關掉執行視窗。");
+
+}  // namespace
+
 void RunCommands::run() {
+    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
     if (document_.save() == ProgramDocument::SaveResult::Failed) return;
-    runLines(programLines(*workspace_.edit->document()), 0);
+    runLines(programLines(*workspace_.edit->document()), 0, nullptr, {});
     // The start-up program (or any file opened as Tolvik.rtf) ends the editor.
     if (document_.endsTheEditorAfterRun()) window_->close();
 }
 
+void RunCommands::runStepped(runwindow::Stepper& stepper, const QRect& area) {
+    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
+    if (document_.save() == ProgramDocument::SaveResult::Failed) return;
+    // The lines being stepped through stay the lines on the screen.
+    ProgramEdit& edit = *workspace_.edit;
+    const bool readOnly = edit.isReadOnly();
+    edit.setReadOnly(true);
+    runLines(programLines(*edit.document()), 0, &stepper, area);
+    edit.setReadOnly(readOnly);
+}
+
 void RunCommands::runSelection() {
+    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
     ProgramEdit& edit = *workspace_.edit;
     const QTextCursor selection = edit.textCursor();
     if (!selection.hasSelection()) {
@@ -38,13 +57,17 @@ void RunCommands::runSelection() {
     }
     edit.copy();
     const int firstLine = edit.document()->findBlock(selection.selectionStart()).blockNumber();
-    runLines(programLines(QApplication::clipboard()->text()), firstLine);
+    runLines(programLines(QApplication::clipboard()->text()), firstLine, nullptr, {});
 }
 
-void RunCommands::runLines(std::vector<std::string> lines, int firstLine) {
+void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper,
+                           const QRect& area) {
     workspace_.recovery->keepCopy();  // a crash during the run costs no text
     workspace_.clearRunEnd();
-    const RunResult result = runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption());
+    running_ = true;
+    const RunResult result =
+        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, area);
+    running_ = false;
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)
         showFaultLine(firstLine + result.faultLine, result.faultMessage);

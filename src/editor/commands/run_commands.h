@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+class QRect;
 class QWidget;
+
+namespace tolvik::runwindow {
+class Stepper;
+}
 
 namespace tolvik::editor {
 
@@ -25,13 +30,18 @@ public:
     void run();
     // Runs the selected lines through the clipboard, where they stay; saves nothing.
     void runSelection();
+    // Saves the program like run(), then runs it held by `stepper`, in a window on
+    // `area` beside the editor; the program text cannot change until it closes.
+    void runStepped(runwindow::Stepper& stepper, const QRect& area);
+    // A run window is open (a stepped run's, after its end too, until it closes).
+    bool isRunning() const { return running_; }
     // Any file the learner picks names the new working folder.
     void chooseWorkingFolder();
 
 private:
     // `firstLine` is the editor line of the first program line, for pointing at
     // the line where a run ended by a fault or a stop.
-    void runLines(std::vector<std::string> lines, int firstLine);
+    void runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper, const QRect& area);
     bool selectLine(int line);
     void showFaultLine(int line, const std::string& message);
     void showStopLine(int line);
@@ -39,6 +49,7 @@ private:
     Workspace& workspace_;
     ProgramDocument& document_;
     QWidget* window_;
+    bool running_ = false;
 };
 
 }  // namespace tolvik::editor

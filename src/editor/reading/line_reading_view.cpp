@@ -17,6 +17,7 @@
 #include "editor/document/program_edit.h"
 #include "editor/document/program_lines.h"
 #include "editor/reading/reading_margin.h"
+#include "editor/stepping/breakpoints.h"
 #include "encoding/big5_qstring.h"
 #include "reading/fault_explanation.h"
 
@@ -112,18 +113,27 @@ void LineReadingView::setShown(bool shown) {
         connect(document, &QTextDocument::contentsChange, this, &LineReadingView::documentChanged);
         readAll();
         underline_ = new WarningUnderline(document, *this);
-        edit_.setLeftMargin(margin_->marginWidth());
-        margin_->follow();
-        margin_->show();
     } else {
         disconnect(document, &QTextDocument::contentsChange, this, &LineReadingView::documentChanged);
         delete underline_;  // takes its formats off every block
         reading_.setLines({});
         indexWarnings();
-        margin_->hide();
-        edit_.setLeftMargin(0);
     }
+    placeMargin();
     emit readingChanged();
+}
+
+void LineReadingView::setBreakpoints(Breakpoints* breakpoints) {
+    breakpoints_ = breakpoints;
+    if (breakpoints) connect(breakpoints, &Breakpoints::changed, margin_, qOverload<>(&QWidget::update));
+    placeMargin();
+}
+
+void LineReadingView::placeMargin() {
+    const bool wanted = shown_ || breakpoints_;
+    margin_->setVisible(wanted);
+    edit_.setLeftMargin(wanted ? margin_->marginWidth() : 0);
+    if (wanted) margin_->follow();
 }
 
 void LineReadingView::readAll() {
@@ -291,7 +301,7 @@ bool LineReadingView::eventFilter(QObject* watched, QEvent* event) {
     // The viewport takes its new size after the edit's own resize event: follow it.
     // Compared with the pointer kept, never asked of the edit: the viewport's own
     // events come also while the edit is being destroyed.
-    if (watched == viewport_ && event->type() == QEvent::Resize && shown_) margin_->follow();
+    if (watched == viewport_ && event->type() == QEvent::Resize && (shown_ || breakpoints_)) margin_->follow();
     if (watched == viewport_ && event->type() == QEvent::ToolTip && shown_) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = explanation(edit_.cursorForPosition(help->pos()).blockNumber());

@@ -22,6 +22,7 @@ class QTextBlock;
 
 namespace tolvik::editor {
 
+class Breakpoints;
 class ProgramEdit;
 class ReadingMargin;
 
@@ -34,6 +35,10 @@ public:
     // Shows or hides it all; hidden, it reads nothing.
     void setShown(bool shown);
     bool isShown() const { return shown_; }
+    // The breakpoints the margin shows and sets with a click; the margin then stays,
+    // narrow, while the reading is hidden.
+    void setBreakpoints(Breakpoints* breakpoints);
+    Breakpoints* breakpoints() const { return breakpoints_; }
 
     int lineCount() const { return reading_.lineCount(); }
     // The name beside a line ("顯示", "指定", "不會做任何事"), empty for a blank line.
@@ -62,6 +67,8 @@ signals:
     void readingChanged();
 
 private:
+    // The margin is there while the reading or the breakpoints are.
+    void placeMargin();
     void readAll();
     void documentChanged(int position, int removed, int added);
     void indexWarnings();
@@ -73,6 +80,7 @@ private:
     ProgramEdit& edit_;
     QWidget* viewport_;  // the edit's, for telling its events apart
     ReadingMargin* margin_;
+    Breakpoints* breakpoints_ = nullptr;
     QPointer<QSyntaxHighlighter> underline_;
     reading::ProgramReading reading_;
     std::vector<reading::Warning> warnings_;  // by line, then place

@@ -11,12 +11,15 @@
 
 #include "editor/document/program_edit.h"
 #include "editor/reading/line_reading_view.h"
+#include "editor/stepping/breakpoints.h"
 
 namespace tolvik::editor {
 
 namespace {
 
 constexpr int kMarkWidth = 12;
+constexpr int kBreakpointWidth = 14;
+const QColor kBreakpoint(192, 28, 40);
 const QColor kBackground(246, 246, 246);
 const QColor kWarningMark(207, 34, 46);
 const QColor kFaultMark(191, 135, 0);
@@ -36,7 +39,8 @@ ReadingMargin::ReadingMargin(ProgramEdit& edit, LineReadingView& view) : QWidget
 }
 
 int ReadingMargin::marginWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("不會做任何事")) + kMarkWidth + 8;
+    if (!view_.isShown()) return kBreakpointWidth + 2;
+    return kBreakpointWidth + fontMetrics().horizontalAdvance(QStringLiteral("不會做任何事")) + kMarkWidth + 8;
 }
 
 void ReadingMargin::follow() {
@@ -66,8 +70,18 @@ void ReadingMargin::paintEvent(QPaintEvent* event) {
         if (box.top() > height()) break;
         const int line = block.blockNumber();
         const QRect row(0, qRound(box.top()), width(), qRound(box.height()));
+        const Breakpoints* breakpoints = view_.breakpoints();
+        if (breakpoints && breakpoints->has(line)) {
+            const int size = 10;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(kBreakpoint.darker(140), 1));
+            painter.setBrush(kBreakpoint);
+            painter.drawEllipse(QRect(3, row.center().y() - size / 2, size, size));
+        }
+        if (!view_.isShown()) continue;
         painter.setPen(view_.lineColour(line));
-        painter.drawText(row.adjusted(4, 0, -kMarkWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, view_.lineName(line));
+        painter.drawText(row.adjusted(kBreakpointWidth + 4, 0, -kMarkWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         view_.lineName(line));
         const bool fault = line == view_.faultLine();
         if (fault || !view_.lineWarnings(line).empty()) {
             const int size = 8;
@@ -80,11 +94,19 @@ void ReadingMargin::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A click on a line's mark applies its fix.
+// A click on a line's warning mark applies its fix; anywhere else beside the line,
+// it sets or takes away the line's breakpoint.
 void ReadingMargin::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const int line = lineAt(at.y());
-    if (line >= 0 && event->button() == Qt::LeftButton && at.x() >= width() - kMarkWidth - 2) view_.fixLine(line);
+    if (line < 0 || event->button() != Qt::LeftButton) return;
+    const bool onMark = view_.isShown() && at.x() >= width() - kMarkWidth - 2;
+    if (onMark && view_.fixLine(line)) return;
+    if (Breakpoints* breakpoints = view_.breakpoints()) breakpoints->toggle(line);
+}
+
+QPoint ReadingMargin::breakpointCentre(int line) const {
+    return QPoint(kBreakpointWidth / 2, markCentre(line).y());
 }
 
 bool ReadingMargin::event(QEvent* event) {

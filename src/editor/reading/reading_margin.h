@@ -1,6 +1,8 @@
-// The line reading's margin, left of the program text: each line's statement name
-// in its kind's colour, a mark on lines with a warning (a click applies the fix) and
-// on the line of the last fault; resting the pointer shows the line's explanation.
+// The line reading's margin, left of the program text: a column for breakpoints (a
+// click on a line sets or takes away its breakpoint), each line's statement name in
+// its kind's colour, a mark on lines with a warning (a click on it applies the fix)
+// and on the line of the last fault; resting the pointer shows the line's
+// explanation. With the reading hidden, only the breakpoint column stays.
 #pragma once
 
 #include <QWidget>
@@ -23,6 +25,8 @@ public:
     int lineAt(int y) const;
     // Where a line's mark is drawn (and clicked).
     QPoint markCentre(int line) const;
+    // Where a line's breakpoint is drawn.
+    QPoint breakpointCentre(int line) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "encoding/big5_qstring.h"
 #include "interpreter/messages.h"
 #include "runwindow/buffers.h"
+#include "runwindow/stepping/stepper.h"
 #include "runwindow/surface.h"
 #include "runwindow/window/animated_pictures.h"
 #include "runwindow/window/image_view.h"
@@ -40,11 +41,12 @@ QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* pare
 }  // namespace
 
 RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
-                     ProcessState& process, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+                     ProcessState& process, Stepper* stepper, QWidget* parent)
+    : QWidget(parent, stepper ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
       lines_(std::move(lines)),
       workingFolder_(std::move(workingFolder)),
-      process_(process) {
+      process_(process),
+      stepper_(stepper) {
     setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(caption);
     setFont(windowFont());
@@ -90,12 +92,23 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
         [this](int x, int y) { animated_->placeLast(x, y); });
     RunDisplay& display = *this;
     host_ = std::make_unique<WindowHost>(display, *surface_);
+    if (stepper_) {
+        // Held or going slowly, the learner sees what the program has drawn so far.
+        connect(stepper_, &Stepper::paused, this, &RunWindow::refreshNow);
+        connect(stepper_, &Stepper::passing, this, &RunWindow::refreshNow);
+    }
 }
 
 RunWindow::~RunWindow() = default;
 
 const QImage& RunWindow::presentedImage() const {
     return surfaceView_->image();
+}
+
+void RunWindow::showBeside(const QRect& area) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setGeometry(area);
+    show();
 }
 
 void RunWindow::showForRun() {
@@ -125,6 +138,10 @@ void RunWindow::runProgram() {
     state_ = State::Running;
     finishLine_->hide();
     RunResult result;
+    if (stepper_) {
+        stepper_->attach([this] { host_->requestStop(); }, process_.variables);
+        host_->setRunWatcher(stepper_);
+    }
     try {
         Interpreter interpreter(process_, *host_);
         result = interpreter.run(lines_, workingFolder_);
@@ -132,6 +149,10 @@ void RunWindow::runProgram() {
         // Anything else that breaks a run ends it like a fault.
         result.end = RunEnd::Fault;
         result.faultMessage = error.what();
+    }
+    if (stepper_) {
+        host_->setRunWatcher(nullptr);
+        stepper_->detach();
     }
     // Once the learner asked to stop, dialogs were skipped: whatever happened after
     // that is part of the stopped run.
@@ -175,7 +196,7 @@ void RunWindow::refreshNow() {
 void RunWindow::keyPressEvent(QKeyEvent* event) {
     if (state_ == State::Ended) return QWidget::keyPressEvent(event);
     if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey())) {
-        host_->requestStop();
+        stopRun();
         return;
     }
     // For the key wait that is on, or queued for the next one.
@@ -199,13 +220,18 @@ void RunWindow::closeAsked() {
         closeWhenEnded_ = true;  // the program runs to its end first
 }
 
+void RunWindow::stopRun() {
+    host_->requestStop();
+    if (stepper_) stepper_->releasePause();
+}
+
 void RunWindow::closeEvent(QCloseEvent* event) {
     if (state_ != State::Ended) {
         // Closed by the window system while the program runs: stop it, and close
         // once the run has ended.
         event->ignore();
         closeWhenEnded_ = true;
-        host_->requestStop();
+        stopRun();
         return;
     }
     event->accept();

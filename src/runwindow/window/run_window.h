@@ -5,6 +5,10 @@
 // mouse after 顯示滑鼠座標. Animated GIFs play in labels of their own over the
 // surface view, which show whenever the window is served.
 //
+// A stepped run shows in a normal window beside the editor instead, not modal, with
+// a stepper holding the run before its lines; while it is held, the screen shows
+// what the program has drawn so far.
+//
 // The screen shows the surface only at 更新畫面, while a statement's dialog or wait
 // is up, and after the run: the surface view paints a copy of the surface taken at
 // those moments (the presented image), never the live surface, so a program that
@@ -30,6 +34,7 @@ namespace tolvik::runwindow {
 
 class AnimatedPictures;
 class ImageView;
+class Stepper;
 class Surface;
 class WindowHost;
 
@@ -41,13 +46,17 @@ public:
 
     // `lines` and `workingFolder` are Big5 (the folder ends with "/"); `caption`
     // names the window in the task bar. `process` holds what lives across runs.
+    // `stepper`, when there is one, holds the run before its lines.
     RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption, ProcessState& process,
-              QWidget* parent = nullptr);
+              Stepper* stepper = nullptr, QWidget* parent = nullptr);
     ~RunWindow() override;
 
     // Shows the window borderless over the whole screen, modal for the
     // application; the run starts when the window has been shown.
     void showForRun();
+    // Shows the window framed on `area` (screen coordinates), not modal and not
+    // taking the focus from the editor: the window of a stepped run.
+    void showBeside(const QRect& area);
     // Called once the window has closed.
     void setClosedHandler(std::function<void()> handler) { onClosed_ = std::move(handler); }
 
@@ -91,6 +100,8 @@ private:
     // The run: the program runs once, when the window has been shown.
     void runProgram();
     void endRun(const RunResult& result);
+    // The stop key, or the window closed while the program runs.
+    void stopRun();
     // F10 or a double-click: stop the media; close now, or when the run has ended.
     void closeAsked();
     // The coordinate read-out follows the mouse over the surface, while it is on.
@@ -99,6 +110,7 @@ private:
     std::vector<std::string> lines_;  // the program
     std::string workingFolder_;
     ProcessState& process_;
+    Stepper* stepper_;
     ImageView* surfaceView_ = nullptr;
     QLabel* finishLine_ = nullptr;
     QLabel* coordinateReadOut_ = nullptr;  // over the surface view

@@ -65,6 +65,9 @@ public:
     void showMouseCoordinates() override;
     void serveEvents() override;
     bool stopRequested() const override { return stop_; }
+    RunWatcher* runWatcher() override { return watcher_; }
+    // Who watches the run's lines (a stepped run's stepper); nullptr: nobody.
+    void setRunWatcher(RunWatcher* watcher) { watcher_ = watcher; }
 
     // --- Input from the run window.
     // A key pressed in the run window, by its name (Big5, none for a key without
@@ -98,6 +101,7 @@ private:
     std::deque<std::optional<std::string>> keys_;
     Waiting waiting_ = Waiting::Nothing;
     bool stop_ = false;
+    RunWatcher* watcher_ = nullptr;
     QElapsedTimer sinceServed_;
     std::unique_ptr<MediaPlayer> media_;
 };

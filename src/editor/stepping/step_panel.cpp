@@ -1,0 +1,132 @@
+// The panel reads the run's variable table directly: the rows are the table's
+// pairs in use, in pair order.
+#include "editor/stepping/step_panel.h"
+#include "editor/run_window_link.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "encoding/big5_qstring.h"
+#include "interpreter/variables.h"
+
+namespace tolvik::editor {
+
+namespace {
+
+const QColor kChanged(255, 236, 140);  // the lit line's colour: what this step did
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<QAction* const> buttons,
+                     QWidget* parent)
+    : QDockWidget(QStringLiteral("逐步執行"), parent), stepper_(stepper), document_(document) {
+    setObjectName(QStringLiteral("stepPanel"));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+
+    auto* bar = new QToolBar(body);
+    bar->setObjectName(QStringLiteral("stepButtons"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction* button : buttons) bar->addAction(button);
+    // The buttons wrap onto more rows rather than hide behind an arrow.
+    bar->setOrientation(Qt::Vertical);
+    layout->addWidget(bar);
+
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(new QLabel(QStringLiteral("慢動作的速度:"), body));
+    speed_ = new QSpinBox(body);
+    speed_->setObjectName(QStringLiteral("slowSpeed"));
+    speed_->setRange(Stepper::kSlowestLinesPerSecond, Stepper::kFastestLinesPerSecond);
+    speed_->setSuffix(QStringLiteral(" 行/秒"));
+    speed_->setValue(stepper.linesPerSecond());
+    connect(speed_, &QSpinBox::valueChanged, this, [this](int lines) { stepper_.setLinesPerSecond(lines); });
+    speedRow->addWidget(speed_);
+    speedRow->addStretch();
+    layout->addLayout(speedRow);
+
+    where_ = new QLabel(body);
+    where_->setObjectName(QStringLiteral("stepWhere"));
+    where_->setWordWrap(true);
+    layout->addWidget(where_);
+
+    layout->addWidget(heading(QStringLiteral("變數"), body));
+    variables_ = new QTableWidget(0, 2, body);
+    variables_->setObjectName(QStringLiteral("variablesTable"));
+    variables_->setHorizontalHeaderLabels({QStringLiteral("名字"), QStringLiteral("內容")});
+    variables_->horizontalHeader()->setStretchLastSection(true);
+    variables_->verticalHeader()->hide();
+    variables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    variables_->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(variables_, 3);
+
+    layout->addWidget(heading(QStringLiteral("執行中的副程式"), body));
+    calls_ = new QListWidget(body);
+    calls_->setObjectName(QStringLiteral("callStack"));
+    calls_->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(calls_, 1);
+
+    setWidget(body);
+    showRun();
+}
+
+void StepPanel::showRun() {
+    const int line = stepper_.currentLine();
+    if (!stepper_.isRunning())
+        where_->setText(line < 0 ? QStringLiteral("按「逐步執行」(Shift+F9) 開始一行一行地執行。")
+                                 : QStringLiteral("程式執行完了。"));
+    else if (stepper_.isPaused())
+        where_->setText(QStringLiteral("停在第 %1 行，這一行還沒有執行。").arg(line + 1));
+    else
+        where_->setText(QStringLiteral("正在執行第 %1 行。").arg(line + 1));
+    showVariables();
+    showCalls();
+}
+
+void StepPanel::showVariables() {
+    const VariableTable* table = stepper_.variables();
+    if (!table) return;  // after the run: what it left stays in view
+    const auto& changed = stepper_.changedNames();
+    int row = 0;
+    for (int pair = 0; pair < VariableTable::kPairs; ++pair) {
+        const std::string& name = table->nameAt(pair);
+        if (name.empty()) continue;
+        if (row >= variables_->rowCount()) variables_->insertRow(row);
+        const QBrush light = changed.contains(name) ? QBrush(kChanged) : QBrush();
+        const QString cells[] = {fromBig5(name), fromBig5(table->valueAt(pair))};
+        for (int column = 0; column < 2; ++column) {
+            QTableWidgetItem* item = variables_->item(row, column);
+            if (!item) variables_->setItem(row, column, item = new QTableWidgetItem);
+            item->setText(cells[column]);
+            item->setBackground(light);
+        }
+        ++row;
+    }
+    variables_->setRowCount(row);
+}
+
+void StepPanel::showCalls() {
+    calls_->clear();
+    const std::vector<int>& open = stepper_.openCalls();
+    // The innermost call on top.
+    for (auto call = open.rbegin(); call != open.rend(); ++call) {
+        const QString text = document_.findBlockByNumber(*call).text().trimmed();
+        calls_->addItem(QStringLiteral("第 %1 行 %2 → 做完回到第 %3 行").arg(*call + 1).arg(text).arg(*call + 2));
+    }
+}
+
+}  // namespace tolvik::editor

@@ -1,0 +1,55 @@
+// The panel of a stepped run (objectName "stepPanel"), docked beside the program
+// text: the stepping buttons and the slow-motion speed, where the run is, every
+// variable of the table in the table's order with its text exactly as the program
+// sees it (the ones the last step changed lit), and the 執行 calls that are open,
+// each with the line it returns to.
+#pragma once
+
+#include <QDockWidget>
+
+#include <span>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QSpinBox;
+class QTableWidget;
+class QTextDocument;
+
+namespace tolvik::runwindow {
+class Stepper;
+}
+namespace tolvik::editor {
+using runwindow::Stepper;
+}
+
+namespace tolvik::editor {
+
+class StepPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    // `buttons` are the stepping commands, shown as buttons on the panel;
+    // `document` is the program text, for the lines of the open calls.
+    StepPanel(Stepper& stepper, const QTextDocument& document, std::span<QAction* const> buttons, QWidget* parent);
+
+    // Shows what the stepper holds now.
+    void showRun();
+
+    QTableWidget& variablesTable() const { return *variables_; }
+    QListWidget& callStack() const { return *calls_; }
+    QLabel& whereLabel() const { return *where_; }
+    QSpinBox& speed() const { return *speed_; }
+
+private:
+    void showVariables();
+    void showCalls();
+
+    Stepper& stepper_;
+    const QTextDocument& document_;
+    QLabel* where_;
+    QSpinBox* speed_;
+    QTableWidget* variables_;
+    QListWidget* calls_;
+};
+
+}  // namespace tolvik::editor
