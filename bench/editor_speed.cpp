@@ -33,6 +33,7 @@ namespace {
 class NoDialogs : public EditorDialogs {
 public:
     Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+    Answer askYesNo(const QString&) override { return Answer::No; }
     QString chooseProgramToOpen(const QString&) override { return {}; }
     Answer askWithChoices(const QString&, const QString&, const QString&) override { return Answer::Cancel; }
     QString chooseProgramToSave(const QString&) override { return {}; }
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
 
     // Start: the window shown and its start-up work done.
-    auto window = std::make_unique<MainWindow>(AppPaths::forFolder(folder.path()));
+    AppPaths paths = AppPaths::forFolder(folder.path());
+    paths.recoveryFolder = folder.filePath(QStringLiteral("recovery"));  // the user's copies stay untouched
+    auto window = std::make_unique<MainWindow>(paths);
     window->setDialogs(std::make_unique<NoDialogs>());
     window->show();
     window->startUp();

@@ -66,7 +66,9 @@ Timing typeKeys(ProgramEdit& edit, int count) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    MainWindow window(AppPaths::forFolder(folder.path()));
+    AppPaths paths = AppPaths::forFolder(folder.path());
+    paths.recoveryFolder = folder.filePath(QStringLiteral("recovery"));  // the user's copies stay untouched
+    MainWindow window(paths);
     window.show();
     QApplication::processEvents();
     ProgramEdit& edit = window.editor();

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     AppPaths paths = AppPaths::forFolder(folder.path());
     paths.workingFolder = QFileInfo(program).absolutePath() + QLatin1Char('/');
+    paths.recoveryFolder = folder.filePath(QStringLiteral("recovery"));  // no copy of a real editor offered
     MainWindow window(paths);
     createRunBuffers();
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());

@@ -35,6 +35,7 @@ AppPaths AppPaths::forFolder(const QString& programFolder) {
     paths.helpFolder = QFileInfo::exists(paths.programFolder + "HelpMain.htm")
                            ? paths.programFolder
                            : firstExisting(paths.programFolder, {"help", "../share/tolvik/help", "../../help"});
+    paths.recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     paths.examplesFolder = firstExisting(paths.programFolder, {"../share/tolvik/examples", "../../examples"});
     // Beside the executable in a copy of one's own (a build folder, an unpacked
     // folder); in the user's folders for an installed copy or one that cannot be

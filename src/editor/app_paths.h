@@ -16,6 +16,7 @@ struct AppPaths {
     QString startupProgram;  // Tolvik.rtf in the program folder
     QString examplesFolder;  // the examples shipped with the program, ending with "/"
     QString helpFolder;      // where the help pages are, ending with "/"
+    QString recoveryFolder;  // the copies of unsaved programs: the user's data folder
 
     // Makes the working folder when it does not exist yet, with a copy of the
     // examples in it when they live elsewhere (an installed copy).

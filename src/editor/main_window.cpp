@@ -24,6 +24,7 @@
 #include "editor/commands/snippet_menu.h"
 #include "editor/commands/snippets.h"
 #include "editor/dialogs/about_box.h"
+#include "editor/document/crash_recovery.h"
 #include "editor/document/program_document.h"
 #include "editor/document/program_edit.h"
 #include "editor/reading/line_reading_view.h"
@@ -95,6 +96,8 @@ MainWindow::MainWindow(AppPaths paths, QWidget* parent) : QMainWindow(parent), p
     findReplace_ = std::make_unique<FindReplace>(workspace_, this);
     formatting_ = std::make_unique<FormatCommands>(workspace_);
     snippetMenu_ = std::make_unique<SnippetMenu>(workspace_, *insert_, this);
+    recovery_ = std::make_unique<CrashRecovery>(workspace_, *document_, paths_.recoveryFolder);
+    workspace_.recovery = recovery_.get();
     connect(document_.get(), &ProgramDocument::captionChanged, this, &QWidget::setWindowTitle);
     setWindowTitle(document_->caption());
 
@@ -363,6 +366,7 @@ void MainWindow::startUp() {
     workspace_.statusBar->showMessage(QStringLiteral("別忘了按滑鼠右鍵, 會出現快取指令表哦!"));
     workspace_.workingFolder = paths_.workingFolder;
     if (!document_->startUp()) return;
+    if (recovery_->offerCopiesLeftBehind()) return;  // the text of a crash comes first
 
     if (QFileInfo::exists(paths_.startupProgram)) {
         // The start-up program runs, and the editor ends with its run.
@@ -390,6 +394,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    recovery_->discardCopy();
     QString error;
     // A settings file that cannot be written costs the recent-file list, not the close.
     if (startupDone_ && !document_->writeRecentFiles(error)) qWarning("%s", qPrintable(error));

@@ -37,6 +37,7 @@ class QToolBar;
 namespace tolvik::editor {
 
 class AboutBox;
+class CrashRecovery;
 class FindReplace;
 class FormatCommands;
 class InsertCommands;
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<FindReplace> findReplace_;
     std::unique_ptr<FormatCommands> formatting_;
     std::unique_ptr<SnippetMenu> snippetMenu_;
+    std::unique_ptr<CrashRecovery> recovery_;
     StepCommands* stepping_ = nullptr;  // a child of the window
     QPointer<AboutBox> aboutBox_;
     QString fileAtStart_;

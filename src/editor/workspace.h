@@ -15,6 +15,7 @@ class QStatusBar;
 
 namespace tolvik::editor {
 
+class CrashRecovery;
 class LineReadingView;
 class ProgramEdit;
 
@@ -28,6 +29,8 @@ struct Workspace {
     // Where programs find their pictures, media and files, ending with "/". It
     // starts as the program folder's working folder; F10 changes it.
     QString workingFolder;
+    // Keeps a copy of unsaved changes; every kind of run asks it to before it starts.
+    CrashRecovery* recovery = nullptr;
 
     EditorDialogs& ask() { return *dialogs; }
 

@@ -220,6 +220,7 @@ bool loadProgramFile(const QString& path, QTextDocument& document, QString* erro
     }
     if (static_cast<size_t>(bytes.size()) > kMaxProgramFileBytes) return refuse(tooLarge);
     const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (isBinaryData(content)) return refuse(QStringLiteral("這個檔案不是文字檔, 不是程式檔案。"));
     if (!loadProgramTextUpTo(content, document, kMaxProgramLines))
         return refuse(QStringLiteral("這個檔案超過 %1 行, 不是程式檔案。").arg(kMaxProgramLines));
     if (type) *type = isRtf(content) ? ProgramFileType{} : ProgramFileType{true, plainTextForm(content)};

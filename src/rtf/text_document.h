@@ -49,10 +49,10 @@ struct ProgramFileType {
 bool hasFormatting(const QTextDocument& document);
 
 // Loads the program file at `path` into the text document. On failure (a file that
-// cannot be read, one larger than kMaxProgramFileBytes, or one of more than
-// kMaxProgramLines lines) the document is left
-// as it was, and `error` (when given) says why. `type` (when given) learns how the
-// file is stored.
+// cannot be read, one larger than kMaxProgramFileBytes, one that is no text (an
+// executable, a picture), or one of more than kMaxProgramLines lines) the document
+// is left as it was, and `error` (when given) says why. `type` (when given) learns
+// how the file is stored.
 bool loadProgramFile(const QString& path, QTextDocument& document, QString* error = nullptr,
                      ProgramFileType* type = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -176,10 +177,12 @@ void Surface::textOut(int x, int y, const std::string& text) {
 void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path) {
     ensureApplication();  // the image format plugins
     animatedLoaded_ = false;
-    if (mode == PictureMode::AnimatedGif && onAddAnimated_) {
-        // Over the surface, not on it: the owner makes the picture first and then
+    if (mode == PictureMode::AnimatedGif) {
+        // Over the surface, never on it: the owner makes the picture first and then
         // loads the file into it.
-        if (!onAddAnimated_(diskFileName(path))) throw RunFault("Cannot open file " + path);
+        const QString file = diskFileName(path);
+        if (!(onAddAnimated_ ? onAddAnimated_(file) : QImageReader(file).canRead()))
+            throw RunFault("Cannot open file " + path);
         animatedLoaded_ = true;
         return;
     }
@@ -193,7 +196,7 @@ void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path
             picture_ = keyedOnBottomLeft(picture);
             break;
         case PictureMode::StillGif:
-        case PictureMode::AnimatedGif:  // its first frame, when nobody shows it moving
+        case PictureMode::AnimatedGif:  // over the surface: taken above
             picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             break;
     }

@@ -29,11 +29,12 @@ public:
     QImage& image();
     bool isCreated() const { return !image_.isNull(); }
 
-    // Where animated GIFs go when the owner shows them over the surface instead of
-    // on it: `add` makes a new animated picture and loads the file into it (false
-    // when the file cannot be read; the picture made stays, empty), and `place`
-    // puts the picture added last with its top-left corner at (x, y). Without
-    // them (the headless runner) an animated GIF draws its first frame.
+    // Where animated GIFs go: over the surface, never on it (the program does not
+    // read them back). `add` makes a new animated picture and loads the file into
+    // it (false when the file cannot be read; the picture made stays, empty), and
+    // `place` puts the picture added last with its top-left corner at (x, y). The
+    // run window shows them moving; the headless runner keeps their first frames
+    // for its PNG. Without handlers an animated GIF is only checked.
     void setAnimatedPictureHandlers(std::function<bool(const QString& fileName)> add,
                                     std::function<void(int x, int y)> place) {
         onAddAnimated_ = std::move(add);

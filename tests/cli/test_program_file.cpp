@@ -62,10 +62,12 @@ TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
 }
 
 TEST_F(ProgramFileOnDisk, FilesThatHoldNoProgramAreRefusedWithTheReason) {
-    const std::string big = write("big.tlv", "Show 1\n");
+    const std::string big = write("big.tlv", "Show 1\n"), gigabyte = write("gigabyte.tlv", "Show 1\n");
     std::filesystem::resize_file(big, 65 * 1024 * 1024);  // sparse: refused before reading
+    std::filesystem::resize_file(gigabyte, 1 << 30);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {big, "cannot read " + big + ": it is larger than 64 MB"},
+        {gigabyte, "cannot read " + gigabyte + ": it is larger than 64 MB"},
         {"/dev/zero", "cannot read /dev/zero: it is larger than 64 MB"},
         {write("a.out", std::string("\x7F"
                                     "ELF\x02\x01\x01\0\0\0",

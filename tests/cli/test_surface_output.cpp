@@ -104,4 +104,38 @@ TEST(SurfaceOutput, FileFaultEndsTheRunAndLeavesTheDrawing) {
     EXPECT_EQ(surface.pixel(0, 0), blue);
 }
 
+// An animated GIF lies over the surface, as in the run window: the program's own
+// copies of the surface do not hold it, the PNG shows its first frame; a file
+// that is no picture ends the run with the file error.
+TEST(SurfaceOutput, AnimatedGifsLieOverTheSurfaceAndShowInThePngOnly) {
+    Folder folder;
+    fs::copy_file(fs::path(TOLVIK_EXAMPLES) / "蝴蝶.gif", folder.path / "蝴蝶.gif");
+    const QImage frame = QImage(QString::fromStdString((folder.path / "蝴蝶.gif").string()))
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(frame.isNull());
+    QPoint opaque(-1, -1);
+    for (int y = 0; y < frame.height() && opaque.x() < 0; ++y)
+        for (int x = 0; x < frame.width() && opaque.x() < 0; ++x)
+            if (qAlpha(frame.pixel(x, y)) == 255 && frame.pixel(x, y) != red) opaque = QPoint(x, y);
+    ASSERT_GE(opaque.x(), 0);
+    QImage surface;
+    ASSERT_EQ(runDrawing(folder,
+                         "背景 \"紅色\"\n"
+                         "顯示圖形 10,10,\"蝴蝶.gif\"\n"
+                         "k = 存成檔案(0,0,599,399,\"畫面.bmp\")\n",
+                         "--size 600x400 --workdir '" + folder.path.string() + "'", surface),
+              0);
+    const QPoint at = opaque + QPoint(10, 10);
+    EXPECT_EQ(surface.pixel(at), frame.pixel(opaque));
+    EXPECT_EQ(surface.pixel(5, 5), red);
+    const QImage saved(QString::fromStdString((folder.path / "畫面.bmp").string()), "BMP");
+    EXPECT_EQ(saved.pixel(at), red);
+
+    std::ofstream(folder.path / "文字.gif") << "not a picture at all\n";
+    ASSERT_EQ(runDrawing(folder, "顯示圖形 0,0,\"文字.gif\"\n背景 \"藍色\"\n",
+                         "--size 40x30 --workdir '" + folder.path.string() + "'", surface),
+              1);
+    EXPECT_EQ(surface.pixel(0, 0), white);
+}
+
 }  // namespace

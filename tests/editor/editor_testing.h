@@ -41,6 +41,10 @@ public:
         questions << question;
         return next(answers, Answer::Cancel);
     }
+    Answer askYesNo(const QString& question) override {
+        questions << question;
+        return next(answers, Answer::No);
+    }
     QString chooseProgramToOpen(const QString&) override { return nextFile(); }
     Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override {
         questions << question + "|" + yes + "|" + no;
@@ -98,7 +102,9 @@ struct Editor {
 
     Editor() { create(); }
     void create() {
-        window = std::make_unique<MainWindow>(AppPaths::forFolder(folder.path()));
+        AppPaths paths = AppPaths::forFolder(folder.path());
+        paths.recoveryFolder = folder.filePath(QStringLiteral("recovery"));
+        window = std::make_unique<MainWindow>(paths);
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window->setDialogs(std::move(scripted));

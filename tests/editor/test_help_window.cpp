@@ -46,6 +46,7 @@ private slots:
             QFile::copy(kHelpFolder + page, folder + page);
         AppPaths paths = AppPaths::forFolder(e.folder.path());
         paths.helpFolder = folder;
+        paths.recoveryFolder = e.path("recovery");
         MainWindow window(paths);
         const std::pair<const char*, const char*> items[] = {{"mHelpCom", "Command.htm"},
                                                              {"mHelpFun", "Function.htm"},
@@ -135,6 +136,8 @@ private slots:
         QFETCH(QString, page);
         AppPaths paths = AppPaths::forFolder(QDir::tempPath());
         paths.helpFolder = kHelpFolder;
+        const QTemporaryDir recovery;
+        paths.recoveryFolder = recovery.path();
         MainWindow window(paths);
         window.editor().setPlainText(QStringLiteral("背景 \"黃色\"\n") + line);
         QTextCursor cursor(window.editor().document()->findBlockByNumber(1));

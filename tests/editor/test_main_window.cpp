@@ -361,33 +361,38 @@ private slots:
         QCOMPARE(e.read("keep.rtf"), QByteArray("x = 1\n"));
     }
 
-    // Files that are broken or far too large open with the best text they hold; the
-    // editor stays usable.
+    // Files that are broken open with the best text they hold, and the editor stays
+    // usable; a file that is no text or far too large is refused with a clear error.
     void brokenAndHugeFilesOpen_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("startsWith");
+        QTest::addColumn<QString>("refusal");
         QByteArray junk;
         for (int i = 0; i < (1 << 20); ++i) junk += char((i * 2654435761u) >> 24);
-        QTest::newRow("binary junk") << junk << QString();
+        QTest::newRow("binary junk") << junk << QString() << QStringLiteral("不是文字檔, 不是程式檔案");
         QTest::newRow("truncated rtf") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 i = 1\\par j = ")
-                                       << QStringLiteral("i = 1");
-        QTest::newRow("unbalanced braces") << QByteArray("{\\rtf1 }}}} k = 2 {{{") << QString();
-        QTest::newRow("rtf bomb") << QByteArray("{\\rtf1 ") + QByteArray(1000000, '{') + "i = 3" << QString();
+                                       << QStringLiteral("i = 1") << QString();
+        QTest::newRow("big5 cut in a character")
+            << QByteArray("i = 1\n\xc5\xe3\xa5") << QStringLiteral("i = 1\n顯\uFFFD") << QString();
+        QTest::newRow("unbalanced braces") << QByteArray("{\\rtf1 }}}} k = 2 {{{") << QString() << QString();
+        QTest::newRow("rtf bomb") << QByteArray("{\\rtf1 ") + QByteArray(1000000, '{') + "i = 3" << QString()
+                                  << QString();
         QByteArray huge;
         while (huge.size() < 4 * 1024 * 1024) huge += "畫線 10,20,30,40,\"紅色\"\n";  // 160,000 lines
-        QTest::newRow("4 MB of lines") << huge << QString();
+        QTest::newRow("4 MB of lines") << huge << QString() << QStringLiteral("不是程式檔案");
     }
     void brokenAndHugeFilesOpen() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, startsWith);
+        QFETCH(QString, refusal);
         Editor e;
         e.window->startUp();
         e.write("odd.rtf", bytes);
         e.open("odd.rtf");
-        if (bytes.count('\n') > 100000) {
-            // Far more lines than any program: a clear error, and nothing changes.
+        if (!refusal.isEmpty()) {
+            // A clear error, and nothing changes.
             QCOMPARE(e.dialogs->errors.size(), 1);
-            QVERIFY(e.dialogs->errors.first().contains(QStringLiteral("不是程式檔案")));
+            QVERIFY(e.dialogs->errors.first().contains(refusal));
             QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
             return;
         }

@@ -228,6 +228,10 @@ private slots:
                                    << QStringLiteral("這個檔案超過 64 MB, 不是程式檔案。");
         QTest::newRow("too many lines") << QByteArray(100001, '\n') << qint64(0)
                                         << QStringLiteral("這個檔案超過 100000 行, 不是程式檔案。");
+        QTest::newRow("a gigabyte") << QByteArray("顯示 1\n") << (qint64(1) << 30)
+                                    << QStringLiteral("這個檔案超過 64 MB, 不是程式檔案。");
+        QTest::newRow("an executable") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10) << qint64(0)
+                                       << QStringLiteral("這個檔案不是文字檔, 不是程式檔案。");
     }
     void refusesFilesThatHoldNoProgram() {
         QFETCH(QByteArray, bytes);

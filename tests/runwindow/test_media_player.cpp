@@ -77,6 +77,7 @@ private slots:
         write("tone.wav", toneWav());
         write("tune.mid", tuneMidi());
         write("notes.wav", "These are words, not sound.\n");
+        write("empty.mid", "");
     }
 
     // Each file starts playing at once and goes on by itself.
@@ -101,6 +102,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("text") << "notes.wav";
         QTest::newRow("missing") << "none.wav";
+        QTest::newRow("midi of zero bytes") << "empty.mid";
     }
     void refusesWhatItCannotPlay() {
         QFETCH(QString, file);

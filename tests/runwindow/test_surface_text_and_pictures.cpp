@@ -275,6 +275,8 @@ private slots:
                                      << int(PictureMode::Opaque);
         QTest::newRow("text as jpg") << QByteArray("not a picture at all\n") << "a.jpg" << int(PictureKind::Jpeg)
                                      << int(PictureMode::Opaque);
+        QTest::newRow("text as animated gif") << QByteArray("not a picture at all\n") << "a.gif"
+                                              << int(PictureKind::Gif) << int(PictureMode::AnimatedGif);
         QTest::newRow("gif cut in its header")
             << gif.left(9) << "a.gif" << int(PictureKind::Gif) << int(PictureMode::StillGif);
         QTest::newRow("20000 x 20000 bmp")

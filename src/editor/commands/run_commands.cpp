@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "editor/app_paths.h"
+#include "editor/document/crash_recovery.h"
 #include "editor/document/program_document.h"
 #include "editor/document/program_edit.h"
 #include "editor/document/program_lines.h"
@@ -61,6 +62,7 @@ void RunCommands::runSelection() {
 
 void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper,
                            const QRect& area) {
+    workspace_.recovery->keepCopy();  // a crash during the run costs no text
     workspace_.clearRunEnd();
     running_ = true;
     const RunResult result =

@@ -60,6 +60,13 @@ EditorDialogs::Answer QtEditorDialogs::askWithChoices(const QString& question, c
     }
 }
 
+EditorDialogs::Answer QtEditorDialogs::askYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
     QFileDialog dialog(parent_, QStringLiteral("開啟程式"), startFolder, kOpenFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -29,6 +29,8 @@ public:
 
     // A question with Yes, No and Cancel and a question icon.
     virtual Answer askYesNoCancel(const QString& question) = 0;
+    // A question with Yes (the default) and No and a question icon.
+    virtual Answer askYesNo(const QString& question) = 0;
     // "開啟程式": a program file to open, or empty when cancelled.
     virtual QString chooseProgramToOpen(const QString& startFolder) = 0;
     // The same with the captions of the Yes and No buttons saying what each does.
@@ -61,6 +63,7 @@ public:
     ~QtEditorDialogs() override;
     Answer askYesNoCancel(const QString& question) override;
     Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override;
+    Answer askYesNo(const QString& question) override;
     QString chooseProgramToOpen(const QString& startFolder) override;
     QString chooseProgramToSave(const QString& suggestedPath = {}) override;
     QString chooseAnyFile(const QString& startFolder) override;

@@ -149,6 +149,14 @@ bool ProgramDocument::openFile(const QString& path) {
     return true;
 }
 
+void ProgramDocument::restore(const QByteArray& programBytes, const QString& path) {
+    rtf::loadProgramText(std::string_view(programBytes.constData(), size_t(programBytes.size())),
+                         *workspace_.edit->document());
+    setOrigin(path.isEmpty() ? Origin::Unnamed : Origin::SavedAs, path);
+    workspace_.edit->setFocus();
+    workspace_.edit->document()->setModified(true);
+}
+
 void ProgramDocument::newProgram() {
     if (!settle(kBeforeNew)) return;
     empty();

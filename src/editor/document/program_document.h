@@ -9,6 +9,7 @@
 // save it as a new RTF file, or drop the formatting.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,9 @@ public:
     // Loads the file at `path` as the named program, unchanged, the editor focused;
     // false (after showing the error) when it cannot be read, with nothing changed.
     bool openFile(const QString& path);
+    // Puts a program kept for recovery back into the editor: changed, not yet saved
+    // to its file `path` (empty: an unnamed program).
+    void restore(const QByteArray& programBytes, const QString& path);
     // Puts `path` first in the recent-file list.
     void addToRecentFiles(const QString& path);
 
