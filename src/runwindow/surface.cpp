@@ -177,9 +177,10 @@ void Surface::textOut(int x, int y, const std::string& text) {
 void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path) {
     ensureApplication();  // the image format plugins
     animatedLoaded_ = false;
-    if (mode == PictureMode::AnimatedGif) {
+    if (mode == PictureMode::AnimatedGif && animatedCount_ < kMaxAnimatedPictures) {
         // Over the surface, never on it: the owner makes the picture first and then
         // loads the file into it.
+        ++animatedCount_;
         const QString file = diskFileName(path);
         if (!(onAddAnimated_ ? onAddAnimated_(file) : QImageReader(file).canRead()))
             throw RunFault("Cannot open file " + path);
@@ -196,7 +197,7 @@ void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path
             picture_ = keyedOnBottomLeft(picture);
             break;
         case PictureMode::StillGif:
-        case PictureMode::AnimatedGif:  // over the surface: taken above
+        case PictureMode::AnimatedGif:  // beyond the run's last animated picture: drawn still
             picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             break;
     }

@@ -34,7 +34,11 @@ public:
     // it (false when the file cannot be read; the picture made stays, empty), and
     // `place` puts the picture added last with its top-left corner at (x, y). The
     // run window shows them moving; the headless runner keeps their first frames
-    // for its PNG. Without handlers an animated GIF is only checked.
+    // for its PNG. Without handlers an animated GIF is only checked. A run has at
+    // most kMaxAnimatedPictures of them: later ones are drawn still, their first
+    // frame on the surface, so a program that moves a GIF about for ever does not
+    // pile up pictures without end.
+    static constexpr int kMaxAnimatedPictures = 20;
     void setAnimatedPictureHandlers(std::function<bool(const QString& fileName)> add,
                                     std::function<void(int x, int y)> place) {
         onAddAnimated_ = std::move(add);
@@ -85,6 +89,7 @@ private:
     QRgb fontColor_ = 0xFF000000;   // black
     QImage picture_;                // the last picture loaded, ready to be drawn by placePicture
     bool animatedLoaded_ = false;   // the last picture went to the animated-picture handlers
+    int animatedCount_ = 0;         // the animated pictures of this run so far
 };
 
 // A colour value of the language (0x00BBGGRR, red in the low byte) as a pixel.

@@ -110,8 +110,8 @@ TEST(SurfaceOutput, FileFaultEndsTheRunAndLeavesTheDrawing) {
 TEST(SurfaceOutput, AnimatedGifsLieOverTheSurfaceAndShowInThePngOnly) {
     Folder folder;
     fs::copy_file(fs::path(TOLVIK_EXAMPLES) / "蝴蝶.gif", folder.path / "蝴蝶.gif");
-    const QImage frame = QImage(QString::fromStdString((folder.path / "蝴蝶.gif").string()))
-                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage frame =
+        QImage(QString::fromStdString((folder.path / "蝴蝶.gif").string())).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(frame.isNull());
     QPoint opaque(-1, -1);
     for (int y = 0; y < frame.height() && opaque.x() < 0; ++y)
@@ -130,6 +130,21 @@ TEST(SurfaceOutput, AnimatedGifsLieOverTheSurfaceAndShowInThePngOnly) {
     EXPECT_EQ(surface.pixel(5, 5), red);
     const QImage saved(QString::fromStdString((folder.path / "畫面.bmp").string()), "BMP");
     EXPECT_EQ(saved.pixel(at), red);
+
+    // From the twenty-first on, animated pictures are drawn still, as in the window.
+    ASSERT_EQ(runDrawing(folder,
+                         "背景 \"紅色\"\n"
+                         "從 i = 1 到 20\n"
+                         "顯示圖形 10,10,\"蝴蝶.gif\"\n"
+                         "下一個\n"
+                         "顯示圖形 300,200,\"蝴蝶.gif\"\n"
+                         "k = 存成檔案(0,0,599,399,\"畫面.bmp\")\n",
+                         "--size 600x400 --workdir '" + folder.path.string() + "'", surface),
+              0);
+    const QImage still(QString::fromStdString((folder.path / "畫面.bmp").string()), "BMP");
+    EXPECT_EQ(still.pixel(at), red);
+    EXPECT_EQ(still.pixel(opaque + QPoint(300, 200)), frame.pixel(opaque));
+    EXPECT_EQ(surface.pixel(opaque + QPoint(300, 200)), frame.pixel(opaque));
 
     std::ofstream(folder.path / "文字.gif") << "not a picture at all\n";
     ASSERT_EQ(runDrawing(folder, "顯示圖形 0,0,\"文字.gif\"\n背景 \"藍色\"\n",

@@ -89,6 +89,21 @@ private slots:
         run.window.close();
     }
 
+    // A run shows twenty animated pictures; later ones are drawn still on the
+    // surface (the first frame, blue), so a GIF moved about in a loop stays bounded.
+    void afterTwentyAnimatedPicturesTheyAreDrawnStill() {
+        FolderRun run(folder_.path(), {"背景 \"紅色\"", "從 i = 0 到 24", "顯示圖形 i * 4, 0, \"anim.gif\"", "下一個"});
+        run.window.showForRun();
+        QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
+        QCOMPARE(run.window.result().end, RunEnd::Finished);
+        QCOMPARE(run.window.animatedPictures().count(), Surface::kMaxAnimatedPictures);
+        const QImage& surface = run.window.surface().image();
+        QCOMPARE(surface.pixel(19 * 4, 0), qRgb(255, 0, 0));  // the twentieth lies over it
+        QCOMPARE(surface.pixel(20 * 4, 0), qRgb(0, 0, 255));  // the twenty-first is on it
+        QCOMPARE(surface.pixel(24 * 4 + 1, 1), qRgb(0, 0, 255));
+        run.window.close();
+    }
+
     // A missing file ends the run with the file error; its empty label was made.
     void missingFileEndsTheRun() {
         FolderRun run(folder_.path(), {"顯示圖形 0,0,\"none.gif\"", "背景 \"紅色\""});

@@ -20,7 +20,8 @@ public:
     explicit AnimatedPictures(QWidget* area) : area_(area) {}
 
     // Makes a new label, shows it and loads the GIF into it; false when the file
-    // cannot be read (the label stays, empty). There is no limit on the count.
+    // cannot be read (the label stays, empty). The surface asks for at most
+    // Surface::kMaxAnimatedPictures in a run.
     bool add(const QString& fileName);
     // Puts the label added last with its top-left corner at (x, y).
     void placeLast(int x, int y);
