@@ -402,12 +402,12 @@ private:
     }
 };
 
-const std::string& ArgumentArray::Slot::text() const {
-    if (textStale) {
+void ArgumentArray::Slot::makeText() const {
+    if (hasNumber)
         value = numberText(number);
-        textStale = false;
-    }
-    return value;
+    else
+        value.assign(borrowed);
+    textStale = false;
 }
 
 void ArgumentArray::set(size_t i, std::string value) {
@@ -417,13 +417,13 @@ void ArgumentArray::set(size_t i, std::string value) {
 }
 
 int ArgumentArray::integerFromText(size_t i) const {
-    return toInteger((*this)[i]);
+    return toInteger(view(i));
 }
 
 long double ArgumentArray::numberFromText(size_t i) const {
     // A single value reads as its number text would, without writing it.
     if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
-    return toNumber((*this)[i]);
+    return toNumber(view(i));
 }
 
 void NestingGuard::tooDeep() {
@@ -442,6 +442,7 @@ Evaluator::~Evaluator() = default;
 
 void Evaluator::setStableText(std::string_view text) {
     static uint64_t generations = 0;
+    args_.ownTexts();  // what the slots borrowed from the last program
     stable_ = text;
     generation_ = ++generations;
 }
@@ -472,6 +473,17 @@ private:
 };
 
 }  // namespace
+
+std::string FunctionResult::asText() const {
+    if (kind == Kind::Number) return numberText(number);
+    if (kind == Kind::Text) return text;
+    std::string s;
+    s.reserve(text.size() + 2);
+    s += '"';
+    s += text;
+    s += '"';
+    return s;
+}
 
 std::string Evaluator::Value::asText() const {
     return isNumber ? numberText(number) : text;
@@ -751,7 +763,10 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
 Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
     auto group = static_cast<size_t>(word.group);
     FunctionResult called = callFunction(word, ct.tokens[group].text);
-    if (called.number) return Value{true, singleOfNumberText(*called.number), {}};
+    if (called.kind == FunctionResult::Kind::Number)
+        return Value{true, called.whole ? static_cast<float>(called.number) : singleOfNumberText(called.number), {}};
+    if (called.kind == FunctionResult::Kind::Quoted)
+        return Value{false, 0, joinQuoted(std::move(called.text), ct, group + 1)};
     if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
     return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
 }
@@ -814,7 +829,28 @@ bool isOneQuotedText(std::string_view result) {
     return false;
 }
 
+// Whether a text between quotes reads as one quoted text closed by the last quote:
+// no quote within it, and no lead byte at its end that would take the closing quote.
+bool quotesAsOne(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '"') return false;
+        at += static_cast<unsigned char>(text[at]) >= 0x7F ? 2 : 1;
+    }
+    return at == text.size();
+}
+
 }  // namespace
+
+std::string Evaluator::joinQuoted(std::string unquoted, const CompiledText& ct, size_t from) {
+    if (!quotesAsOne(unquoted)) return joinTextResult(FunctionResult::ofQuoted(unquoted).asText(), ct, from);
+    // What joinTextResult makes of the quoted text, without the quotes put on and
+    // taken off again.
+    NestingGuard guard(depth_);
+    appendOperand(unquoted, "+", &plusPlace_);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(unquoted, ct.tokens[k]);
+    return unquoted;
+}
 
 std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct, size_t from) {
     // The result joined to the rest with a "+", the whole concatenated. A result
@@ -873,9 +909,12 @@ Evaluator::Value Evaluator::evaluateNumberValue(std::string_view text) {
 // evaluateNumber keeps it as written.
 struct Evaluator::ArgumentPieces {
     struct Piece {
+        // How a piece of the program finds its value, worked out at its first use.
+        enum class Kind : char { Unread, Plain, Word, Quote, Expression };
         std::string_view text;
         bool plain;
-        std::optional<int> whole;                        // a plain piece read as a whole number
+        std::optional<int> whole;  // a plain piece read as a whole number
+        mutable Kind kind = Kind::Unread;
         mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
     };
     std::vector<Piece> pieces;
@@ -905,38 +944,58 @@ void Evaluator::splitArguments(std::string_view text) {
 }
 
 void Evaluator::fillSlots(const ArgumentPieces& list) {
+    using Kind = ArgumentPieces::Piece::Kind;
     size_t slot = 0;
     for (const ArgumentPieces::Piece& piece : list.pieces) {
-        if (piece.plain) {
-            args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
-            continue;
-        }
-        Value value;
-        if (isStable(piece.text)) {
-            if (!piece.compiled) piece.compiled = &compiled(piece.text);
-            NestingGuard guard(depth_);
-            // A lone variable or quoted text, the usual arguments, is its own value.
-            if (piece.compiled->tokens.size() == 1) {
-                const CompiledText::Token& t = piece.compiled->tokens.front();
-                if (t.kind == CompiledText::Kind::Word && t.group < 0) {
-                    VariableTable::Operand operand = variables_.operand(t.text, &t.place);
-                    if (operand.kind == VariableTable::Operand::Kind::Number) {
-                        args_.setNumber(slot++, operand.number + 0.0f);
-                        continue;
-                    }
-                    if (operand.kind == VariableTable::Operand::Kind::Text) {
-                        args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
-                        continue;
-                    }
-                } else if (t.kind == CompiledText::Kind::Quote) {
-                    args_.setWritten(slot++, t.unquoted, std::nullopt);
+        if (piece.kind == Kind::Unread) {
+            if (!isStable(piece.text)) {
+                // A text made during the run, read once.
+                if (piece.plain) {
+                    args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
                     continue;
                 }
+                Value value = evalValue(piece.text);
+                if (value.isNumber)
+                    args_.setNumber(slot++, value.number);
+                else
+                    args_.set(slot++, std::move(value.text));
+                continue;
             }
-            value = evaluateTokens(*piece.compiled);
-        } else {
-            value = evalValue(piece.text);
+            // How the piece finds its value depends on its text alone.
+            if (piece.plain) {
+                piece.kind = Kind::Plain;
+            } else {
+                piece.compiled = &compiled(piece.text);
+                piece.kind = Kind::Expression;
+                // A lone variable or quoted text, the usual arguments, is its own value.
+                if (const auto& tokens = piece.compiled->tokens; tokens.size() == 1) {
+                    if (tokens[0].kind == CompiledText::Kind::Word && tokens[0].group < 0) piece.kind = Kind::Word;
+                    if (tokens[0].kind == CompiledText::Kind::Quote) piece.kind = Kind::Quote;
+                }
+            }
         }
+        if (piece.kind == Kind::Plain) {
+            args_.setBorrowed(slot++, piece.text, piece.whole);  // a plain number stays as written
+            continue;
+        }
+        NestingGuard guard(depth_);
+        const CompiledText& tokens = *piece.compiled;
+        if (piece.kind == Kind::Word) {
+            const CompiledText::Token& t = tokens.tokens.front();
+            VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+            if (operand.kind == VariableTable::Operand::Kind::Number) {
+                args_.setNumber(slot++, operand.number + 0.0f);
+                continue;
+            }
+            if (operand.kind == VariableTable::Operand::Kind::Text) {
+                args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
+                continue;
+            }
+        } else if (piece.kind == Kind::Quote) {
+            args_.setBorrowed(slot++, tokens.tokens.front().unquoted, std::nullopt);
+            continue;
+        }
+        Value value = evaluateTokens(tokens);
         if (value.isNumber)
             args_.setNumber(slot++, value.number);
         else

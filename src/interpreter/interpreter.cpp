@@ -33,6 +33,10 @@ Interpreter::Interpreter(ProcessState& process, Host& host)
     eval_.setFunctionTable(&functions_);
 }
 
+Interpreter::~Interpreter() {
+    process_.args.ownTexts();  // the program's text goes with the interpreter
+}
+
 std::string_view Interpreter::lineAt(int index) const {
     if (index < 0 || index >= lineCount_) return {};
     return lines_[static_cast<size_t>(index)];
@@ -88,10 +92,14 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     returnStack_.clear();
     RunWatcher* watcher = host_.runWatcher();
     process_.variables.setWatcher(watcher);
-    struct Unwatch {
-        VariableTable& variables;
-        ~Unwatch() { variables.setWatcher(nullptr); }
-    } unwatch{process_.variables};
+    // The slots outlive the program's text, which they may borrow from.
+    struct AfterRun {
+        ProcessState& process;
+        ~AfterRun() {
+            process.variables.setWatcher(nullptr);
+            process.args.ownTexts();
+        }
+    } afterRun{process_};
 
     return watcher ? runLines<true>(options, watcher) : runLines<false>(options, nullptr);
 }

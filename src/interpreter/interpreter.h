@@ -52,6 +52,9 @@ std::vector<std::string> splitProgramLines(std::string_view text);
 class Interpreter {
 public:
     Interpreter(ProcessState& process, Host& host);
+    ~Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
 
     // Runs the whole program. `workingFolder` is where pictures, media and saved
     // files are looked up (Big5, ending in a separator).
