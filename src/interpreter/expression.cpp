@@ -522,15 +522,19 @@ std::string Evaluator::evaluate(std::string_view text) {
 
 void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
                        const CompiledText** slot) {
-    if (float number = 0; slot && knownNumber(*slot, number)) {
+    if (float number = 0; slot && *slot && (*slot)->plan.plain && knownNumber(*slot, number)) {
         variables_.setNumber(name, number, place);
         return;
     }
-    Value value = slot ? evalValue(text, *slot) : evalValue(text);
+    Value value = [&] {
+        if (!slot || !*slot) return slot ? evalValue(text, *slot) : evalValue(text);
+        NestingGuard guard(depth_);  // evalValue of tokens known already
+        return evaluateTokens(**slot);
+    }();
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
-        variables_.set(name, value.text, place);
+        variables_.take(name, std::move(value.text), place);
 }
 
 bool Evaluator::knownNumber(const CompiledText* ct, float& value) const {
@@ -760,26 +764,7 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
     return Value{true, toSingle(toNumber(value.text)), {}};
 }
 
-Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
-    auto group = static_cast<size_t>(word.group);
-    FunctionResult called = callFunction(word, ct.tokens[group].text);
-    if (called.kind == FunctionResult::Kind::Number)
-        return Value{true, called.whole ? static_cast<float>(called.number) : singleOfNumberText(called.number), {}};
-    if (called.kind == FunctionResult::Kind::Quoted)
-        return Value{false, 0, joinQuoted(std::move(called.text), ct, group + 1)};
-    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
-    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
-}
-
-Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
-    // The group without its parentheses; an unclosed group keeps all it holds.
-    std::string_view inner = group.text.substr(1);
-    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    return evalValue(inner, group.inner);
-}
-
-FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::string_view group) {
-    if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
+inline FunctionResult Evaluator::computeFunction(const CompiledTextToken& word, std::string_view group) {
     // The group without its parentheses (an unclosed group keeps all it holds),
     // split into the argument slots first, then the entry computed.
     if (!word.pieces) {
@@ -795,6 +780,26 @@ FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::strin
     if (word.pieces) fillSlots(*word.pieces);
     if (word.entry < 0) word.entry = functionTable_->entryOf(word.text);
     return functionTable_->compute(word.entry);
+}
+
+Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
+    auto group = static_cast<size_t>(word.group);
+    FunctionResult called = functionTable_  ? computeFunction(word, ct.tokens[group].text)
+                            : callFunction_ ? callFunction_(word.text, ct.tokens[group].text)
+                                            : FunctionResult(std::string());
+    if (called.kind == FunctionResult::Kind::Number)
+        return Value{true, called.whole ? static_cast<float>(called.number) : singleOfNumberText(called.number), {}};
+    if (called.kind == FunctionResult::Kind::Quoted)
+        return Value{false, 0, joinQuoted(std::move(called.text), ct, group + 1)};
+    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
+    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
+}
+
+Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
+    // The group without its parentheses; an unclosed group keeps all it holds.
+    std::string_view inner = group.text.substr(1);
+    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+    return evalValue(inner, group.inner);
 }
 
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {

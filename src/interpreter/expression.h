@@ -259,8 +259,8 @@ private:
     void appendToken(std::string& result, const CompiledTextToken& token);
     // The value of a group token, its parentheses taken off.
     Value groupValue(const CompiledTextToken& group);
-    // The value of a function word and its argument group.
-    FunctionResult callFunction(const CompiledTextToken& word, std::string_view group);
+    // The value of a function word and its argument group, by the function table.
+    FunctionResult computeFunction(const CompiledTextToken& word, std::string_view group);
     static float numberOperand(const CompiledTextToken& number);
     float unknownOperand(const CompiledTextToken& word);
     Value groupOperand(const CompiledText& text, size_t k);
