@@ -764,7 +764,9 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
     return Value{true, toSingle(toNumber(value.text)), {}};
 }
 
-inline FunctionResult Evaluator::computeFunction(const CompiledTextToken& word, std::string_view group) {
+// Inlined into its one caller: a call costs a layer less.
+[[gnu::always_inline]] inline FunctionResult Evaluator::computeFunction(const CompiledTextToken& word,
+                                                                        std::string_view group) {
     // The group without its parentheses (an unclosed group keeps all it holds),
     // split into the argument slots first, then the entry computed.
     if (!word.pieces) {

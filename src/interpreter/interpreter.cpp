@@ -104,6 +104,18 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     return watcher ? runLines<true>(options, watcher) : runLines<false>(options, nullptr);
 }
 
+// Inlined into the run loop: one call less for every line.
+[[gnu::always_inline]] inline void Interpreter::execute(Statement statement, std::string_view rest) {
+    switch (statement) {
+#define TOLVIK_DISPATCH(kind, keywords, handler) \
+    case Statement::kind:                        \
+        handler(rest);                           \
+        break;
+        TOLVIK_STATEMENTS(TOLVIK_DISPATCH)
+#undef TOLVIK_DISPATCH
+    }
+}
+
 // The run loop; a watched run tells its watcher of every line first (a separate
 // copy, so that an unwatched run does not even test for one).
 template <bool kWatched>
@@ -150,17 +162,6 @@ RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) 
         if (++lineIndex_ > lineCount_) running_ = false;
     }
     return result;
-}
-
-void Interpreter::execute(Statement statement, std::string_view rest) {
-    switch (statement) {
-#define TOLVIK_DISPATCH(kind, keywords, handler) \
-    case Statement::kind:                        \
-        handler(rest);                           \
-        break;
-        TOLVIK_STATEMENTS(TOLVIK_DISPATCH)
-#undef TOLVIK_DISPATCH
-    }
 }
 
 int Interpreter::scanFrom(int start, Scan kind) {

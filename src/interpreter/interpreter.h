@@ -74,6 +74,8 @@ public:
         bool hasStep = false;
         mutable VariableTable::Place place;            // of the loop variable
         std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
+        // The end and any step written as whole numbers, and a variable not named "1".
+        bool countsByConstants = false;
     };
     static ForHead forHead(std::string_view rest);
     // The condition of an if line: the rest without its then-word.
@@ -106,6 +108,9 @@ private:
     // --- helpers of the block statements (statements_blocks.cpp)
     // One pass of a for head line: whether the body runs.
     bool forPass(const ForHead& head, bool firstPass);
+    // The usual pass of a loop that counts by constants with a count it set: false
+    // when the count is not known that way and forPass decides.
+    bool countOn(const ForHead& head, bool& more);
     bool ifConditionHolds(std::string_view rest);
     // The index of the first header line naming the subroutine, -1 for none.
     int findSubroutine(std::string_view name);
