@@ -529,7 +529,9 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
     Value value = [&] {
         if (!slot || !*slot) return slot ? evalValue(text, *slot) : evalValue(text);
         NestingGuard guard(depth_);  // evalValue of tokens known already
-        return evaluateTokens(**slot);
+        const CompiledText& ct = **slot;
+        // What evaluateTokens does with more than one token and a plan.
+        return ct.tokens.size() > 1 && !ct.plan.steps.empty() ? runPlan(ct) : evaluateTokens(ct);
     }();
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);

@@ -55,6 +55,7 @@ const Interpreter::LineInfo& Interpreter::readLineInfo(int index) {
         info.statement = reading.statement;
         info.wordStart = static_cast<uint32_t>(reading.wordStart);
         info.wordLength = static_cast<uint32_t>(reading.wordLength);
+        info.rest = lines_[static_cast<size_t>(index)].substr(reading.wordStart + reading.wordLength);
         info.known = true;
     }
     return info;
@@ -145,9 +146,8 @@ RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) 
         }
         ++result.steps;
         const LineInfo& info = lineInfo(current);
-        std::string_view rest = lineAt(current).substr(info.wordStart + info.wordLength);
         try {
-            execute(info.statement, rest);
+            execute(info.statement, info.rest);
         } catch (const RunFault& fault) {
             result.end = RunEnd::Fault;
             result.faultMessage = fault.what();

@@ -132,6 +132,7 @@ private:
         Statement statement = Statement::Comment;
         uint32_t wordStart = 0;  // after the leading blanks
         uint32_t wordLength = 0;
+        std::string_view rest;        // what follows the first word
         int scanEnd = kUnknown;       // where the line's block scan leads (scanFrom)
         int callTarget = kUnknown;    // a call line's subroutine header, -1 for none
         int forHead = -1;             // index into forHeads_ of a for line's parts
