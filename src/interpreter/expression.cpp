@@ -766,6 +766,96 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
     return Value{true, toSingle(toNumber(value.text)), {}};
 }
 
+// The comma-separated pieces of an argument list, each trimmed, and whether
+// evaluateNumber keeps it as written.
+struct Evaluator::ArgumentPieces {
+    struct Piece {
+        // How a piece of the program finds its value, worked out at its first use.
+        enum class Kind : char { Unread, Plain, Word, Quote, Expression };
+        std::string_view text;
+        bool plain;
+        std::optional<int> whole;  // a plain piece read as a whole number
+        mutable Kind kind = Kind::Unread;
+        mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
+    };
+    std::vector<Piece> pieces;
+
+    explicit ArgumentPieces(std::string_view text) {
+        while (!text.empty()) {
+            text = trimLeft(text);
+            // The piece runs to the next comma character; a blank after the last
+            // comma still makes an (empty) piece.
+            size_t at = 0;
+            while (at < text.size() && text[at] != ',') at += charBytes(text, at);
+            std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
+            text = at < text.size() ? text.substr(at + 1) : std::string_view();
+            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
+            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
+        }
+    }
+};
+
+// Inlined into the function call, where it runs most.
+[[gnu::always_inline]] inline void Evaluator::fillSlots(const ArgumentPieces& list) {
+    using Kind = ArgumentPieces::Piece::Kind;
+    size_t slot = 0;
+    for (const ArgumentPieces::Piece& piece : list.pieces) {
+        if (piece.kind == Kind::Unread) {
+            if (!isStable(piece.text)) {
+                // A text made during the run, read once.
+                if (piece.plain) {
+                    args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
+                    continue;
+                }
+                Value value = evalValue(piece.text);
+                if (value.isNumber)
+                    args_.setNumber(slot++, value.number);
+                else
+                    args_.set(slot++, std::move(value.text));
+                continue;
+            }
+            // How the piece finds its value depends on its text alone.
+            if (piece.plain) {
+                piece.kind = Kind::Plain;
+            } else {
+                piece.compiled = &compiled(piece.text);
+                piece.kind = Kind::Expression;
+                // A lone variable or quoted text, the usual arguments, is its own value.
+                if (const auto& tokens = piece.compiled->tokens; tokens.size() == 1) {
+                    if (tokens[0].kind == CompiledText::Kind::Word && tokens[0].group < 0) piece.kind = Kind::Word;
+                    if (tokens[0].kind == CompiledText::Kind::Quote) piece.kind = Kind::Quote;
+                }
+            }
+        }
+        if (piece.kind == Kind::Plain) {
+            args_.setBorrowed(slot++, piece.text, piece.whole);  // a plain number stays as written
+            continue;
+        }
+        NestingGuard guard(depth_);
+        const CompiledText& tokens = *piece.compiled;
+        if (piece.kind == Kind::Word) {
+            const CompiledText::Token& t = tokens.tokens.front();
+            VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+            if (operand.kind == VariableTable::Operand::Kind::Number) {
+                args_.setNumber(slot++, operand.number + 0.0f);
+                continue;
+            }
+            if (operand.kind == VariableTable::Operand::Kind::Text) {
+                args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
+                continue;
+            }
+        } else if (piece.kind == Kind::Quote) {
+            args_.setBorrowed(slot++, tokens.tokens.front().unquoted, std::nullopt);
+            continue;
+        }
+        Value value = evaluateTokens(tokens);
+        if (value.isNumber)
+            args_.setNumber(slot++, value.number);
+        else
+            args_.set(slot++, std::move(value.text));
+    }
+}
+
 // Inlined into its one caller: a call costs a layer less.
 [[gnu::always_inline]] inline FunctionResult Evaluator::computeFunction(const CompiledTextToken& word,
                                                                         std::string_view group) {
@@ -914,35 +1004,6 @@ Evaluator::Value Evaluator::evaluateNumberValue(std::string_view text) {
     return evalValue(t);
 }
 
-// The comma-separated pieces of an argument list, each trimmed, and whether
-// evaluateNumber keeps it as written.
-struct Evaluator::ArgumentPieces {
-    struct Piece {
-        // How a piece of the program finds its value, worked out at its first use.
-        enum class Kind : char { Unread, Plain, Word, Quote, Expression };
-        std::string_view text;
-        bool plain;
-        std::optional<int> whole;  // a plain piece read as a whole number
-        mutable Kind kind = Kind::Unread;
-        mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
-    };
-    std::vector<Piece> pieces;
-
-    explicit ArgumentPieces(std::string_view text) {
-        while (!text.empty()) {
-            text = trimLeft(text);
-            // The piece runs to the next comma character; a blank after the last
-            // comma still makes an (empty) piece.
-            size_t at = 0;
-            while (at < text.size() && text[at] != ',') at += charBytes(text, at);
-            std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
-            text = at < text.size() ? text.substr(at + 1) : std::string_view();
-            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
-            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
-        }
-    }
-};
-
 void Evaluator::splitArguments(std::string_view text) {
     if (!isStable(text)) {
         fillSlots(ArgumentPieces(text));
@@ -950,66 +1011,6 @@ void Evaluator::splitArguments(std::string_view text) {
     }
     fillSlots(
         pieceCache_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); }));
-}
-
-void Evaluator::fillSlots(const ArgumentPieces& list) {
-    using Kind = ArgumentPieces::Piece::Kind;
-    size_t slot = 0;
-    for (const ArgumentPieces::Piece& piece : list.pieces) {
-        if (piece.kind == Kind::Unread) {
-            if (!isStable(piece.text)) {
-                // A text made during the run, read once.
-                if (piece.plain) {
-                    args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
-                    continue;
-                }
-                Value value = evalValue(piece.text);
-                if (value.isNumber)
-                    args_.setNumber(slot++, value.number);
-                else
-                    args_.set(slot++, std::move(value.text));
-                continue;
-            }
-            // How the piece finds its value depends on its text alone.
-            if (piece.plain) {
-                piece.kind = Kind::Plain;
-            } else {
-                piece.compiled = &compiled(piece.text);
-                piece.kind = Kind::Expression;
-                // A lone variable or quoted text, the usual arguments, is its own value.
-                if (const auto& tokens = piece.compiled->tokens; tokens.size() == 1) {
-                    if (tokens[0].kind == CompiledText::Kind::Word && tokens[0].group < 0) piece.kind = Kind::Word;
-                    if (tokens[0].kind == CompiledText::Kind::Quote) piece.kind = Kind::Quote;
-                }
-            }
-        }
-        if (piece.kind == Kind::Plain) {
-            args_.setBorrowed(slot++, piece.text, piece.whole);  // a plain number stays as written
-            continue;
-        }
-        NestingGuard guard(depth_);
-        const CompiledText& tokens = *piece.compiled;
-        if (piece.kind == Kind::Word) {
-            const CompiledText::Token& t = tokens.tokens.front();
-            VariableTable::Operand operand = variables_.operand(t.text, &t.place);
-            if (operand.kind == VariableTable::Operand::Kind::Number) {
-                args_.setNumber(slot++, operand.number + 0.0f);
-                continue;
-            }
-            if (operand.kind == VariableTable::Operand::Kind::Text) {
-                args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
-                continue;
-            }
-        } else if (piece.kind == Kind::Quote) {
-            args_.setBorrowed(slot++, tokens.tokens.front().unquoted, std::nullopt);
-            continue;
-        }
-        Value value = evaluateTokens(tokens);
-        if (value.isNumber)
-            args_.setNumber(slot++, value.number);
-        else
-            args_.set(slot++, std::move(value.text));
-    }
 }
 
 }  // namespace tolvik
