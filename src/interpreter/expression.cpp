@@ -428,6 +428,10 @@ long double ArgumentArray::numberFromText(size_t i) const {
 
 void NestingGuard::tooDeep() {
     --depth_;
+    noRoom();
+}
+
+void NestingGuard::noRoom() {
     throw RunFault(std::string(fault_text::kNestedTooDeeply));
 }
 
@@ -831,7 +835,7 @@ struct Evaluator::ArgumentPieces {
             args_.setBorrowed(slot++, piece.text, piece.whole);  // a plain number stays as written
             continue;
         }
-        NestingGuard guard(depth_);
+        NestingGuard::checkRoom(depth_);
         const CompiledText& tokens = *piece.compiled;
         if (piece.kind == Kind::Word) {
             const CompiledText::Token& t = tokens.tokens.front();
@@ -848,6 +852,7 @@ struct Evaluator::ArgumentPieces {
             args_.setBorrowed(slot++, tokens.tokens.front().unquoted, std::nullopt);
             continue;
         }
+        NestingGuard guard(depth_);
         Value value = evaluateTokens(tokens);
         if (value.isNumber)
             args_.setNumber(slot++, value.number);
@@ -908,8 +913,8 @@ void Evaluator::appendToken(std::string& result, const CompiledTextToken& token)
         result.append(token.unquoted);
     else if (token.kind == CompiledText::Kind::Group)
         result += evaluate(token.text);
-    else
-        result += variables_.text(token.text, &token.place);
+    else if (const std::string& value = variables_.text(token.text, &token.place); !value.empty())
+        result += value;  // an operator names no variable, and joins nothing
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
@@ -989,8 +994,8 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
         result += evaluate(token);
     else if (token[0] == '"')
         result.append(copyChars(token, 2, charCount(token) - 2));
-    else
-        result += variables_.text(token, place);
+    else if (const std::string& value = variables_.text(token, place); !value.empty())
+        result += value;
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 

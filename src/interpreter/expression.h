@@ -292,12 +292,18 @@ public:
         if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
     }
     ~NestingGuard() { --depth_; }
+    // What a guard checks, for a step that nests nothing further (reading one
+    // variable): the same fault where a guard would give it.
+    static void checkRoom(int depth) {
+        if (depth >= kMaxDepth || machineStackNearlyFull()) noRoom();
+    }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 
 private:
     // Undoes the step and ends the run with the nesting fault.
     [[noreturn]] void tooDeep();
+    [[noreturn]] static void noRoom();
     int& depth_;
 };
 
