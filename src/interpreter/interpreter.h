@@ -153,6 +153,8 @@ private:
         return readLineInfo(index);
     }
     const LineInfo& readLineInfo(int index);
+    void runOtherAssignment(LineInfo& info, std::string_view rest);
+    void runForHead(LineInfo& info, std::string_view rest);
     // The first word of a line, as its LineInfo places it.
     std::string_view wordOf(int index);
 

@@ -125,6 +125,11 @@ void Interpreter::runFor(std::string_view rest) {
         skipBlock(Scan::ForSkip);
         return;
     }
+    runForHead(info, rest);
+}
+
+// The rest of runFor: a first pass, or a pass that reads the line's texts.
+void Interpreter::runForHead(LineInfo& info, std::string_view rest) {
     bool firstPass = false;
     if (!isOnStack(forStack_, lineIndex_)) {
         forStack_.push_back(lineIndex_);
