@@ -402,12 +402,12 @@ private:
     }
 };
 
-const std::string& ArgumentArray::Slot::text() const {
-    if (textStale) {
+void ArgumentArray::Slot::makeText() const {
+    if (hasNumber)
         value = numberText(number);
-        textStale = false;
-    }
-    return value;
+    else
+        value.assign(borrowed);
+    textStale = false;
 }
 
 void ArgumentArray::set(size_t i, std::string value) {
@@ -417,17 +417,21 @@ void ArgumentArray::set(size_t i, std::string value) {
 }
 
 int ArgumentArray::integerFromText(size_t i) const {
-    return toInteger((*this)[i]);
+    return toInteger(view(i));
 }
 
 long double ArgumentArray::numberFromText(size_t i) const {
     // A single value reads as its number text would, without writing it.
     if (i < slots_.size() && slots_[i].hasNumber) return numberTextValue(slots_[i].number);
-    return toNumber((*this)[i]);
+    return toNumber(view(i));
 }
 
 void NestingGuard::tooDeep() {
     --depth_;
+    noRoom();
+}
+
+void NestingGuard::noRoom() {
     throw RunFault(std::string(fault_text::kNestedTooDeeply));
 }
 
@@ -442,6 +446,7 @@ Evaluator::~Evaluator() = default;
 
 void Evaluator::setStableText(std::string_view text) {
     static uint64_t generations = 0;
+    args_.ownTexts();  // what the slots borrowed from the last program
     stable_ = text;
     generation_ = ++generations;
 }
@@ -472,6 +477,17 @@ private:
 };
 
 }  // namespace
+
+std::string FunctionResult::asText() const {
+    if (kind == Kind::Number) return numberText(number);
+    if (kind == Kind::Text) return text;
+    std::string s;
+    s.reserve(text.size() + 2);
+    s += '"';
+    s += text;
+    s += '"';
+    return s;
+}
 
 std::string Evaluator::Value::asText() const {
     return isNumber ? numberText(number) : text;
@@ -510,15 +526,21 @@ std::string Evaluator::evaluate(std::string_view text) {
 
 void Evaluator::assign(std::string_view name, std::string_view text, VariableTable::Place* place,
                        const CompiledText** slot) {
-    if (float number = 0; slot && knownNumber(*slot, number)) {
+    if (float number = 0; slot && *slot && (*slot)->plan.plain && knownNumber(*slot, number)) {
         variables_.setNumber(name, number, place);
         return;
     }
-    Value value = slot ? evalValue(text, *slot) : evalValue(text);
+    Value value = [&] {
+        if (!slot || !*slot) return slot ? evalValue(text, *slot) : evalValue(text);
+        NestingGuard guard(depth_);  // evalValue of tokens known already
+        const CompiledText& ct = **slot;
+        // What evaluateTokens does with more than one token and a plan.
+        return ct.tokens.size() > 1 && !ct.plan.steps.empty() ? runPlan(ct) : evaluateTokens(ct);
+    }();
     if (value.isNumber)
         variables_.setNumber(name, value.number, place);
     else
-        variables_.set(name, value.text, place);
+        variables_.take(name, std::move(value.text), place);
 }
 
 bool Evaluator::knownNumber(const CompiledText* ct, float& value) const {
@@ -748,23 +770,100 @@ Evaluator::Value Evaluator::groupOperand(const CompiledText& ct, size_t k) {
     return Value{true, toSingle(toNumber(value.text)), {}};
 }
 
-Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
-    auto group = static_cast<size_t>(word.group);
-    FunctionResult called = callFunction(word, ct.tokens[group].text);
-    if (called.number) return Value{true, singleOfNumberText(*called.number), {}};
-    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
-    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
+// The comma-separated pieces of an argument list, each trimmed, and whether
+// evaluateNumber keeps it as written.
+struct Evaluator::ArgumentPieces {
+    struct Piece {
+        // How a piece of the program finds its value, worked out at its first use.
+        enum class Kind : char { Unread, Plain, Word, Quote, Expression };
+        std::string_view text;
+        bool plain;
+        std::optional<int> whole;  // a plain piece read as a whole number
+        mutable Kind kind = Kind::Unread;
+        mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
+    };
+    std::vector<Piece> pieces;
+
+    explicit ArgumentPieces(std::string_view text) {
+        while (!text.empty()) {
+            text = trimLeft(text);
+            // The piece runs to the next comma character; a blank after the last
+            // comma still makes an (empty) piece.
+            size_t at = 0;
+            while (at < text.size() && text[at] != ',') at += charBytes(text, at);
+            std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
+            text = at < text.size() ? text.substr(at + 1) : std::string_view();
+            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
+            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
+        }
+    }
+};
+
+// Inlined into the function call, where it runs most.
+[[gnu::always_inline]] inline void Evaluator::fillSlots(const ArgumentPieces& list) {
+    using Kind = ArgumentPieces::Piece::Kind;
+    size_t slot = 0;
+    for (const ArgumentPieces::Piece& piece : list.pieces) {
+        if (piece.kind == Kind::Unread) {
+            if (!isStable(piece.text)) {
+                // A text made during the run, read once.
+                if (piece.plain) {
+                    args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
+                    continue;
+                }
+                Value value = evalValue(piece.text);
+                if (value.isNumber)
+                    args_.setNumber(slot++, value.number);
+                else
+                    args_.set(slot++, std::move(value.text));
+                continue;
+            }
+            // How the piece finds its value depends on its text alone.
+            if (piece.plain) {
+                piece.kind = Kind::Plain;
+            } else {
+                piece.compiled = &compiled(piece.text);
+                piece.kind = Kind::Expression;
+                // A lone variable or quoted text, the usual arguments, is its own value.
+                if (const auto& tokens = piece.compiled->tokens; tokens.size() == 1) {
+                    if (tokens[0].kind == CompiledText::Kind::Word && tokens[0].group < 0) piece.kind = Kind::Word;
+                    if (tokens[0].kind == CompiledText::Kind::Quote) piece.kind = Kind::Quote;
+                }
+            }
+        }
+        if (piece.kind == Kind::Plain) {
+            args_.setBorrowed(slot++, piece.text, piece.whole);  // a plain number stays as written
+            continue;
+        }
+        NestingGuard::checkRoom(depth_);
+        const CompiledText& tokens = *piece.compiled;
+        if (piece.kind == Kind::Word) {
+            const CompiledText::Token& t = tokens.tokens.front();
+            VariableTable::Operand operand = variables_.operand(t.text, &t.place);
+            if (operand.kind == VariableTable::Operand::Kind::Number) {
+                args_.setNumber(slot++, operand.number + 0.0f);
+                continue;
+            }
+            if (operand.kind == VariableTable::Operand::Kind::Text) {
+                args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
+                continue;
+            }
+        } else if (piece.kind == Kind::Quote) {
+            args_.setBorrowed(slot++, tokens.tokens.front().unquoted, std::nullopt);
+            continue;
+        }
+        NestingGuard guard(depth_);
+        Value value = evaluateTokens(tokens);
+        if (value.isNumber)
+            args_.setNumber(slot++, value.number);
+        else
+            args_.set(slot++, std::move(value.text));
+    }
 }
 
-Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
-    // The group without its parentheses; an unclosed group keeps all it holds.
-    std::string_view inner = group.text.substr(1);
-    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    return evalValue(inner, group.inner);
-}
-
-FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::string_view group) {
-    if (!functionTable_) return callFunction_ ? callFunction_(word.text, group) : FunctionResult(std::string());
+// Inlined into its one caller: a call costs a layer less.
+[[gnu::always_inline]] inline FunctionResult Evaluator::computeFunction(const CompiledTextToken& word,
+                                                                        std::string_view group) {
     // The group without its parentheses (an unclosed group keeps all it holds),
     // split into the argument slots first, then the entry computed.
     if (!word.pieces) {
@@ -782,6 +881,26 @@ FunctionResult Evaluator::callFunction(const CompiledTextToken& word, std::strin
     return functionTable_->compute(word.entry);
 }
 
+Evaluator::Value Evaluator::functionOperand(const CompiledText& ct, const CompiledTextToken& word) {
+    auto group = static_cast<size_t>(word.group);
+    FunctionResult called = functionTable_  ? computeFunction(word, ct.tokens[group].text)
+                            : callFunction_ ? callFunction_(word.text, ct.tokens[group].text)
+                                            : FunctionResult(std::string());
+    if (called.kind == FunctionResult::Kind::Number)
+        return Value{true, called.whole ? static_cast<float>(called.number) : singleOfNumberText(called.number), {}};
+    if (called.kind == FunctionResult::Kind::Quoted)
+        return Value{false, 0, joinQuoted(std::move(called.text), ct, group + 1)};
+    if (isNumericResult(called.text)) return Value{true, toSingle(toNumber(called.text)), {}};
+    return Value{false, 0, joinTextResult(std::move(called.text), ct, group + 1)};
+}
+
+Evaluator::Value Evaluator::groupValue(const CompiledTextToken& group) {
+    // The group without its parentheses; an unclosed group keeps all it holds.
+    std::string_view inner = group.text.substr(1);
+    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
+    return evalValue(inner, group.inner);
+}
+
 std::string Evaluator::concatenateTokens(const CompiledText& ct, size_t from) {
     std::string result;
     for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(result, ct.tokens[k]);
@@ -794,8 +913,8 @@ void Evaluator::appendToken(std::string& result, const CompiledTextToken& token)
         result.append(token.unquoted);
     else if (token.kind == CompiledText::Kind::Group)
         result += evaluate(token.text);
-    else
-        result += variables_.text(token.text, &token.place);
+    else if (const std::string& value = variables_.text(token.text, &token.place); !value.empty())
+        result += value;  // an operator names no variable, and joins nothing
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
@@ -814,7 +933,28 @@ bool isOneQuotedText(std::string_view result) {
     return false;
 }
 
+// Whether a text between quotes reads as one quoted text closed by the last quote:
+// no quote within it, and no lead byte at its end that would take the closing quote.
+bool quotesAsOne(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '"') return false;
+        at += static_cast<unsigned char>(text[at]) >= 0x7F ? 2 : 1;
+    }
+    return at == text.size();
+}
+
 }  // namespace
+
+std::string Evaluator::joinQuoted(std::string unquoted, const CompiledText& ct, size_t from) {
+    if (!quotesAsOne(unquoted)) return joinTextResult(FunctionResult::ofQuoted(unquoted).asText(), ct, from);
+    // What joinTextResult makes of the quoted text, without the quotes put on and
+    // taken off again.
+    NestingGuard guard(depth_);
+    appendOperand(unquoted, "+", &plusPlace_);
+    for (size_t k = from; k < ct.tokens.size(); ++k) appendToken(unquoted, ct.tokens[k]);
+    return unquoted;
+}
 
 std::string Evaluator::joinTextResult(std::string result, const CompiledText& ct, size_t from) {
     // The result joined to the rest with a "+", the whole concatenated. A result
@@ -854,8 +994,8 @@ void Evaluator::appendOperand(std::string& result, std::string_view token, Varia
         result += evaluate(token);
     else if (token[0] == '"')
         result.append(copyChars(token, 2, charCount(token) - 2));
-    else
-        result += variables_.text(token, place);
+    else if (const std::string& value = variables_.text(token, place); !value.empty())
+        result += value;
     if (result.size() > kMaxTextBytes) throw RunFault(std::string(fault_text::kOutOfMemory));
 }
 
@@ -869,32 +1009,6 @@ Evaluator::Value Evaluator::evaluateNumberValue(std::string_view text) {
     return evalValue(t);
 }
 
-// The comma-separated pieces of an argument list, each trimmed, and whether
-// evaluateNumber keeps it as written.
-struct Evaluator::ArgumentPieces {
-    struct Piece {
-        std::string_view text;
-        bool plain;
-        std::optional<int> whole;                        // a plain piece read as a whole number
-        mutable const CompiledText* compiled = nullptr;  // its tokens, once looked up
-    };
-    std::vector<Piece> pieces;
-
-    explicit ArgumentPieces(std::string_view text) {
-        while (!text.empty()) {
-            text = trimLeft(text);
-            // The piece runs to the next comma character; a blank after the last
-            // comma still makes an (empty) piece.
-            size_t at = 0;
-            while (at < text.size() && text[at] != ',') at += charBytes(text, at);
-            std::string_view piece = trimLeft(trimRight(text.substr(0, at)));
-            text = at < text.size() ? text.substr(at + 1) : std::string_view();
-            bool plain = looksNumeric(piece) && !hasArithmeticChar(piece);
-            pieces.push_back({piece, plain, plain ? parseInteger(piece) : std::nullopt});
-        }
-    }
-};
-
 void Evaluator::splitArguments(std::string_view text) {
     if (!isStable(text)) {
         fillSlots(ArgumentPieces(text));
@@ -902,46 +1016,6 @@ void Evaluator::splitArguments(std::string_view text) {
     }
     fillSlots(
         pieceCache_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentPieces>(t); }));
-}
-
-void Evaluator::fillSlots(const ArgumentPieces& list) {
-    size_t slot = 0;
-    for (const ArgumentPieces::Piece& piece : list.pieces) {
-        if (piece.plain) {
-            args_.setWritten(slot++, piece.text, piece.whole);  // a plain number stays as written
-            continue;
-        }
-        Value value;
-        if (isStable(piece.text)) {
-            if (!piece.compiled) piece.compiled = &compiled(piece.text);
-            NestingGuard guard(depth_);
-            // A lone variable or quoted text, the usual arguments, is its own value.
-            if (piece.compiled->tokens.size() == 1) {
-                const CompiledText::Token& t = piece.compiled->tokens.front();
-                if (t.kind == CompiledText::Kind::Word && t.group < 0) {
-                    VariableTable::Operand operand = variables_.operand(t.text, &t.place);
-                    if (operand.kind == VariableTable::Operand::Kind::Number) {
-                        args_.setNumber(slot++, operand.number + 0.0f);
-                        continue;
-                    }
-                    if (operand.kind == VariableTable::Operand::Kind::Text) {
-                        args_.setWritten(slot++, variables_.text(t.text, &t.place), std::nullopt);
-                        continue;
-                    }
-                } else if (t.kind == CompiledText::Kind::Quote) {
-                    args_.setWritten(slot++, t.unquoted, std::nullopt);
-                    continue;
-                }
-            }
-            value = evaluateTokens(*piece.compiled);
-        } else {
-            value = evalValue(piece.text);
-        }
-        if (value.isNumber)
-            args_.setNumber(slot++, value.number);
-        else
-            args_.set(slot++, std::move(value.text));
-    }
 }
 
 }  // namespace tolvik

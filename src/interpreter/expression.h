@@ -24,11 +24,21 @@ class VariableTable;
 // The shared argument slots that every statement and function reads its
 // comma-separated arguments from. Twelve as the language has always had; a longer
 // list simply grows it. Slots keep their text until overwritten.
+//
+// A slot may borrow its text from the program being run instead of copying it (a
+// number or quoted text as written): the program does not change while it runs, and
+// ownTexts() makes the copies before it goes.
 class ArgumentArray {
 public:
     static constexpr size_t kSlots = 12;
     ArgumentArray() : slots_(kSlots) {}
     const std::string& operator[](size_t i) const { return i < slots_.size() ? slots_[i].text() : empty_; }
+    // The slot's text, without copying a borrowed one.
+    std::string_view view(size_t i) const {
+        if (i >= slots_.size()) return {};
+        const Slot& slot = slots_[i];
+        return slot.textStale && !slot.hasNumber ? slot.borrowed : std::string_view(slot.text());
+    }
     void set(size_t i, std::string value);
     // Stores a text as written, with the whole number it reads as when it is one.
     void setWritten(size_t i, std::string_view text, std::optional<int> whole) {
@@ -37,6 +47,20 @@ public:
         slot.hasNumber = slot.textStale = false;
         slot.holdsInteger = whole.has_value();
         slot.integer = whole.value_or(0);
+    }
+    // The same for a text that lies in the program being run: borrowed until
+    // ownTexts().
+    void setBorrowed(size_t i, std::string_view text, std::optional<int> whole) {
+        Slot& slot = grownTo(i);
+        slot.borrowed = text;
+        slot.hasNumber = false;
+        slot.textStale = true;
+        slot.holdsInteger = whole.has_value();
+        slot.integer = whole.value_or(0);
+    }
+    // Every slot copies the text it borrows: the program it lies in is about to go.
+    void ownTexts() {
+        for (const Slot& slot : slots_) slot.text();
     }
     // Stores the number text of a single-precision result.
     void setNumber(size_t i, float value) {
@@ -72,13 +96,20 @@ public:
 
 private:
     struct Slot {
-        mutable std::string value;  // stale while textStale
-        float number = 0;           // when hasNumber
+        // While textStale, the text is the number text of `number` when hasNumber,
+        // else `borrowed`.
+        mutable std::string value;
+        std::string_view borrowed;
+        float number = 0;  // when hasNumber
         bool hasNumber = false;
         mutable bool textStale = false;
         bool holdsInteger = false;  // the text as written reads as `integer`
         int integer = 0;
-        const std::string& text() const;
+        const std::string& text() const {
+            if (textStale) makeText();
+            return value;
+        }
+        void makeText() const;
         // Every single value of 2^23 and beyond is whole; below, the integer
         // conversion is exact.
         bool holdsWholeNumber() const {
@@ -96,17 +127,37 @@ private:
     std::string empty_;
 };
 
-// What a built-in function gives: a text (a quoted text, the empty text, or a
-// number text as written), or a number standing for its number text.
+// What a built-in function gives: a text (the empty text, or a number text as
+// written), a quoted text held without its quotes, or a number standing for its
+// number text.
 struct FunctionResult {
-    std::string text;
-    std::optional<long double> number;                     // stands for numberText(*number)
+    enum class Kind : char { Text, Quoted, Number };
+    Kind kind = Kind::Text;
+    // Number: a whole number below 1E15, whose number text is its digits.
+    bool whole = false;
+    long double number = 0;                                // Number: stands for numberText(number)
+    std::string text;                                      // Text: as written; Quoted: what lies between the quotes
     FunctionResult(std::string t) : text(std::move(t)) {}  // NOLINT: a text result
+    FunctionResult() = default;
     static FunctionResult ofNumber(long double value) {
-        FunctionResult r{std::string()};
+        FunctionResult r;
+        r.kind = Kind::Number;
         r.number = value;
         return r;
     }
+    static FunctionResult ofWhole(long long value) {
+        FunctionResult r = ofNumber(static_cast<long double>(value));
+        r.whole = value > -1000000000000000LL && value < 1000000000000000LL;
+        return r;
+    }
+    static FunctionResult ofQuoted(std::string_view unquoted) {
+        FunctionResult r;
+        r.kind = Kind::Quoted;
+        r.text.assign(unquoted);
+        return r;
+    }
+    // The text the result stands for, quotes included.
+    std::string asText() const;
 };
 
 // The built-in functions as the evaluator calls them: a name's entry is looked up
@@ -198,6 +249,8 @@ private:
     Value runPlan(const CompiledText& text);
     // A function's text result joined to the tokens from `from` on, concatenated.
     std::string joinTextResult(std::string result, const CompiledText& text, size_t from);
+    // The same for a quoted text result, given without its quotes.
+    std::string joinQuoted(std::string unquoted, const CompiledText& text, size_t from);
     // The operator machine from token k on.
     Value walk(const CompiledText& text, Machine& m, size_t k);
     std::string concatenateTokens(const CompiledText& text, size_t from);
@@ -206,8 +259,8 @@ private:
     void appendToken(std::string& result, const CompiledTextToken& token);
     // The value of a group token, its parentheses taken off.
     Value groupValue(const CompiledTextToken& group);
-    // The value of a function word and its argument group.
-    FunctionResult callFunction(const CompiledTextToken& word, std::string_view group);
+    // The value of a function word and its argument group, by the function table.
+    FunctionResult computeFunction(const CompiledTextToken& word, std::string_view group);
     static float numberOperand(const CompiledTextToken& number);
     float unknownOperand(const CompiledTextToken& word);
     Value groupOperand(const CompiledText& text, size_t k);
@@ -239,12 +292,18 @@ public:
         if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
     }
     ~NestingGuard() { --depth_; }
+    // What a guard checks, for a step that nests nothing further (reading one
+    // variable): the same fault where a guard would give it.
+    static void checkRoom(int depth) {
+        if (depth >= kMaxDepth || machineStackNearlyFull()) noRoom();
+    }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 
 private:
     // Undoes the step and ends the run with the nesting fault.
     [[noreturn]] void tooDeep();
+    [[noreturn]] static void noRoom();
     int& depth_;
 };
 

@@ -138,16 +138,11 @@ FunctionResult numberResult(long double value) {
 
 // A whole-number result (its text is its digits).
 FunctionResult wholeResult(long long value) {
-    return FunctionResult::ofNumber(static_cast<long double>(value));
+    return FunctionResult::ofWhole(value);
 }
 
-std::string quoted(std::string_view text) {
-    std::string s;
-    s.reserve(text.size() + 2);
-    s += '"';
-    s.append(text);
-    s += '"';
-    return s;
+FunctionResult quoted(std::string_view text) {
+    return FunctionResult::ofQuoted(text);
 }
 
 // --- The clock.
@@ -299,14 +294,14 @@ long long bytePosition(std::string_view sub, std::string_view s) {
 // --- The entries that talk to the user or work on the screen.
 
 // 輸入: the input box's answer, the empty text when it was cancelled.
-std::string inputEntry(Evaluator& eval) {
+FunctionResult inputEntry(Evaluator& eval) {
     InputAnswer answer = eval.host().inputBox(messages().inputFunctionCaption, eval.args()[0]);
     return quoted(answer.accepted ? answer.text : std::string());
 }
 
 // 選擇: the question in slot 0, the count in slot 1, the choices from slot 2 on. A
 // count larger than the slots lists what the slots hold; none for 0 or less.
-std::string selectEntry(Evaluator& eval) {
+FunctionResult selectEntry(Evaluator& eval) {
     const ArgumentArray& a = eval.args();
     std::string question = a[0];
     long long last = static_cast<long long>(toInteger(a[1])) + 1;
@@ -318,7 +313,7 @@ std::string selectEntry(Evaluator& eval) {
 
 // 按鍵: a time-out from slot 0 unless it is empty or "0". A negative time-out waits
 // as long as it takes, as it practically always has.
-std::string inkeyEntry(Evaluator& eval) {
+FunctionResult inkeyEntry(Evaluator& eval) {
     const std::string& slot = eval.args()[0];
     int timeout = (slot.empty() || slot == "0") ? 0 : toInteger(slot);
     if (timeout < 0) timeout = 0;
@@ -369,8 +364,7 @@ std::string loadBlockEntry(Evaluator& eval) {
 // The group without its parentheses (an unclosed group keeps all it holds), split
 // into the argument slots first, then the name looked up and the entry computed.
 std::string Functions::callAsText(std::string_view name, std::string_view group) {
-    FunctionResult result = call(name, group);
-    return result.number ? numberText(*result.number) : result.text;
+    return call(name, group).asText();
 }
 
 FunctionResult Functions::call(std::string_view name, std::string_view group) {
@@ -431,17 +425,17 @@ FunctionResult Functions::compute(int entry) {
             return numberResult(power(base, number(1)));
         }
         case Fn::Left:
-            return quoted(copyChars(a[0], 1, whole(1)));
+            return quoted(copyChars(a.view(0), 1, whole(1)));
         case Fn::Right:
-            return quoted(rightPart(a[0], whole(1)));
+            return quoted(rightPart(a.view(0), whole(1)));
         case Fn::StrCopy: {
             int start = whole(1);
-            return quoted(copyChars(a[0], start, whole(2)));
+            return quoted(copyChars(a.view(0), start, whole(2)));
         }
         case Fn::At:
-            return wholeResult(bytePosition(a[0], a[1]));
+            return wholeResult(bytePosition(a.view(0), a.view(1)));
         case Fn::Length:
-            return wholeResult(charCount(a[0]));
+            return wholeResult(charCount(a.view(0)));
         case Fn::Int:
             return roundedInteger(number(0));
         case Fn::Input:

@@ -33,6 +33,10 @@ Interpreter::Interpreter(ProcessState& process, Host& host)
     eval_.setFunctionTable(&functions_);
 }
 
+Interpreter::~Interpreter() {
+    process_.args.ownTexts();  // the program's text goes with the interpreter
+}
+
 std::string_view Interpreter::lineAt(int index) const {
     if (index < 0 || index >= lineCount_) return {};
     return lines_[static_cast<size_t>(index)];
@@ -51,6 +55,7 @@ const Interpreter::LineInfo& Interpreter::readLineInfo(int index) {
         info.statement = reading.statement;
         info.wordStart = static_cast<uint32_t>(reading.wordStart);
         info.wordLength = static_cast<uint32_t>(reading.wordLength);
+        info.rest = lines_[static_cast<size_t>(index)].substr(reading.wordStart + reading.wordLength);
         info.known = true;
     }
     return info;
@@ -88,12 +93,28 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     returnStack_.clear();
     RunWatcher* watcher = host_.runWatcher();
     process_.variables.setWatcher(watcher);
-    struct Unwatch {
-        VariableTable& variables;
-        ~Unwatch() { variables.setWatcher(nullptr); }
-    } unwatch{process_.variables};
+    // The slots outlive the program's text, which they may borrow from.
+    struct AfterRun {
+        ProcessState& process;
+        ~AfterRun() {
+            process.variables.setWatcher(nullptr);
+            process.args.ownTexts();
+        }
+    } afterRun{process_};
 
     return watcher ? runLines<true>(options, watcher) : runLines<false>(options, nullptr);
+}
+
+// Inlined into the run loop: one call less for every line.
+[[gnu::always_inline]] inline void Interpreter::execute(Statement statement, std::string_view rest) {
+    switch (statement) {
+#define TOLVIK_DISPATCH(kind, keywords, handler) \
+    case Statement::kind:                        \
+        handler(rest);                           \
+        break;
+        TOLVIK_STATEMENTS(TOLVIK_DISPATCH)
+#undef TOLVIK_DISPATCH
+    }
 }
 
 // The run loop; a watched run tells its watcher of every line first (a separate
@@ -125,9 +146,8 @@ RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) 
         }
         ++result.steps;
         const LineInfo& info = lineInfo(current);
-        std::string_view rest = lineAt(current).substr(info.wordStart + info.wordLength);
         try {
-            execute(info.statement, rest);
+            execute(info.statement, info.rest);
         } catch (const RunFault& fault) {
             result.end = RunEnd::Fault;
             result.faultMessage = fault.what();
@@ -142,17 +162,6 @@ RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) 
         if (++lineIndex_ > lineCount_) running_ = false;
     }
     return result;
-}
-
-void Interpreter::execute(Statement statement, std::string_view rest) {
-    switch (statement) {
-#define TOLVIK_DISPATCH(kind, keywords, handler) \
-    case Statement::kind:                        \
-        handler(rest);                           \
-        break;
-        TOLVIK_STATEMENTS(TOLVIK_DISPATCH)
-#undef TOLVIK_DISPATCH
-    }
 }
 
 int Interpreter::scanFrom(int start, Scan kind) {

@@ -52,6 +52,9 @@ std::vector<std::string> splitProgramLines(std::string_view text);
 class Interpreter {
 public:
     Interpreter(ProcessState& process, Host& host);
+    ~Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
 
     // Runs the whole program. `workingFolder` is where pictures, media and saved
     // files are looked up (Big5, ending in a separator).
@@ -71,6 +74,8 @@ public:
         bool hasStep = false;
         mutable VariableTable::Place place;            // of the loop variable
         std::optional<int> endConstant, stepConstant;  // bounds written as whole numbers
+        // The end and any step written as whole numbers, and a variable not named "1".
+        bool countsByConstants = false;
     };
     static ForHead forHead(std::string_view rest);
     // The condition of an if line: the rest without its then-word.
@@ -103,6 +108,9 @@ private:
     // --- helpers of the block statements (statements_blocks.cpp)
     // One pass of a for head line: whether the body runs.
     bool forPass(const ForHead& head, bool firstPass);
+    // The usual pass of a loop that counts by constants with a count it set: false
+    // when the count is not known that way and forPass decides.
+    bool countOn(const ForHead& head, bool& more);
     bool ifConditionHolds(std::string_view rest);
     // The index of the first header line naming the subroutine, -1 for none.
     int findSubroutine(std::string_view name);
@@ -124,6 +132,7 @@ private:
         Statement statement = Statement::Comment;
         uint32_t wordStart = 0;  // after the leading blanks
         uint32_t wordLength = 0;
+        std::string_view rest;        // what follows the first word
         int scanEnd = kUnknown;       // where the line's block scan leads (scanFrom)
         int callTarget = kUnknown;    // a call line's subroutine header, -1 for none
         int forHead = -1;             // index into forHeads_ of a for line's parts
@@ -144,6 +153,8 @@ private:
         return readLineInfo(index);
     }
     const LineInfo& readLineInfo(int index);
+    void runOtherAssignment(LineInfo& info, std::string_view rest);
+    void runForHead(LineInfo& info, std::string_view rest);
     // The first word of a line, as its LineInfo places it.
     std::string_view wordOf(int index);
 

@@ -116,12 +116,25 @@ void Interpreter::runEndWhile(std::string_view) {
 
 // 從 / For
 void Interpreter::runFor(std::string_view rest) {
+    LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
+    // A loop back from its own closing line, with itself on top of the stack.
+    if (bool more = false; info.forHead >= 0 && !forStack_.empty() && forStack_.back() == lineIndex_ &&
+                           countOn(forHeads_[static_cast<size_t>(info.forHead)], more)) {
+        if (more) return;
+        popLine(forStack_);
+        skipBlock(Scan::ForSkip);
+        return;
+    }
+    runForHead(info, rest);
+}
+
+// The rest of runFor: a first pass, or a pass that reads the line's texts.
+void Interpreter::runForHead(LineInfo& info, std::string_view rest) {
     bool firstPass = false;
     if (!isOnStack(forStack_, lineIndex_)) {
         forStack_.push_back(lineIndex_);
         firstPass = true;
     }
-    LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
     if (info.forHead < 0) {
         forHeads_.push_back(forHead(rest));
         info.forHead = static_cast<int>(forHeads_.size()) - 1;
@@ -155,23 +168,28 @@ Interpreter::ForHead Interpreter::forHead(std::string_view rest) {
     if (head.hasStep) head.step = skipTokens(rest, 1);
     head.endConstant = plainWholeNumber(head.end);
     if (head.hasStep) head.stepConstant = plainWholeNumber(head.step);
+    head.countsByConstants = head.endConstant && (!head.hasStep || head.stepConstant) && head.name != "1";
     return head;
+}
+
+bool Interpreter::countOn(const ForHead& head, bool& more) {
+    // A count the loop set, bounds written as numbers: no text to read.
+    VariableTable& vars = process_.variables;
+    int current = 0;
+    if (!head.countsByConstants || !vars.heldWhole(head.place, current)) return false;
+    int step = head.hasStep ? *head.stepConstant : 1;
+    current = static_cast<int>(static_cast<unsigned>(current) + static_cast<unsigned>(step));
+    more = !((current > *head.endConstant && step > 0) || (current < *head.endConstant && step < 0));
+    if (more)
+        vars.setWhole(head.name, current, &head.place);
+    else
+        vars.remove(head.name);
+    return true;
 }
 
 bool Interpreter::forPass(const ForHead& head, bool firstPass) {
     VariableTable& vars = process_.variables;
-    if (int current = 0;
-        !firstPass && head.endConstant && (!head.hasStep || head.stepConstant) && vars.heldWhole(head.place, current)) {
-        // The usual pass: a count the loop set, bounds written as numbers.
-        int step = head.hasStep ? *head.stepConstant : 1;
-        current = static_cast<int>(static_cast<unsigned>(current) + static_cast<unsigned>(step));
-        if ((current > *head.endConstant && step > 0) || (current < *head.endConstant && step < 0)) {
-            vars.remove(head.name);
-            return false;
-        }
-        vars.setWhole(head.name, current, &head.place);
-        return true;
-    }
+    if (bool more = false; !firstPass && countOn(head, more)) return more;
     if (firstPass) vars.set(head.name, eval_.evaluateNumber(head.start), &head.place);
     // The variable is read before the bounds are evaluated and converted after them:
     // as its whole number when that is known, else as its text.

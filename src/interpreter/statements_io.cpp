@@ -77,8 +77,17 @@ void Interpreter::runSoftware(std::string_view rest) {
 // A line whose first word no list holds: "name = expression", or a function
 // written as a statement.
 void Interpreter::runAssignment(std::string_view rest) {
-    using Assignment = LineInfo::Assignment;
     LineInfo& info = lineInfo_[static_cast<size_t>(lineIndex_)];
+    if (info.assignment == LineInfo::Assignment::Store) {
+        eval_.assign(info.assignName, info.assignText, &info.target, &info.expression);
+        return;
+    }
+    runOtherAssignment(info, rest);
+}
+
+// The rest of runAssignment, kept out of the way of the usual store.
+void Interpreter::runOtherAssignment(LineInfo& info, std::string_view rest) {
+    using Assignment = LineInfo::Assignment;
     if (info.assignment == Assignment::Unknown) {
         // What the line does depends on its text alone: worked out once.
         std::string_view name = firstToken(currentWord());

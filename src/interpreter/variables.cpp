@@ -61,6 +61,15 @@ void VariableTable::set(std::string_view name, std::string_view value, Place* pl
     });
 }
 
+void VariableTable::take(std::string_view name, std::string&& value, Place* place) {
+    write(name, place, [&value](Pair& p) {
+        p.value = std::move(value);
+        p.textStale = false;
+        p.hasNumber = false;
+        p.holdsWhole = false;
+    });
+}
+
 std::string VariableTable::resolveName(std::string_view name) const {
     // "A&B&C" is "A" followed by the value of "B" followed by the value of C: the
     // parts resolve from the right, without recursion however many "&" there are.
@@ -101,9 +110,8 @@ std::string VariableTable::get(std::string_view name, Place* place) const {
 }
 
 const std::string& VariableTable::textOf(std::string_view name, Place* place) const {
-    static const std::string none;
     int i = resolve(name, place);
-    return i >= 0 ? pairs_[i].text() : none;
+    return i >= 0 ? pairs_[i].text() : noText_;
 }
 
 bool VariableTable::wholeValue(std::string_view name, int& whole, Place* place) const {
@@ -131,8 +139,7 @@ VariableTable::Operand VariableTable::operandOf(std::string_view name, Place* pl
     if (p.hasNumber) return {Operand::Kind::Number, p.number};
     const std::string& text = p.value;
     if (text.empty()) return {Operand::Kind::Empty};
-    char c = text[0];
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-')) return {Operand::Kind::Text};
+    if (!startsNumber(text[0])) return {Operand::Kind::Text};
     p.number = toSingle(toNumber(text));  // faults leave nothing remembered
     p.hasNumber = true;
     return {Operand::Kind::Number, p.number};

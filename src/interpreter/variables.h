@@ -36,6 +36,8 @@ public:
     };
 
     void set(std::string_view name, std::string_view value, Place* place = nullptr);
+    // set, taking over a text made for it.
+    void take(std::string_view name, std::string&& value, Place* place = nullptr);
     // Stores the decimal text of a whole number (a loop's count).
     void setWhole(std::string_view name, int value, Place* place = nullptr) {
         write(name, place, [value](Pair& p) {
@@ -64,8 +66,10 @@ public:
     std::string get(std::string_view name, Place* place = nullptr) const;
     // The same, valid until the table next changes.
     const std::string& text(std::string_view name, Place* place = nullptr) const {
-        if (place && place->layout == layout_ && place->index >= 0 && !pairs_[place->index].textStale)
-            return pairs_[place->index].value;
+        if (place && place->layout == layout_) {
+            if (place->index < 0) return noText_;
+            if (!pairs_[place->index].textStale) return pairs_[place->index].value;
+        }
         return textOf(name, place);
     }
     // The whole number that toInteger reads from the value's text, when it is
@@ -90,7 +94,10 @@ public:
         // A word of the program whose pair is known and holds a number: the common case.
         if (place && place->layout == layout_) {
             if (place->index < 0) return {Operand::Kind::Empty};
-            if (const Pair& p = pairs_[place->index]; p.hasNumber) return {Operand::Kind::Number, p.number};
+            const Pair& p = pairs_[place->index];
+            if (p.hasNumber) return {Operand::Kind::Number, p.number};
+            // A text that cannot start a number (a pair without a number is never stale).
+            if (!p.value.empty() && !startsNumber(p.value[0])) return {Operand::Kind::Text};
         }
         return operandOf(name, place);
     }
@@ -138,6 +145,8 @@ private:
         store(*p);
         if (created || p->text() != before) watcher_->variableSet(p->name, p->text());
     }
+    // Whether arithmetic reads a text starting with c as a number.
+    static bool startsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
     Operand operandOf(std::string_view name, Place* place) const;
     const std::string& textOf(std::string_view name, Place* place) const;
     int find(std::string_view name) const;  // index of the pair, -1 when none
@@ -147,6 +156,7 @@ private:
     std::string resolveName(std::string_view name) const;
 
     std::array<Pair, kPairs> pairs_;
+    static inline const std::string noText_;  // the value of a name no pair holds
     // One past the highest pair in use: lookups never look further.
     int used_ = 0;
     RunWatcher* watcher_ = nullptr;

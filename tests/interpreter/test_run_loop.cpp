@@ -63,6 +63,16 @@ TEST(RunLoop, VariablesOutliveARun) {
     EXPECT_EQ(p.run("A = 5"), (Events{"media: /work/ "}));
 }
 
+TEST(RunLoop, ArgumentSlotsOutliveARun) {
+    ProgramRun p;
+    // Texts as written, quoted or plain, and texts of variables stay in the slots;
+    // an empty group writes none, so 左 and 取字串 read what the last run left.
+    p.run("甲 = 左(\"abcdef\", 3)");
+    EXPECT_EQ(p.run("乙 = 左()\n顯示 乙"), (Events{"show: abc"}));
+    p.run("丙 = \"甲乙丙丁\"\n甲 = 取字串(丙, 2, 2)\n丙 = \"xyz\"");
+    EXPECT_EQ(p.run("乙 = 取字串()\n顯示 乙"), (Events{"show: 乙丙"}));
+}
+
 TEST(RunLoop, LinesSplitAtEveryLineEnd) {
     EXPECT_EQ(splitProgramLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(splitProgramLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
