@@ -13,8 +13,8 @@ namespace tolvik::editor {
 using runwindow::MousePickWindow;
 
 RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper, const QRect& area) {
-    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, {stepper, area});
+                         runwindow::Stepper* stepper, const QRect& area, QWidget* owner) {
+    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, {stepper, area, owner});
 }
 
 PickSheet::PickSheet() : window_(std::make_unique<MousePickWindow>()) {}

@@ -19,6 +19,7 @@
 #include "runwindow/stepping/stepper.h"
 
 class QApplication;
+class QWidget;
 
 namespace tolvik::runwindow {
 class MousePickWindow;
@@ -33,9 +34,10 @@ using runwindow::Stepper;
 // titled `caption`, and returns how the run ended once the learner has closed the
 // window. The window lives for this one run; what lives across runs (variables,
 // buffers) stays. With a `stepper`, the run is held before its lines in a normal
-// window on `area` (screen coordinates) instead, and the editor stays usable.
+// window on `area` (screen coordinates) instead, kept above `owner`, and the
+// editor stays usable.
 RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper = nullptr, const QRect& area = {});
+                         runwindow::Stepper* stepper = nullptr, const QRect& area = {}, QWidget* owner = nullptr);
 
 // What the learner points at on the sheet.
 enum class SheetPoint { Picture, Text };

@@ -20,7 +20,7 @@ RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder,
     process.variables.clear();
     process.args = ArgumentArray();
     // The window lives for this one run.
-    RunWindow window(std::move(lines), std::move(workingFolder), caption, process, showing.stepper);
+    RunWindow window(std::move(lines), std::move(workingFolder), caption, process, showing.stepper, showing.owner);
     QEventLoop loop;
     window.setClosedHandler([&loop] { loop.quit(); });
     if (showing.stepper)

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class Stepper;
 struct RunShowing {
     Stepper* stepper = nullptr;
     QRect area;
+    QWidget* owner = nullptr;  // the window the stepped run's window stays above
 };
 
 // The variable table and the argument slots of the runs in this process: emptied

@@ -66,7 +66,7 @@ void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwin
     workspace_.clearRunEnd();
     running_ = true;
     const RunResult result =
-        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, area);
+        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, area, window_);
     running_ = false;
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)
