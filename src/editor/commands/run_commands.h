@@ -1,6 +1,7 @@
 // The Run menu: running the program (F9, saved first) or the selection (F8), each
-// in a run window of its own, and choosing the working folder (F10). When a run
-// ends with a fault, the editor selects the line where it happened and says why in
+// in a run window of its own, a stepped run for the stepping commands
+// (editor/stepping), and choosing the working folder (F10). When a run ends with a
+// fault or a stop, the editor selects the line where it happened and says so in
 // the status bar.
 #pragma once
 
