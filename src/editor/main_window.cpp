@@ -384,7 +384,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A stepped run ends first: it runs inside this window's own event handling.
     if (run_->isRunning()) {
         stepping_->stepper().stop();
-        workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先關掉執行視窗。"));
+        run_->sayStillRunning();
         event->ignore();
         return;
     }

@@ -22,14 +22,8 @@ namespace tolvik::editor {
 RunCommands::RunCommands(Workspace& workspace, ProgramDocument& document, QWidget* window)
     : workspace_(workspace), document_(document), window_(window) {}
 
-namespace {
-
-const QString kAlreadyRunning = QStringLiteral("程式還在執行中，請先關掉執行視窗。");
-
-}  // namespace
-
 void RunCommands::run() {
-    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
+    if (running_) return sayStillRunning();
     if (document_.save() == ProgramDocument::SaveResult::Failed) return;
     runLines(programLines(*workspace_.edit->document()), 0, nullptr, {});
     // The start-up program (or any file opened as Tolvik.rtf) ends the editor.
@@ -37,7 +31,7 @@ void RunCommands::run() {
 }
 
 void RunCommands::runStepped(runwindow::Stepper& stepper, const QRect& area) {
-    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
+    if (running_) return sayStillRunning();
     if (document_.save() == ProgramDocument::SaveResult::Failed) return;
     // The lines being stepped through stay the lines on the screen.
     ProgramEdit& edit = *workspace_.edit;
@@ -48,7 +42,7 @@ void RunCommands::runStepped(runwindow::Stepper& stepper, const QRect& area) {
 }
 
 void RunCommands::runSelection() {
-    if (running_) return workspace_.statusBar->showMessage(kAlreadyRunning);
+    if (running_) return sayStillRunning();
     ProgramEdit& edit = *workspace_.edit;
     const QTextCursor selection = edit.textCursor();
     if (!selection.hasSelection()) {
@@ -73,6 +67,10 @@ void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwin
         showFaultLine(firstLine + result.faultLine, result.faultMessage);
     else if (result.end == RunEnd::Stopped && result.faultLine >= 0)
         showStopLine(firstLine + result.faultLine);
+}
+
+void RunCommands::sayStillRunning() {
+    workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先關掉執行視窗。"));
 }
 
 bool RunCommands::selectLine(int line) {

@@ -36,6 +36,8 @@ public:
     void runStepped(runwindow::Stepper& stepper, const QRect& area);
     // A run window is open (a stepped run's, after its end too, until it closes).
     bool isRunning() const { return running_; }
+    // Tells the learner, in the status bar, to close the run window first.
+    void sayStillRunning();
     // Any file the learner picks names the new working folder.
     void chooseWorkingFolder();
 

@@ -25,10 +25,14 @@ StepCommands::StepCommands(Workspace& workspace, RunCommands& run, QMainWindow& 
       window_(window),
       stepper_(std::make_unique<Stepper>()),
       breakpoints_(new Breakpoints(*workspace.edit->document())) {
-    auto item = [this, &menu](const char* name, const QString& caption, const QKeySequence& key, Start what) {
+    auto add = [&menu](const char* name, const QString& caption, const QKeySequence& key) {
         QAction* action = menu.addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
+        return action;
+    };
+    auto item = [this, &add](const char* name, const QString& caption, const QKeySequence& key, Start what) {
+        QAction* action = add(name, caption, key);
         connect(action, &QAction::triggered, this, [this, what] { command(what); });
         return action;
     };
@@ -38,18 +42,12 @@ StepCommands::StepCommands(Workspace& workspace, RunCommands& run, QMainWindow& 
     continue_ = item("mRunContinue", QStringLiteral("繼續執行(&C)"), Qt::Key_F5, Start::Continue);
     slowMotion_ = item("mRunSlow", QStringLiteral("慢動作執行(&W)"), Qt::CTRL | Qt::Key_F7, Start::SlowMotion);
     toCaret_ = item("mRunToCaret", QStringLiteral("執行到游標這一行(&T)"), Qt::CTRL | Qt::Key_F9, Start::ToCaret);
-    pause_ = menu.addAction(QStringLiteral("暫停(&P)"));
-    pause_->setObjectName(QStringLiteral("mRunPause"));
-    pause_->setShortcut(Qt::Key_F4);
+    pause_ = add("mRunPause", QStringLiteral("暫停(&P)"), Qt::Key_F4);
     connect(pause_, &QAction::triggered, stepper_.get(), &Stepper::pause);
-    stop_ = menu.addAction(QStringLiteral("停止執行(&S)"));
-    stop_->setObjectName(QStringLiteral("mRunStop"));
-    stop_->setShortcut(Qt::SHIFT | Qt::Key_F5);
+    stop_ = add("mRunStop", QStringLiteral("停止執行(&S)"), Qt::SHIFT | Qt::Key_F5);
     connect(stop_, &QAction::triggered, stepper_.get(), &Stepper::stop);
     menu.addSeparator();
-    breakpoint_ = menu.addAction(QStringLiteral("設定或取消中斷點(&B)"));
-    breakpoint_->setObjectName(QStringLiteral("mRunBreakpoint"));
-    breakpoint_->setShortcut(Qt::Key_F12);
+    breakpoint_ = add("mRunBreakpoint", QStringLiteral("設定或取消中斷點(&B)"), Qt::Key_F12);
     connect(breakpoint_, &QAction::triggered, this, &StepCommands::toggleBreakpointAtCaret);
 
     QAction* const buttons[] = {start_, step_, stepOver_, continue_, slowMotion_, toCaret_, pause_, stop_};

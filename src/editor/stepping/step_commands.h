@@ -18,9 +18,6 @@ class QMenu;
 namespace tolvik::runwindow {
 class Stepper;
 }
-namespace tolvik::editor {
-using runwindow::Stepper;
-}
 
 namespace tolvik::editor {
 
@@ -37,7 +34,7 @@ public:
     ~StepCommands() override;
 
     Breakpoints& breakpoints() const { return *breakpoints_; }
-    Stepper& stepper() const { return *stepper_; }
+    runwindow::Stepper& stepper() const { return *stepper_; }
     StepPanel& panel() const { return *panel_; }
 
     // The breakpoint on the caret's line, set or taken away.
@@ -65,7 +62,7 @@ private:
     Workspace& workspace_;
     RunCommands& run_;
     QMainWindow& window_;
-    std::unique_ptr<Stepper> stepper_;
+    std::unique_ptr<runwindow::Stepper> stepper_;
     Breakpoints* breakpoints_;
     StepPanel* panel_;
     QAction* start_;

@@ -19,9 +19,6 @@ class QTextDocument;
 namespace tolvik::runwindow {
 class Stepper;
 }
-namespace tolvik::editor {
-using runwindow::Stepper;
-}
 
 namespace tolvik::editor {
 
@@ -30,7 +27,8 @@ class StepPanel : public QDockWidget {
 public:
     // `buttons` are the stepping commands, shown as buttons on the panel;
     // `document` is the program text, for the lines of the open calls.
-    StepPanel(Stepper& stepper, const QTextDocument& document, std::span<QAction* const> buttons, QWidget* parent);
+    StepPanel(runwindow::Stepper& stepper, const QTextDocument& document, std::span<QAction* const> buttons,
+              QWidget* parent);
 
     // Shows what the stepper holds now.
     void showRun();
@@ -44,7 +42,7 @@ private:
     void showVariables();
     void showCalls();
 
-    Stepper& stepper_;
+    runwindow::Stepper& stepper_;
     const QTextDocument& document_;
     QLabel* where_;
     QSpinBox* speed_;
