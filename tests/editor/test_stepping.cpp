@@ -213,6 +213,23 @@ private slots:
         QCOMPARE(variable("甲"), QStringLiteral("5"));
     }
 
+    // The keys do what the menu says: Shift+F9 starts held, F7 goes a line, F5 on.
+    void theKeysStepThrough() {
+        SteppingEditor e(QStringLiteral("甲 = 1\n甲 = 2\n甲 = 3"));
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        RunCloser closer;
+        QList<int> held;
+        connect(&e.stepper(), &Stepper::paused, this, [&](int line) {
+            held << line + 1;
+            QTimer::singleShot(0, this,
+                               [&e, &held] { QTest::keyClick(e.edit(), held.size() < 2 ? Qt::Key_F7 : Qt::Key_F5); });
+        });
+        QTest::keyClick(e.edit(), Qt::Key_F9, Qt::ShiftModifier);
+        QCOMPARE(held, (QList<int>{1, 2}));
+        QCOMPARE(variable("甲"), QStringLiteral("3"));
+    }
+
     // While a stepped run's window is open, the text cannot change and no other run
     // starts; the file and edit menus wait.
     void theEditorWaitsForTheSteppedRun() {

@@ -135,6 +135,8 @@ QRect StepCommands::runArea() const {
 }
 
 void StepCommands::showHeld(int line) {
+    // The stepping keys are the editor's: a held run gives the editor the keyboard.
+    window_.activateWindow();
     lightLine(*workspace_.edit, line);
     panel_->showRun();
     enableItems();
