@@ -381,10 +381,11 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A stepped run ends first: it runs inside this window's own event handling.
+    // A stepped run ends first (it runs inside this window's own event handling);
+    // the window closes once it has.
     if (run_->isRunning()) {
         stepping_->stepper().stop();
-        run_->sayStillRunning();
+        QTimer::singleShot(0, this, &QWidget::close);
         event->ignore();
         return;
     }

@@ -1,7 +1,12 @@
 // The editor's calls into the run window.
 #include "editor/run_window_link.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include "encoding/big5_qstring.h"
+#include "reading/fault_explanation.h"
 #include "runwindow/application_setup.h"
 #include "runwindow/buffers.h"
 #include "runwindow/media/media_player.h"
@@ -13,8 +18,16 @@ namespace tolvik::editor {
 using runwindow::MousePickWindow;
 
 RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper, const QRect& area, QWidget* owner) {
-    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, {stepper, area, owner});
+                         runwindow::Stepper* stepper, QWidget* owner) {
+    runwindow::RunShowing showing;
+    showing.stepper = stepper;
+    showing.owner = owner;
+    // A stepped run draws on the surface a run over the whole screen would have,
+    // so that its picture is the one F9 shows.
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) showing.surfaceSize = screen->geometry().size();
+    showing.explainFault = [](const std::string& message) { return fromBig5(reading::explainFault(message)); };
+    return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, showing);
 }
 
 PickSheet::PickSheet() : window_(std::make_unique<MousePickWindow>()) {}

@@ -32,12 +32,13 @@ using runwindow::Stepper;
 
 // Runs `lines` (Big5) in a new run window shown modally over the whole screen,
 // titled `caption`, and returns how the run ended once the learner has closed the
-// window. The window lives for this one run; what lives across runs (variables,
-// buffers) stays. With a `stepper`, the run is held before its lines in a normal
-// window on `area` (screen coordinates) instead, kept above `owner`, and the
-// editor stays usable.
+// window; a fault's box says what it means for a child. The window lives for this
+// one run; what lives across runs (variables, buffers) stays. With a `stepper`,
+// the run is held before its lines with no window of its own instead: the stepper
+// hands on its pictures, its dialogs come up over `owner`, the editor stays
+// usable, and the run returns as soon as it has ended.
 RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper = nullptr, const QRect& area = {}, QWidget* owner = nullptr);
+                         runwindow::Stepper* stepper, QWidget* owner);
 
 // What the learner points at on the sheet.
 enum class SheetPoint { Picture, Text };

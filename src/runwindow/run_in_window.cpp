@@ -21,10 +21,11 @@ RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder,
     process.args = ArgumentArray();
     // The window lives for this one run.
     RunWindow window(std::move(lines), std::move(workingFolder), caption, process, showing.stepper, showing.owner);
+    window.setFaultExplainer(showing.explainFault);
     QEventLoop loop;
     window.setClosedHandler([&loop] { loop.quit(); });
     if (showing.stepper)
-        window.showBeside(showing.area);
+        window.runHeld(showing.surfaceSize);
     else
         window.showForRun();
     loop.exec();

@@ -3,13 +3,14 @@
 // The editor's run commands and tolvik-run --window both come here.
 #pragma once
 
-#include <QRect>
+#include <QSize>
 #include <QString>
 
-class QWidget;
-
+#include <functional>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 #include "interpreter/interpreter.h"
 
@@ -18,12 +19,16 @@ namespace tolvik::runwindow {
 class Stepper;
 
 // How a run shows: over the whole screen and modal (the usual run), or, with a
-// stepper, held before its lines in a normal window on `area` (screen
-// coordinates), while the editor stays usable.
+// stepper, held before its lines with no window of its own: the stepper hands
+// its listeners each picture the screen would show, on a surface of
+// `surfaceSize`, and the program's dialogs come up over `owner`.
 struct RunShowing {
     Stepper* stepper = nullptr;
-    QRect area;
-    QWidget* owner = nullptr;  // the window the stepped run's window stays above
+    QSize surfaceSize;
+    QWidget* owner = nullptr;
+    // The explanation for a child of a fault's exact message (empty: none), shown
+    // with the message in the fault box.
+    std::function<QString(const std::string& faultMessage)> explainFault;
 };
 
 // The variable table and the argument slots of the runs in this process: emptied

@@ -26,6 +26,7 @@ namespace tolvik::editor::testing {
 class RunCloser : public QObject {
 public:
     QStringList boxes;
+    QStringList details;  // each box's informative text (a fault box: the exact message)
     int runWindows = 0;
     bool stopRuns = false;  // press the stop key (Ctrl+C) in every running run window
 
@@ -35,6 +36,7 @@ public:
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                     boxes << box->text();
+                    details << box->informativeText();
                     box->accept();
                 } else if (auto* input = qobject_cast<QInputDialog*>(widget); input && input->isVisible()) {
                     boxes << input->labelText();

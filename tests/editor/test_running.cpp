@@ -1,15 +1,18 @@
 // Running from the editor: F9 saves and runs in a new run window, F8 runs the
 // selection through the clipboard, the start-up program runs and ends the
 // program, a fault points at its line; and the About box (the help pages: test_help_window).
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QtTest>
 
 #include "editor/dialogs/about_box.h"
 #include "editor/document/program_lines.h"
+#include "editor/reading/fault_note.h"
 #include "editor/reading/line_reading_view.h"
 #include "editor_testing.h"
 #include "encoding/big5.h"
@@ -118,25 +121,39 @@ private slots:
         QCOMPARE(e.dialogs->errors.size(), 1);
     }
 
-    // A fault: the run window's error box, then the caret on the line, selected, and
-    // the line and message in the status bar.
+    // A fault: the run window's error box tells it for a child above the exact
+    // message; then the caret on the line, selected, the line and message in the
+    // status bar, and the explanation in a note under the line, which stays until
+    // the text changes.
     void faultPointsAtItsLine() {
         Editor e;
         e.window->startUp();
+        e.window->show();
         e.dialogs->files = {QString()};
         e.type("i = 1\nj = 2\nz = 5 / 0\nk = 4\n");
         RunCloser closer;
         e.trigger("mRunRun");
         QCOMPARE(closer.boxes.size(), 1);
+        QVERIFY(closer.boxes.first().contains(QStringLiteral("不能除以 0")));
+        QCOMPARE(closer.details.first(), QStringLiteral("Floating point division by zero"));
         const QTextCursor cursor = e.edit()->textCursor();
         QCOMPARE(cursor.block().blockNumber(), 2);
         QCOMPARE(cursor.selectedText(), QStringLiteral("z = 5 / 0"));
         QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
-        QVERIFY(e.window->statusBar()->currentMessage().endsWith(closer.boxes.first()));
+        QVERIFY(e.window->statusBar()->currentMessage().endsWith(closer.details.first()));
         // Beside the line, the fault told for a child.
-        QCOMPARE(e.window->lineReading().faultLine(), 2);
-        QVERIFY(e.window->lineReading().faultExplanation().contains(QStringLiteral("不能除以 0")));
-        QVERIFY(e.window->lineReading().explanation(2).contains(e.window->lineReading().faultExplanation()));
+        LineReadingView& reading = e.window->lineReading();
+        QCOMPARE(reading.faultLine(), 2);
+        QVERIFY(reading.faultExplanation().contains(QStringLiteral("不能除以 0")));
+        QVERIFY(reading.explanation(2).contains(reading.faultExplanation()));
+        QTest::qWait(300);  // a moment later, as the learner looks
+        QVERIFY(reading.faultNote().isVisible());
+        QVERIFY(reading.faultNote().text().startsWith(QStringLiteral("第 3 行出了錯：")));
+        const QRectF line = e.edit()->document()->documentLayout()->blockBoundingRect(
+            e.edit()->document()->findBlockByNumber(2));
+        QVERIFY(reading.faultNote().y() >= line.bottom() - e.edit()->verticalScrollBar()->value());
+        e.type("// 改好了\n");
+        QVERIFY(!reading.faultNote().isVisible());
     }
 
     // F8: the selection runs, from where it begins; it stays on the clipboard; nothing

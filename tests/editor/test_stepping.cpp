@@ -1,5 +1,6 @@
 // Stepping through a program from the editor: held on the first line, one line at
-// a time with the line lit and the variables in view, over or into a 副程式, on to
+// a time with the line lit, the variables and the drawing in view beside the text
+// and no window of its own, past comments and blank lines, over or into a 副程式, on to
 // a breakpoint on every round of a loop, paused in a loop that never ends, to the
 // caret's line, in slow motion; breakpoints that follow their lines and stay out
 // of the file.
@@ -18,6 +19,7 @@
 #include "editor/stepping/current_line.h"
 #include "editor/stepping/step_commands.h"
 #include "editor/stepping/step_panel.h"
+#include "editor/stepping/step_picture.h"
 #include "editor_testing.h"
 #include "run_window_testing.h"
 #include "runwindow/stepping/stepper.h"
@@ -44,6 +46,13 @@ QStringList callRows(const StepPanel& panel) {
     QStringList rows;
     for (int row = 0; row < panel.callStack().count(); ++row) rows << panel.callStack().item(row)->text();
     return rows;
+}
+
+// Whether a run window shows anywhere.
+bool anyRunWindowShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (dynamic_cast<runwindow::RunWindow*>(widget) && widget->isVisible()) return true;
+    return false;
 }
 
 // An editor holding `program`, with the stepping of its window.
@@ -74,19 +83,18 @@ private slots:
         quietOffscreenWarnings();
     }
 
-    // A stepped run starts held on line 1, in a window beside the editor; each F7
+    // A stepped run starts held on line 1, with no window of its own; each F7
     // goes one line, the line is lit, and the panel shows the table with what the
-    // step changed lit. Nothing of an earlier run is in view.
+    // step changed lit. Nothing of an earlier run is in view. At the end nothing is
+    // left to close.
     void stepsLineByLineWithTheVariablesInView() {
         setVariable(QStringLiteral("舊"), QStringLiteral("earlier run"));
         SteppingEditor e(QStringLiteral("甲 = 1\n乙 = \"二\"\n甲 = 甲 + 2\n乙 = 乙"));
         RunCloser closer;
         QStringList seen;
-        bool besideTheEditor = false;
+        bool windowShown = false;
         e.whenHeld([&](int line) {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget))
-                    besideTheEditor = !run->isFullScreen() && run->windowModality() == Qt::NonModal;
+            windowShown = windowShown || anyRunWindowShown();
             seen << QStringLiteral("%1 lit %2: %3").arg(line).arg(litLine(*e.edit()) + 1).arg(panelRows(e.panel()));
             return QStringLiteral("mRunNextLine");
         });
@@ -98,30 +106,108 @@ private slots:
             "4 lit 4: 甲=3*,乙=二",
         };
         QCOMPARE(seen, expected);
-        QVERIFY(besideTheEditor);
-        QCOMPARE(closer.runWindows, 1);
+        QVERIFY(!windowShown);
+        QCOMPARE(closer.runWindows, 0);
         QCOMPARE(litLine(*e.edit()), -1);  // the light goes out with the run
         QCOMPARE(panelRows(e.panel()), QStringLiteral("甲=3,乙=二"));
         QVERIFY(!e.edit()->isReadOnly());
         QVERIFY(!anyRunWindowLeft());
     }
 
-    // Held, the run window shows what the program has drawn so far, without 更新畫面.
-    void heldRunShowsItsDrawing() {
-        SteppingEditor e(QStringLiteral("畫方 0, 0, 50, 50, \"紅色\", \"紅色\", 1\n甲 = 1"));
+    // Held, the panel's picture shows what the program has drawn so far, without
+    // 更新畫面, on a sheet of the size a run over the whole screen has, scaled to
+    // fit; the last picture stays after the run, until the next run starts.
+    void heldRunShowsItsDrawingBesideTheText() {
+        SteppingEditor e(QStringLiteral("畫方 0, 0, 400, 300, \"紅色\", \"紅色\", 1\n甲 = 1"));
+        e.window->show();
         RunCloser closer;
-        QColor shown;
+        QColor drawn, onScreen;
+        QSize sheet;
         connect(&e.stepper(), &Stepper::paused, this, [&](int line) {
             // Looked at once the pause has been shown everywhere.
             QTimer::singleShot(0, this, [&, line] {
-                for (QWidget* widget : QApplication::topLevelWidgets())
-                    if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget); run && line == 1)
-                        shown = run->presentedImage().pixelColor(20, 20);
+                if (line == 1) {
+                    const StepPicture& picture = e.panel().picture();
+                    drawn = picture.picture().pixelColor(20, 20);
+                    sheet = picture.picture().size();
+                    onScreen = const_cast<StepPicture&>(picture).grab().toImage().pixelColor(
+                        picture.pictureRect().topLeft() + QPoint(3, 3));
+                }
                 e.trigger("mRunNextLine");
             });
         });
         e.trigger("mRunStep");
-        QCOMPARE(shown, QColor(Qt::red));
+        QCOMPARE(drawn, QColor(Qt::red));
+        QCOMPARE(onScreen, QColor(Qt::red));
+        QCOMPARE(sheet, e.window->screen()->geometry().size());
+        QVERIFY(e.panel().picture().isVisible());
+        QCOMPARE(e.panel().picture().picture().pixelColor(20, 20), QColor(Qt::red));  // after the run too
+
+        e.edit()->setPlainText(QStringLiteral("甲 = 2"));
+        QImage atTheNextStart(1, 1, QImage::Format_RGB32);
+        connect(&e.stepper(), &Stepper::started, this, [&] { atTheNextStart = e.panel().picture().picture(); });
+        e.trigger("mRunStep");
+        QVERIFY(atTheNextStart.isNull());
+    }
+
+    // F7 passes over blank lines and comments, from the first line on; a
+    // breakpoint on a comment still holds there.
+    void stepsPassOverCommentsAndBlankLines() {
+        SteppingEditor e(QStringLiteral("// 我的程式\n\n甲 = 1\n   \n備註 再加一\n甲 = 甲 + 1\n// 完"));
+        RunCloser closer;
+        QList<int> held;
+        QString next = QStringLiteral("mRunNextLine");
+        e.whenHeld([&](int line) {
+            held << line;
+            return next;
+        });
+        e.trigger("mRunStep");
+        QCOMPARE(held, (QList<int>{3, 6}));
+
+        e.stepping().breakpoints().toggle(4);
+        held.clear();
+        next = QStringLiteral("mRunContinue");
+        e.trigger("mRunContinue");
+        QCOMPARE(held, QList<int>{5});
+    }
+
+    // The editor is usable as soon as a stepped run ends, however it ends: by
+    // itself, with a fault (the fault's box comes up over the editor), or by the
+    // editor's close box, which then closes the editor.
+    void theEditorIsUsableAsSoonAsTheRunEnds() {
+        {
+            SteppingEditor e(QStringLiteral("甲 = 1\n甲 = 1 / 0"));
+            e.window->show();
+            RunCloser closer;
+            QWidget* boxParent = nullptr;
+            auto* watch = new QTimer(e.window.get());
+            connect(watch, &QTimer::timeout, this, [&] {
+                if (auto* box = e.window->findChild<QMessageBox*>(QStringLiteral("faultBox")); box && box->isVisible())
+                    boxParent = box->parentWidget();
+            });
+            watch->start(1);
+            e.whenHeld([&](int) { return QStringLiteral("mRunContinue"); });
+            e.trigger("mRunStep");
+            QCOMPARE(boxParent, e.window.get());
+            QCOMPARE(closer.runWindows, 0);
+            QVERIFY(!anyRunWindowLeft());
+            QVERIFY(action(e.window.get(), "mRunRun")->isEnabled());
+            QVERIFY(e.window->findChild<QMenu*>(QStringLiteral("mFile"))->menuAction()->isEnabled());
+            QVERIFY(!e.edit()->isReadOnly());
+            QCOMPARE(e.window->statusBar()->currentMessage().left(5), QStringLiteral("第 2 行"));
+        }
+        {
+            SteppingEditor e(QStringLiteral("甲 = 1\n甲 = 2"));
+            e.dialogs->files = {e.path("closing.rtf")};
+            e.window->show();
+            RunCloser closer;
+            connect(&e.stepper(), &Stepper::paused, e.window.get(), [&e] {
+                QTimer::singleShot(0, e.window.get(), [&e] { e.window->close(); });
+            });
+            e.trigger("mRunStep");
+            QTRY_VERIFY(!e.window->isVisible());
+            QVERIFY(!anyRunWindowLeft());
+        }
     }
 
     // F6 on a 執行 line goes over the whole 副程式; F7 goes into it, and the panel

@@ -212,7 +212,7 @@ class Desktop:
         time.sleep(seconds)
 
     def screenshot(self, label="shot"):
-        ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "ppm:-"],
+        ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True).stdout
         path = None
         if self.keep:

@@ -166,6 +166,78 @@ private slots:
         QVERIFY(run.window.finishLine().isVisible());
     }
 
+    // With an explanation for the fault, the box says it first, then the exact
+    // message, which the result keeps unchanged.
+    void faultBoxExplainsTheFault() {
+        Run run({"顯示 5/0"});
+        run.window.setFaultExplainer([](const std::string& message) {
+            return QStringLiteral("不能除以 0。") + QString::fromStdString(message).left(8);
+        });
+        QStringList informative;
+        whenReady(&run.window, [&] {
+            auto* box = run.window.findChild<QMessageBox*>(QStringLiteral("faultBox"));
+            if (!box || !box->isVisible()) return false;
+            informative << box->windowTitle() << box->text() << box->informativeText();
+            box->accept();
+            return true;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(informative,
+                 (QStringList{"Tolvik4.0", "不能除以 0。Floating", "Floating point division by zero"}));
+        QCOMPARE(run.window.result().faultMessage, std::string("Floating point division by zero"));
+    }
+
+    // A run that shows nothing new for a while says at the window's edge how to
+    // stop it, and Esc stops it; Esc then closes the ended window. A program that
+    // reads keys gets Esc as its own key, and the window names Ctrl+C instead.
+    void aQuietRunSaysHowToStopIt() {
+        {
+            Run run({"當 1 = 1", "結束當"});
+            QString said;
+            bool atTheEdge = false;
+            whenReady(&run.window, [&] {
+                QLabel& hint = run.window.howToStop();
+                if (!run.running() || !hint.isVisible()) return false;
+                said = hint.text();
+                const QRect view = run.window.surfaceView().rect();
+                atTheEdge = hint.geometry().bottomRight() == view.bottomRight() && hint.width() < view.width() / 2;
+                QTest::keyClick(&run.window, Qt::Key_Escape);
+                return true;
+            });
+            run.window.showForRun();
+            QVERIFY(waitForEnd(run));
+            QCOMPARE(said, QStringLiteral("程式還在執行。要停下來，請按 Esc。"));
+            QVERIFY(atTheEdge);
+            QCOMPARE(run.window.result().end, RunEnd::Stopped);
+            QVERIFY(!run.window.howToStop().isVisible());
+            QTest::keyClick(&run.window, Qt::Key_Escape);
+            QVERIFY(run.closed);
+        }
+        {
+            Run run({"鍵 = 按鍵(1)", "當 1 = 1", "結束當"});
+            QString said;
+            size_t queued = 0;
+            bool runningAfterEsc = false;
+            whenReady(&run.window, [&] {
+                QLabel& hint = run.window.howToStop();
+                if (!run.running() || !hint.isVisible()) return false;
+                said = hint.text();
+                QTest::keyClick(&run.window, Qt::Key_Escape);  // the program's key: queued, no stop
+                queued = run.window.host().queuedKeys();
+                runningAfterEsc = !run.window.host().stopRequested();
+                QTest::keyClick(&run.window, Qt::Key_C, Qt::ControlModifier);
+                return true;
+            });
+            run.window.showForRun();
+            QVERIFY(waitForEnd(run));
+            QCOMPARE(said, QStringLiteral("程式還在執行。要停下來，請按 Ctrl+C。"));
+            QCOMPARE(queued, size_t{1});
+            QVERIFY(runningAfterEsc);
+            QCOMPARE(run.window.result().end, RunEnd::Stopped);
+        }
+    }
+
     // Pressing F10 does nothing; releasing it closes the window.
     void f10ReleaseCloses() {
         Run run({});

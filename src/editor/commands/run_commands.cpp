@@ -25,19 +25,19 @@ RunCommands::RunCommands(Workspace& workspace, ProgramDocument& document, QWidge
 void RunCommands::run() {
     if (running_) return sayStillRunning();
     if (document_.save() == ProgramDocument::SaveResult::Failed) return;
-    runLines(programLines(*workspace_.edit->document()), 0, nullptr, {});
+    runLines(programLines(*workspace_.edit->document()), 0, nullptr);
     // The start-up program (or any file opened as Tolvik.rtf) ends the editor.
     if (document_.endsTheEditorAfterRun()) window_->close();
 }
 
-void RunCommands::runStepped(runwindow::Stepper& stepper, const QRect& area) {
+void RunCommands::runStepped(runwindow::Stepper& stepper) {
     if (running_) return sayStillRunning();
     if (document_.save() == ProgramDocument::SaveResult::Failed) return;
     // The lines being stepped through stay the lines on the screen.
     ProgramEdit& edit = *workspace_.edit;
     const bool readOnly = edit.isReadOnly();
     edit.setReadOnly(true);
-    runLines(programLines(*edit.document()), 0, &stepper, area);
+    runLines(programLines(*edit.document()), 0, &stepper);
     edit.setReadOnly(readOnly);
 }
 
@@ -51,16 +51,16 @@ void RunCommands::runSelection() {
     }
     edit.copy();
     const int firstLine = edit.document()->findBlock(selection.selectionStart()).blockNumber();
-    runLines(programLines(QApplication::clipboard()->text()), firstLine, nullptr, {});
+    runLines(programLines(QApplication::clipboard()->text()), firstLine, nullptr);
 }
 
-void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper,
-                           const QRect& area) {
+void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper) {
     workspace_.recovery->keepCopy();  // a crash during the run costs no text
     workspace_.clearRunEnd();
+    if (workspace_.lineReading) workspace_.lineReading->clearFault();
     running_ = true;
     const RunResult result =
-        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, area, window_);
+        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, window_);
     running_ = false;
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)
@@ -70,7 +70,7 @@ void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwin
 }
 
 void RunCommands::sayStillRunning() {
-    workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先關掉執行視窗。"));
+    workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先按 Shift+F5 停止它。"));
 }
 
 bool RunCommands::selectLine(int line) {

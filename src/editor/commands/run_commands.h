@@ -31,10 +31,10 @@ public:
     void run();
     // Runs the selected lines through the clipboard, where they stay; saves nothing.
     void runSelection();
-    // Saves the program like run(), then runs it held by `stepper`, in a window on
-    // `area` beside the editor; the program text cannot change until it closes.
-    void runStepped(runwindow::Stepper& stepper, const QRect& area);
-    // A run window is open (a stepped run's, after its end too, until it closes).
+    // Saves the program like run(), then runs it held by `stepper`; the program
+    // text cannot change until the run ends.
+    void runStepped(runwindow::Stepper& stepper);
+    // A run is going (a usual run's window is open until the learner closes it).
     bool isRunning() const { return running_; }
     // Tells the learner, in the status bar, to close the run window first.
     void sayStillRunning();
@@ -44,7 +44,7 @@ public:
 private:
     // `firstLine` is the editor line of the first program line, for pointing at
     // the line where a run ended by a fault or a stop.
-    void runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper, const QRect& area);
+    void runLines(std::vector<std::string> lines, int firstLine, runwindow::Stepper* stepper);
     bool selectLine(int line);
     void showFaultLine(int line, const std::string& message);
     void showStopLine(int line);

@@ -16,6 +16,7 @@
 #include "editor/commands/snippets.h"
 #include "editor/document/program_edit.h"
 #include "editor/document/program_lines.h"
+#include "editor/reading/fault_note.h"
 #include "editor/reading/reading_margin.h"
 #include "editor/stepping/breakpoints.h"
 #include "encoding/big5_qstring.h"
@@ -94,6 +95,7 @@ private:
 
 LineReadingView::LineReadingView(ProgramEdit& edit) : QObject(&edit), edit_(edit), viewport_(edit.viewport()) {
     margin_ = new ReadingMargin(edit, *this);
+    faultNote_ = new FaultNote(edit);
     viewport_->installEventFilter(this);
     connect(edit_.verticalScrollBar(), &QScrollBar::valueChanged, margin_, qOverload<>(&QWidget::update));
     connect(edit_.document()->documentLayout(), &QAbstractTextDocumentLayout::update, margin_,
@@ -179,6 +181,7 @@ void LineReadingView::documentChanged(int position, int removed, int added) {
     // The fault belonged to the text as it was run.
     faultLine_ = -1;
     faultExplanation_.clear();
+    faultNote_->hide();
     if (!underlinePending_) {
         underlinePending_ = true;
         QTimer::singleShot(0, this, &LineReadingView::underlineChangedLines);
@@ -285,16 +288,19 @@ bool LineReadingView::fixLine(int line) {
     return false;
 }
 
+void LineReadingView::clearFault() {
+    faultLine_ = -1;
+    faultExplanation_.clear();
+    faultNote_->hide();
+    margin_->update();
+}
+
 void LineReadingView::showFault(int line, const std::string& faultMessage) {
     faultExplanation_ = fromBig5(reading::explainFault(faultMessage));
     faultLine_ = faultExplanation_.isEmpty() ? -1 : line;
     margin_->update();
-    if (faultLine_ < 0) return;
-    const QTextBlock block = edit_.document()->findBlockByNumber(line);
-    const QRectF box =
-        edit_.document()->documentLayout()->blockBoundingRect(block).translated(0, -edit_.verticalScrollBar()->value());
-    const QPoint below = edit_.viewport()->mapToGlobal(QPoint(0, qRound(box.bottom())));
-    QToolTip::showText(below, faultExplanation_, &edit_);
+    if (faultLine_ < 0) return faultNote_->hide();
+    faultNote_->showUnder(line, QStringLiteral("第 %1 行出了錯：").arg(line + 1) + faultExplanation_);
 }
 
 bool LineReadingView::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,7 @@ class QTextBlock;
 namespace tolvik::editor {
 
 class Breakpoints;
+class FaultNote;
 class ProgramEdit;
 class ReadingMargin;
 
@@ -56,8 +57,12 @@ public:
     // The fault that ended the last run: its line is marked, and its explanation
     // shown beside it until the text changes.
     void showFault(int line, const std::string& faultMessage);
+    // A new run: the last one's fault is no longer shown.
+    void clearFault();
     int faultLine() const { return faultLine_; }
     QString faultExplanation() const { return faultExplanation_; }
+    // The note under the fault's line.
+    FaultNote& faultNote() const { return *faultNote_; }
 
     // The characters of a block's text that a warning's bytes cover.
     static std::pair<int, int> characterSpan(const QString& text, size_t start, size_t length);
@@ -80,6 +85,7 @@ private:
     ProgramEdit& edit_;
     QWidget* viewport_;  // the edit's, for telling its events apart
     ReadingMargin* margin_;
+    FaultNote* faultNote_;
     Breakpoints* breakpoints_ = nullptr;
     QPointer<QSyntaxHighlighter> underline_;
     reading::ProgramReading reading_;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
 
@@ -52,7 +51,7 @@ StepCommands::StepCommands(Workspace& workspace, RunCommands& run, QMainWindow& 
 
     QAction* const buttons[] = {start_, step_, stepOver_, continue_, slowMotion_, toCaret_, pause_, stop_};
     panel_ = new StepPanel(*stepper_, *workspace.edit->document(), buttons, &window);
-    window.addDockWidget(Qt::LeftDockWidgetArea, panel_);
+    window.addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();
 
     stepper_->setBreakpoints([this](int line) { return breakpoints_->has(line); });
@@ -79,7 +78,7 @@ void StepCommands::toggleBreakpointAtCaret() {
 
 void StepCommands::command(Start what) {
     if (!stepper_->isRunning()) {
-        if (!windowOpen_ && !run_.isRunning()) startRun(what);
+        if (!stepping_ && !run_.isRunning()) startRun(what);
         return;
     }
     if (!stepper_->isPaused()) return;  // a run going on by itself only pauses or stops
@@ -116,27 +115,25 @@ void StepCommands::startRun(Start first) {
             stepper_->runTo(workspace_.edit->textCursor().blockNumber());
             break;
     }
-    panel_->show();
-    windowOpen_ = true;
+    showPanel();
+    stepping_ = true;
     enableItems();
     emit steppingChanged(true);
-    run_.runStepped(*stepper_, runArea());
-    windowOpen_ = false;
+    run_.runStepped(*stepper_);
+    stepping_ = false;
     lightLine(*workspace_.edit, -1);
     enableItems();
     emit steppingChanged(false);
 }
 
-QRect StepCommands::runArea() const {
-    // The right half of the screen, leaving room for the window's frame.
-    const QRect free = window_.screen()->availableGeometry();
-    const int width = free.width() / 2;
-    return QRect(free.right() - width + 1, free.top() + 32, width - 8, free.height() - 40);
+void StepCommands::showPanel() {
+    if (!panel_->isHidden()) return;  // as wide as the learner left it
+    panel_->show();
+    // About two fifths of the window: the program text keeps the rest.
+    window_.resizeDocks({panel_}, {window_.width() * 2 / 5}, Qt::Horizontal);
 }
 
 void StepCommands::showHeld(int line) {
-    // The stepping keys are the editor's: a held run gives the editor the keyboard.
-    window_.activateWindow();
     lightLine(*workspace_.edit, line);
     panel_->showRun();
     enableItems();
@@ -156,7 +153,7 @@ void StepCommands::showEnded() {
 void StepCommands::enableItems() {
     const bool going = stepper_->isRunning();
     const bool held = stepper_->isPaused();
-    const bool idle = !windowOpen_ && !run_.isRunning();
+    const bool idle = !stepping_ && !run_.isRunning();
     start_->setEnabled(idle);
     for (QAction* onward : {step_, stepOver_, continue_, slowMotion_, toCaret_}) onward->setEnabled(idle || held);
     pause_->setEnabled(going && !held);

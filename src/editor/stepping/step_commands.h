@@ -1,5 +1,6 @@
 // The Run menu's stepping: a stepped run (逐步執行, Shift+F9) starts paused on the
-// program's first line, in a run window beside the editor; the learner then goes
+// program's first line that does something, its drawing in the step panel's
+// picture beside the text (no window of its own); the learner then goes
 // one line (F7), over a 副程式 call (F6), on (F5), in slow motion (Ctrl+F7) or to
 // the caret's line (Ctrl+F9), pauses (F4) or stops (Shift+F5). Each of these
 // starts a stepped run when none is going. Breakpoints (F12, or a click in the
@@ -43,8 +44,8 @@ public:
     bool isStepping() const;
 
 signals:
-    // A stepped run's window opened (true) or closed (false): the rest of the
-    // window waits meanwhile.
+    // A stepped run started (true) or ended (false): the rest of the window
+    // waits meanwhile.
     void steppingChanged(bool stepping);
 
 private:
@@ -52,8 +53,8 @@ private:
     // Runs the command on the run that is held, or starts a stepped run with it.
     void command(Start what);
     void startRun(Start first);
-    // The area beside the editor where the run window shows.
-    QRect runArea() const;
+    // Shows the panel beside the text, wide enough for the picture.
+    void showPanel();
     void showHeld(int line);
     void showPassing(int line);
     void showEnded();
@@ -74,7 +75,7 @@ private:
     QAction* pause_;
     QAction* stop_;
     QAction* breakpoint_;
-    bool windowOpen_ = false;
+    bool stepping_ = false;  // from the start of a stepped run until its end
 };
 
 }  // namespace tolvik::editor

@@ -3,16 +3,19 @@
 #include "editor/stepping/step_panel.h"
 #include "editor/run_window_link.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/stepping/step_picture.h"
 #include "encoding/big5_qstring.h"
 #include "interpreter/variables.h"
 
@@ -21,6 +24,7 @@ namespace tolvik::editor {
 namespace {
 
 const QColor kChanged(255, 236, 140);  // the lit line's colour: what this step did
+constexpr int kButtonsPerRow = 4;
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -36,15 +40,29 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
                      QWidget* parent)
     : QDockWidget(QStringLiteral("逐步執行"), parent), stepper_(stepper), document_(document) {
     setObjectName(QStringLiteral("stepPanel"));
-    auto* body = new QWidget(this);
+    // The picture above, the rest below; the learner can move the line between.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    picture_ = new StepPicture(split);
+    connect(&stepper, &Stepper::pictureShown, picture_, &StepPicture::setPicture);
+    connect(&stepper, &Stepper::started, picture_, [this] { picture_->setPicture(QImage()); });
+
+    auto* body = new QWidget(split);
     auto* layout = new QVBoxLayout(body);
 
-    auto* bar = new QToolBar(body);
+    // The buttons in rows, every one in view.
+    auto* bar = new QWidget(body);
     bar->setObjectName(QStringLiteral("stepButtons"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* button : buttons) bar->addAction(button);
-    // The buttons wrap onto more rows rather than hide behind an arrow.
-    bar->setOrientation(Qt::Vertical);
+    auto* grid = new QGridLayout(bar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int at = 0;
+    for (QAction* action : buttons) {
+        auto* button = new QToolButton(bar);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(button, at / kButtonsPerRow, at % kButtonsPerRow);
+        ++at;
+    }
     layout->addWidget(bar);
 
     auto* speedRow = new QHBoxLayout;
@@ -80,7 +98,12 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     calls_->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(calls_, 1);
 
-    setWidget(body);
+    split->addWidget(picture_);
+    split->addWidget(body);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    setWidget(split);
     showRun();
 }
 

@@ -1,8 +1,9 @@
 // The panel of a stepped run (objectName "stepPanel"), docked beside the program
-// text: the stepping buttons and the slow-motion speed, where the run is, every
-// variable of the table in the table's order with its text exactly as the program
-// sees it (the ones the last step changed lit), and the 執行 calls that are open,
-// each with the line it returns to.
+// text: the picture the program has drawn so far, scaled to fit; the stepping
+// buttons and the slow-motion speed; where the run is; every variable of the
+// table in the table's order with its text exactly as the program sees it (the
+// ones the last step changed lit); and the 執行 calls that are open, each with
+// the line it returns to.
 #pragma once
 
 #include <QDockWidget>
@@ -22,6 +23,8 @@ class Stepper;
 
 namespace tolvik::editor {
 
+class StepPicture;
+
 class StepPanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -37,6 +40,7 @@ public:
     QListWidget& callStack() const { return *calls_; }
     QLabel& whereLabel() const { return *where_; }
     QSpinBox& speed() const { return *speed_; }
+    StepPicture& picture() const { return *picture_; }
 
 private:
     void showVariables();
@@ -44,6 +48,7 @@ private:
 
     runwindow::Stepper& stepper_;
     const QTextDocument& document_;
+    StepPicture* picture_;
     QLabel* where_;
     QSpinBox* speed_;
     QTableWidget* variables_;

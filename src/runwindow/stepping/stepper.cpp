@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include "interpreter/statements.h"
+#include "interpreter/text.h"
+
 namespace tolvik::runwindow {
 
 Stepper::Stepper() = default;
@@ -16,7 +19,21 @@ Stepper::~Stepper() {
     releasePause();
 }
 
-void Stepper::attach(std::function<void()> requestStop, const VariableTable& variables) {
+namespace {
+
+// A line the run passes without doing anything: blank, or a comment as the run
+// loop reads it.
+bool doesNothingAtAll(const std::string& line) {
+    if (trimLeft(line).empty()) return true;
+    return readLine(line).statement == Statement::Comment;
+}
+
+}  // namespace
+
+void Stepper::attach(std::function<void()> requestStop, const VariableTable& variables,
+                     const std::vector<std::string>& lines) {
+    quiet_.assign(lines.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i) quiet_[i] = doesNothingAtAll(lines[i]);
     requestStop_ = std::move(requestStop);
     variables_ = &variables;
     attached_ = true;
@@ -101,7 +118,7 @@ void Stepper::beforeLine(int lineIndex, std::span<const int> openCalls) {
     openCalls_.assign(openCalls.begin(), openCalls.end());
     if (stopAsked_) return;
     if (!shouldPause(lineIndex)) {
-        if (going_ != Going::SlowMotion) return;
+        if (going_ != Going::SlowMotion || isQuiet(lineIndex)) return;
         emit passing(lineIndex);
         waitAMoment();
         if (!pauseAsked_ || stopAsked_) {
@@ -112,7 +129,16 @@ void Stepper::beforeLine(int lineIndex, std::span<const int> openCalls) {
     waitWhilePaused();
 }
 
+bool Stepper::isQuiet(int line) const {
+    return line >= 0 && static_cast<size_t>(line) < quiet_.size() && quiet_[static_cast<size_t>(line)];
+}
+
 bool Stepper::shouldPause(int line) {
+    // A breakpoint or the line run to holds anywhere; the other pauses wait for a
+    // line that does something.
+    if (isBreakpoint_ && isBreakpoint_(line)) return true;
+    if (going_ == Going::RunTo && line == target_) return true;
+    if (isQuiet(line)) return false;
     if (pauseAsked_) return true;
     switch (going_) {
         case Going::Step:
@@ -121,13 +147,11 @@ bool Stepper::shouldPause(int line) {
             if (openCalls_.size() <= overDepth_) return true;
             break;
         case Going::RunTo:
-            if (line == target_) return true;
-            break;
         case Going::Continue:
         case Going::SlowMotion:
             break;
     }
-    return isBreakpoint_ && isBreakpoint_(line);
+    return false;
 }
 
 void Stepper::waitAMoment() {

@@ -2,10 +2,13 @@
 // lets it go one line, over a 副程式 call, on to a breakpoint or to a chosen line,
 // or by itself in slow motion, and remembers what the learner needs to see while
 // it is paused (the line, the open calls, the variables changed since the last
-// pause). While paused it serves the window system in an event loop of its own,
-// on the same thread as the run, so the editor and the run window stay alive.
+// pause) and each picture the screen would show. While paused it serves the
+// window system in an event loop of its own, on the same thread as the run, so
+// the editor stays alive. Steps pass over lines that do nothing at all (blank
+// lines and comments): the learner never has to step through them.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 
 #include <functional>
@@ -74,12 +77,16 @@ public:
     const std::set<std::string>& changedNames() const { return changed_; }
 
     // --- For the run window.
-    // A run starts: `requestStop` stops it from any state; `variables` is its table.
-    void attach(std::function<void()> requestStop, const VariableTable& variables);
+    // A run of `lines` (Big5) starts: `requestStop` stops it from any state;
+    // `variables` is its table.
+    void attach(std::function<void()> requestStop, const VariableTable& variables,
+                const std::vector<std::string>& lines);
     // The run has ended (also by a stop or a fault): a pause ends.
     void detach();
     // The learner stopped the run from the run window: a pause ends at once.
     void releasePause();
+    // What the screen would show now (at a pause, 更新畫面, a dialog, the end).
+    void showPicture(const QImage& picture) { emit pictureShown(picture); }
 
     // RunWatcher.
     void beforeLine(int lineIndex, std::span<const int> openCalls) override;
@@ -97,10 +104,13 @@ signals:
     void resumed();
     // The run has ended.
     void finished();
+    // What the program has drawn, as the screen would show it now.
+    void pictureShown(const QImage& picture);
 
 private:
     enum class Going { Step, StepOver, Continue, RunTo, SlowMotion };
     bool shouldPause(int line);
+    bool isQuiet(int line) const;
     void goOn(Going going);
     // Serves the window system for one slow-motion moment; false when a pause
     // or stop came meanwhile.
@@ -120,6 +130,7 @@ private:
     int linesPerSecond_ = 4;
     int currentLine_ = -1;
     std::vector<int> openCalls_;
+    std::vector<bool> quiet_;  // per line: blank or a comment
     std::set<std::string> changed_;
     QEventLoop* pauseLoop_ = nullptr;
     QEventLoop* momentLoop_ = nullptr;

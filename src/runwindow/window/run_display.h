@@ -22,6 +22,9 @@ public:
     // 顯示滑鼠座標: the coordinate read-out follows the mouse from the next time
     // the screen shows the surface.
     virtual void showMouseCoordinates() = 0;
+    // The run has shown nothing new for a while: say how to stop it (until the
+    // screen next shows the surface).
+    virtual void showHowToStop() {}
 };
 
 }  // namespace tolvik::runwindow

@@ -29,6 +29,8 @@ namespace tolvik::runwindow {
 namespace {
 
 const QString kFinishCaption = QStringLiteral("  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
+const QString kStopWithEsc = QStringLiteral("程式還在執行。要停下來，請按 Esc。");
+const QString kStopWithBreak = QStringLiteral("程式還在執行。要停下來，請按 Ctrl+C。");
 
 QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -41,12 +43,14 @@ QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* pare
 }  // namespace
 
 RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption,
-                     ProcessState& process, Stepper* stepper, QWidget* parent)
-    : QWidget(parent, stepper ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
+                     ProcessState& process, Stepper* stepper, QWidget* owner)
+    // A stepped run's window is never shown, so it belongs to nobody.
+    : QWidget(stepper ? nullptr : owner, Qt::Window | Qt::FramelessWindowHint),
       lines_(std::move(lines)),
       workingFolder_(std::move(workingFolder)),
       process_(process),
-      stepper_(stepper) {
+      stepper_(stepper),
+      owner_(owner) {
     setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(caption);
     setFont(windowFont());
@@ -73,6 +77,12 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     coordinateReadOut_->adjustSize();
     coordinateReadOut_->hide();
 
+    howToStop_ = plainLabel(kStopWithEsc, QStringLiteral("lblHowToStop"), surfaceView_);
+    howToStop_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setBackground(*howToStop_, QColor(0xFF, 0xFF, 0xE1));
+    howToStop_->setContentsMargins(6, 2, 6, 2);
+    howToStop_->hide();
+
     // The surface view fills the window; the finish line, once shown, takes the
     // bottom strip.
     auto* layout = new QVBoxLayout(this);
@@ -81,7 +91,8 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     layout->addWidget(surfaceView_, 1);
     layout->addWidget(finishLine_);
 
-    surface_ = std::make_unique<Surface>([this] { return surfaceView_->size(); }, processBuffers());
+    surface_ = std::make_unique<Surface>(
+        [this] { return heldSize_.isValid() ? heldSize_ : surfaceView_->size(); }, processBuffers());
     animated_ = std::make_unique<AnimatedPictures>(surfaceView_);
     surface_->setAnimatedPictureHandlers(
         [this](const QString& fileName) {
@@ -105,10 +116,16 @@ const QImage& RunWindow::presentedImage() const {
     return surfaceView_->image();
 }
 
-void RunWindow::showBeside(const QRect& area) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setGeometry(area);
-    show();
+void RunWindow::runHeld(QSize size) {
+    heldSize_ = size;
+    resize(size);
+    QTimer::singleShot(0, this, [this] { runProgram(); });
+}
+
+QWidget& RunWindow::runWindow() {
+    // A stepped run's dialogs come up over the editor, where the learner is.
+    if (stepper_ && owner_) return *owner_;
+    return *this;
 }
 
 void RunWindow::showForRun() {
@@ -139,7 +156,7 @@ void RunWindow::runProgram() {
     finishLine_->hide();
     RunResult result;
     if (stepper_) {
-        stepper_->attach([this] { host_->requestStop(); }, process_.variables);
+        stepper_->attach([this] { host_->requestStop(); }, process_.variables, lines_);
         host_->setRunWatcher(stepper_);
     }
     try {
@@ -164,14 +181,29 @@ void RunWindow::endRun(const RunResult& result) {
     result_ = result;
     state_ = State::Ended;
     present();
-    if (result.end == RunEnd::Fault) {
-        QMessageBox box(QMessageBox::Critical, fromBig5(messages().applicationTitle), fromBig5(result.faultMessage),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+    if (result.end == RunEnd::Fault) showFault(result.faultMessage);
+    if (stepper_) {
+        // Nothing to close by hand: the editor is usable at once, and its picture
+        // pane keeps the last picture.
+        host_->closeMedia();
+        if (onClosed_) onClosed_();
+        return;
     }
     finishLine_->show();
     if (closeWhenEnded_) close();
+}
+
+// The fault box: what the fault means for a child, then the language's own
+// message exactly as it is.
+void RunWindow::showFault(const std::string& message) {
+    const QString exact = fromBig5(message);
+    const QString explanation = explainFault_ ? explainFault_(message) : QString();
+    QMessageBox box(QMessageBox::Critical, fromBig5(messages().applicationTitle),
+                    explanation.isEmpty() ? exact : explanation, QMessageBox::Ok, &runWindow());
+    box.setObjectName(QStringLiteral("faultBox"));
+    box.setTextFormat(Qt::PlainText);
+    if (!explanation.isEmpty()) box.setInformativeText(exact);
+    box.exec();
 }
 
 void RunWindow::present() {
@@ -185,7 +217,18 @@ void RunWindow::present() {
             presented = live.copy();
     }
     if (showCoordinates_ && coordinateReadOut_->isHidden()) coordinateReadOut_->show();
+    howToStop_->hide();
     surfaceView_->update();
+    if (stepper_) stepper_->showPicture(surfaceView_->image());
+}
+
+void RunWindow::showHowToStop() {
+    if (state_ != State::Running || stepper_ || !howToStop_->isHidden()) return;
+    howToStop_->setText(host_->readsKeys() ? kStopWithBreak : kStopWithEsc);
+    howToStop_->adjustSize();
+    howToStop_->move(surfaceView_->width() - howToStop_->width(), surfaceView_->height() - howToStop_->height());
+    howToStop_->show();
+    howToStop_->raise();
 }
 
 void RunWindow::refreshNow() {
@@ -194,8 +237,15 @@ void RunWindow::refreshNow() {
 }
 
 void RunWindow::keyPressEvent(QKeyEvent* event) {
-    if (state_ == State::Ended) return QWidget::keyPressEvent(event);
-    if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey())) {
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (state_ == State::Ended) {
+        if (escape) return closeAsked();
+        return QWidget::keyPressEvent(event);
+    }
+    // Esc stops a program, unless the program reads keys itself: then Esc may be
+    // one of its keys, and Ctrl+C stops it.
+    if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey()) ||
+        (escape && !host_->readsKeys())) {
         stopRun();
         return;
     }

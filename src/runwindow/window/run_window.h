@@ -5,9 +5,14 @@
 // mouse after 顯示滑鼠座標. Animated GIFs play in labels of their own over the
 // surface view, which show whenever the window is served.
 //
-// A stepped run shows in a normal window beside the editor instead, not modal, with
-// a stepper holding the run before its lines; while it is held, the screen shows
-// what the program has drawn so far.
+// A stepped run has no window on the screen: a stepper holds the run before its
+// lines, and each picture the screen would show goes to the stepper's listeners
+// (the editor's picture pane) instead; the program's dialogs come up over the
+// editor, and the window closes by itself when the run ends.
+//
+// A run that has shown nothing new for a while says, small at the window's edge,
+// how to stop it: Esc, unless the program reads keys itself (then Esc is one of
+// its keys), or Ctrl+C.
 //
 // The screen shows the surface only at 更新畫面, while a statement's dialog or wait
 // is up, and after the run: the surface view paints a copy of the surface taken at
@@ -17,6 +22,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -46,19 +53,25 @@ public:
 
     // `lines` and `workingFolder` are Big5 (the folder ends with "/"); `caption`
     // names the window in the task bar. `process` holds what lives across runs.
-    // `stepper`, when there is one, holds the run before its lines.
+    // `stepper`, when there is one, holds the run before its lines. `owner` is
+    // the editor's window: the run window's parent, and for a stepped run the
+    // parent of its dialogs.
     RunWindow(std::vector<std::string> lines, std::string workingFolder, const QString& caption, ProcessState& process,
-              Stepper* stepper = nullptr, QWidget* parent = nullptr);
+              Stepper* stepper = nullptr, QWidget* owner = nullptr);
     ~RunWindow() override;
 
     // Shows the window borderless over the whole screen, modal for the
     // application; the run starts when the window has been shown.
     void showForRun();
-    // Shows the window framed on `area` (screen coordinates), not modal and not
-    // taking the focus from the editor: the window of a stepped run.
-    void showBeside(const QRect& area);
+    // Starts a stepped run without showing the window, on a surface of `size`
+    // (the size a run over the whole screen has); the window closes by itself
+    // when the run has ended.
+    void runHeld(QSize size);
     // Called once the window has closed.
     void setClosedHandler(std::function<void()> handler) { onClosed_ = std::move(handler); }
+    // What a fault's exact message means, for a child; the fault box shows it
+    // above the message.
+    void setFaultExplainer(std::function<QString(const std::string&)> explain) { explainFault_ = std::move(explain); }
 
     State state() const { return state_; }
     // How the run ended (valid once ended).
@@ -72,6 +85,8 @@ public:
     ImageView& surfaceView() const { return *surfaceView_; }
     QLabel& finishLine() const { return *finishLine_; }
     QLabel& coordinateReadOut() const { return *coordinateReadOut_; }
+    // How to stop a run that has shown nothing new for a while.
+    QLabel& howToStop() const { return *howToStop_; }
     // What the screen shows of the surface (null before anything was presented).
     const QImage& presentedImage() const;
     Surface& surface() { return *surface_; }
@@ -90,16 +105,18 @@ protected:
 
 private:
     // RunDisplay: what the host asks of the window.
-    QWidget& runWindow() override { return *this; }
+    QWidget& runWindow() override;
     // Copies the surface to the presented image and lets the view show it.
     void present() override;
     // At 更新畫面: present and repaint at once.
     void refreshNow() override;
     void showMouseCoordinates() override { showCoordinates_ = true; }
+    void showHowToStop() override;
 
     // The run: the program runs once, when the window has been shown.
     void runProgram();
     void endRun(const RunResult& result);
+    void showFault(const std::string& message);
     // The stop key, or the window closed while the program runs.
     void stopRun();
     // F10 or a double-click: stop the media; close now, or when the run has ended.
@@ -111,9 +128,13 @@ private:
     std::string workingFolder_;
     ProcessState& process_;
     Stepper* stepper_;
+    QPointer<QWidget> owner_;
+    QSize heldSize_;  // a stepped run's surface size
+    std::function<QString(const std::string&)> explainFault_;
     ImageView* surfaceView_ = nullptr;
     QLabel* finishLine_ = nullptr;
     QLabel* coordinateReadOut_ = nullptr;  // over the surface view
+    QLabel* howToStop_ = nullptr;          // over the surface view, at its bottom right
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<AnimatedPictures> animated_;  // its labels belong to the surface view

@@ -77,13 +77,21 @@ private:
 WindowHost::WindowHost(RunDisplay& display, Surface& surface)
     : display_(display), surface_(surface), dialogs_(&display.runWindow()) {
     sinceServed_.start();
+    sinceShown_.start();
 }
 
 WindowHost::~WindowHost() = default;
 
+void WindowHost::presentSurface() {
+    display_.present();
+    sinceShown_.restart();
+}
+
 int WindowHost::execDialog(QDialog& dialog) {
     BreakWatcher watcher(dialog, *this, false);
-    return dialog.exec();
+    const int result = dialog.exec();
+    sinceShown_.restart();
+    return result;
 }
 
 // A message box titled with the application's title that shows its text as it is,
@@ -96,13 +104,13 @@ int WindowHost::messageBox(QMessageBox::Icon icon, const QString& text, QMessage
 
 void WindowHost::showMessage(const std::string& text) {
     if (stop_) return;
-    display_.present();
+    presentSurface();
     messageBox(QMessageBox::NoIcon, fromBig5(text), QMessageBox::Ok);
 }
 
 InputAnswer WindowHost::inputBox(const std::string& caption, const std::string& prompt) {
     if (stop_) return {};
-    display_.present();
+    presentSurface();
     QInputDialog dialog(&display_.runWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(fromBig5(caption));
@@ -115,7 +123,7 @@ InputAnswer WindowHost::inputBox(const std::string& caption, const std::string& 
 
 bool WindowHost::askYesNo(const std::string& question) {
     if (stop_) return false;
-    display_.present();
+    presentSurface();
     return messageBox(QMessageBox::Question, fromBig5(question), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
@@ -125,12 +133,14 @@ bool WindowHost::askYesNo(const std::string& question) {
 std::string WindowHost::choose(const std::string& question, const std::vector<std::string>& choices,
                                const std::string& initialText) {
     if (stop_) return initialText;
-    display_.present();
+    presentSurface();
     ChoiceDialog& dialog = dialogs_.choice();
     QStringList listed;
     for (const std::string& choice : choices) listed << fromBig5(choice);
     BreakWatcher watcher(dialog, *this, false);
-    return toBig5(dialog.choose(fromBig5(question), listed, fromBig5(initialText)));
+    const QString chosen = dialog.choose(fromBig5(question), listed, fromBig5(initialText));
+    sinceShown_.restart();
+    return toBig5(chosen);
 }
 
 // 按鍵: the name of the key pressed, or "沒有" when none was within the time-out or
@@ -147,7 +157,8 @@ void WindowHost::pause() {
 }
 
 std::optional<std::string> WindowHost::waitForKey(int timeoutMs) {
-    display_.present();
+    readsKeys_ = true;
+    presentSurface();
     if (!keys_.empty()) {
         std::optional<std::string> typedAhead = std::move(keys_.front());
         keys_.pop_front();
@@ -162,6 +173,7 @@ std::optional<std::string> WindowHost::waitForKey(int timeoutMs) {
     }
     waiting_ = Waiting::Nothing;
     sinceServed_.restart();
+    sinceShown_.restart();
     if (stop_) return std::nullopt;
     return key;
 }
@@ -170,7 +182,7 @@ std::optional<std::string> WindowHost::waitForKey(int timeoutMs) {
 // first press.
 Point WindowHost::pickPoint() {
     if (stop_) return {};
-    display_.present();
+    presentSurface();
     MousePickWindow& window = dialogs_.mousePick();
     std::optional<QPoint> point;
     {
@@ -178,6 +190,7 @@ Point WindowHost::pickPoint() {
         point = window.pickOnPicture(surface_.image(), QRect(QPoint(0, 0), display_.runWindow().size()));
     }
     sinceServed_.restart();
+    sinceShown_.restart();
     if (!point) return {};
     return {point->x(), point->y()};
 }
@@ -199,6 +212,7 @@ void WindowHost::requestStop() {
 
 void WindowHost::serveEvents() {
     if (!stop_ && sinceServed_.hasExpired(kServeEveryMs)) {
+        if (sinceShown_.hasExpired(kQuietBeforeHintMs)) display_.showHowToStop();
         QCoreApplication::processEvents();
         sinceServed_.restart();
     }
@@ -210,6 +224,7 @@ Screen& WindowHost::screen() {
 
 void WindowHost::refreshScreen() {
     display_.refreshNow();
+    sinceShown_.restart();
 }
 
 void WindowHost::showMouseCoordinates() {

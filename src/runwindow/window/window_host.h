@@ -37,6 +37,9 @@ public:
     static constexpr int kServeEveryMs = 15;
     // Keys typed ahead beyond this many are dropped, like a full keyboard buffer.
     static constexpr size_t kMaxQueuedKeys = 32;
+    // A run that has shown nothing new (no 更新畫面, no dialog or wait) for this
+    // long looks hung: the window then says how to stop it.
+    static constexpr int kQuietBeforeHintMs = 2000;
 
     // `display` is the run window: parent of every dialog, asked to bring the
     // screen up to date before anything waits for the learner, at 更新畫面 and at
@@ -79,6 +82,8 @@ public:
 
     // What is waiting, for the window and for tests.
     bool waitingForKey() const { return waiting_ == Waiting::Key; }
+    // The program has waited for a key in this run: Esc may be one of its keys.
+    bool readsKeys() const { return readsKeys_; }
     size_t queuedKeys() const { return keys_.size(); }
 
     // Stops and releases the media the program plays (F10, a double-click).
@@ -88,6 +93,8 @@ public:
 
 private:
     enum class Waiting { Nothing, Key };
+    // Before anything waits for the learner: the screen shows the surface.
+    void presentSurface();
     // Shows a Qt dialog modally; Ctrl+Break in it stops the program.
     int execDialog(QDialog& dialog);
     // The key wait of 按鍵 and 暫停 with a time-out (0: none): a key typed ahead
@@ -101,8 +108,10 @@ private:
     std::deque<std::optional<std::string>> keys_;
     Waiting waiting_ = Waiting::Nothing;
     bool stop_ = false;
+    bool readsKeys_ = false;
     RunWatcher* watcher_ = nullptr;
     QElapsedTimer sinceServed_;
+    QElapsedTimer sinceShown_;  // since the screen last showed something new to the learner
     std::unique_ptr<MediaPlayer> media_;
 };
 
