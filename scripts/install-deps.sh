@@ -19,6 +19,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian   # the Debian package: shlibdeps, its checks
   x11-utils strace                    # the package test watches the installed editor start
   poppler-utils                       # pdftotext: the printing tests read the printed PDF back
+  openbox xdotool imagemagick         # the field tests: a window manager, keys and clicks, screenshots
 )
 
 missing=()
