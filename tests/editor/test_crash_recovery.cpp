@@ -72,10 +72,12 @@ void crashAndRestore(const Editor& e, Editor& next) {
 }
 
 const QString kOfferForUnnamed = QStringLiteral(
-    "上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式還沒有檔名，存檔時會問你要存在哪裡；按「否」會把它丟掉。");
+    "上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式還沒有檔名，存檔時會問你要存在哪裡；按「否」會把它丟掉"
+    "。");
 
 QString offerFor(const QString& name) {
-    return QStringLiteral("上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式存檔時會存回 %1；按「否」會把它丟掉。")
+    return QStringLiteral(
+               "上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式存檔時會存回 %1；按「否」會把它丟掉。")
         .arg(name);
 }
 

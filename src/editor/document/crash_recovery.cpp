@@ -44,8 +44,7 @@ void CrashRecovery::keepCopy() {
     // A copy that cannot be written costs nothing now; the next one may succeed.
     // The copy names a file only when the text is that file's: text typed after New
     // must never be saved over the file that was open before.
-    if (copy_->write(rtf::programFileBytes(*workspace_.edit->document()), document_.fileOfText(),
-                     document_.fileType()))
+    if (copy_->write(rtf::programFileBytes(*workspace_.edit->document()), document_.fileOfText(), document_.fileType()))
         changedSinceCopy_ = false;
 }
 
@@ -54,9 +53,9 @@ void CrashRecovery::keepCopyOfChanges() {
 }
 
 QString CrashRecovery::restoreQuestion(const QString& fileName) {
-    const QString whereSaved =
-        fileName.isEmpty() ? QStringLiteral("找回來的程式還沒有檔名，存檔時會問你要存在哪裡")
-                           : QStringLiteral("找回來的程式存檔時會存回 %1").arg(QFileInfo(fileName).fileName());
+    const QString whereSaved = fileName.isEmpty()
+                                   ? QStringLiteral("找回來的程式還沒有檔名，存檔時會問你要存在哪裡")
+                                   : QStringLiteral("找回來的程式存檔時會存回 %1").arg(QFileInfo(fileName).fileName());
     return QString::fromUtf8(kRestoreQuestion) + '\n' + whereSaved + QStringLiteral("；按「否」會把它丟掉。");
 }
 

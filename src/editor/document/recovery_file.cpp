@@ -22,8 +22,8 @@ constexpr char kPlainType[] = "plain";
 constexpr char kCrLf[] = "crlf";
 constexpr char kLf[] = "lf";
 const std::pair<rtf::PlainEncoding, const char*> kEncodingNames[] = {
-    {rtf::PlainEncoding::Utf8, "utf-8"},         {rtf::PlainEncoding::Utf8WithBom, "utf-8-bom"},
-    {rtf::PlainEncoding::Utf16Le, "utf-16le"},   {rtf::PlainEncoding::Utf16Be, "utf-16be"},
+    {rtf::PlainEncoding::Utf8, "utf-8"},       {rtf::PlainEncoding::Utf8WithBom, "utf-8-bom"},
+    {rtf::PlainEncoding::Utf16Le, "utf-16le"}, {rtf::PlainEncoding::Utf16Be, "utf-16be"},
     {rtf::PlainEncoding::Big5, "big5"},
 };
 

@@ -24,8 +24,8 @@ namespace tolvik::editor {
 
 // What a copy holds.
 struct RecoveredProgram {
-    QByteArray programBytes;       // the program file's bytes (RTF)
-    QString fileName;              // the full path of its file, empty when it has none
+    QByteArray programBytes;        // the program file's bytes (RTF)
+    QString fileName;               // the full path of its file, empty when it has none
     rtf::ProgramFileType fileType;  // how that file is stored
 };
 
