@@ -18,11 +18,12 @@ if [ "${SANITIZE:-1}" != 0 ]; then
   # tests/sanitizers/lsan.supp are theirs, every other leak fails the test. The
   # package test is left out: it packs the build it finds and starts the editor on
   # the X server, whose keyboard library reads past a string that ASan checks
-  # strictly; the normal suite runs it.
+  # strictly; the normal suite runs it. The field tests start the editor on an X
+  # server too, and are left out for the same reason.
   ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0 \
     LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j2 --timeout 600 --label-exclude package
+    ctest --test-dir build-asan --output-on-failure -j2 --timeout 600 --label-exclude 'package|field'
 fi
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -29,7 +29,7 @@ std::string plainTextToUtf8(std::string_view bytes) {
 }
 
 bool isBinaryData(std::string_view bytes) {
-    if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) return false;
+    if (isRtf(bytes) || bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) return false;
     return bytes.find('\0') != std::string_view::npos;
 }
 

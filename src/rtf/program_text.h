@@ -22,7 +22,9 @@ inline constexpr size_t kMaxProgramFileBytes = 64 * 1024 * 1024;
 inline constexpr size_t kMaxProgramLines = 100000;
 
 // Whether the bytes are no text at all (an executable, a picture): plain text other
-// than UTF-16 never holds a NUL byte, and neither does an RTF document.
+// than UTF-16 never holds a NUL byte. An RTF document is text whatever NUL bytes it
+// holds: the old editor's RichEdit control ends its files with one, and now and then
+// leaves one inside; the reader passes over them.
 bool isBinaryData(std::string_view bytes);
 
 // Plain text of unknown encoding as UTF-8: a byte order mark decides; else text that

@@ -54,6 +54,19 @@ TEST_F(ProgramFileOnDisk, RtfProgramsGiveTheTextOfTheirParagraphs) {
     EXPECT_EQ(p.lines, (std::vector<std::string>{utf8ToBig5("顯示 \"許\""), utf8ToBig5("你"), "", "a", "b"}));
 }
 
+// The old editor's files: RTF with a NUL byte after it (and now and then one
+// inside), which is no binary file.
+TEST_F(ProgramFileOnDisk, TheOldEditorsFilesAreRead) {
+    std::vector<std::string> program;
+    for (const char* line : {"// 比較大小的程式", "甲 = 5", "如果 甲 > 3 就", "顯示 \"甲比較大\"", "結束如果"})
+        program.push_back(utf8ToBig5(line));
+    for (const char* name : {"richedit_crlf_nul.rtf", "richedit_stray_nuls.rtf"}) {
+        ProgramFile p = readProgramFile(std::string(TOLVIK_RTF_FIXTURES "/") + name);
+        ASSERT_TRUE(p.ok()) << name << ": " << p.error;
+        EXPECT_EQ(p.lines, program) << name;
+    }
+}
+
 TEST_F(ProgramFileOnDisk, MissingFileAndFolderAreErrors) {
     EXPECT_FALSE(readProgramFile((folder / "missing.tlv").string()).ok());
     ProgramFile dir = readProgramFile(folder.string());
@@ -73,6 +86,10 @@ TEST_F(ProgramFileOnDisk, FilesThatHoldNoProgramAreRefusedWithTheReason) {
                                     "ELF\x02\x01\x01\0\0\0",
                                     10)),
          "cannot run " + (folder / "a.out").string() + ": it is not a text file, so it holds no program"},
+        {write("picture.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
+         "cannot run " + (folder / "picture.png").string() + ": it is not a text file, so it holds no program"},
+        {write("late.rtf", std::string("\0\0{\\rtf1 a\\par}", 15)),
+         "cannot run " + (folder / "late.rtf").string() + ": it is not a text file, so it holds no program"},
         {write("long.tlv", std::string(100001, '\n')),
          "cannot run " + (folder / "long.tlv").string() + ": it has more than 100000 lines, too many for a program"},
     };

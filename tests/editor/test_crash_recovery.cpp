@@ -15,6 +15,7 @@
 #include "editor/document/crash_recovery.h"
 #include "editor/document/recovery_file.h"
 #include "editor_testing.h"
+#include "encoding/big5.h"
 #include "rtf/text_document.h"
 #include "run_window_testing.h"
 
@@ -43,13 +44,46 @@ std::pair<QString, QString> readCopy(const QString& path) {
     return {text.toPlainText(), copy->fileName};
 }
 
+// The one copy in a recovery folder.
+std::optional<RecoveredProgram> theCopy(const QString& folder) {
+    const QStringList copies = copiesIn(folder);
+    if (copies.size() != 1) return std::nullopt;
+    return RecoveryFile(QDir(folder).filePath(copies.first()), nullptr).read();
+}
+
 // A copy left behind by an editor that is no longer running, under its process id.
 void leaveCopy(const QString& folder, const QString& text, const QString& fileName, qint64 processId = 999999999) {
     QDir().mkpath(folder);
     QTextDocument program;
     program.setPlainText(text);
     RecoveryFile(QDir(folder).filePath(QStringLiteral("recovery-%1.rtf").arg(processId)), nullptr)
-        .write(rtf::programFileBytes(program), fileName);
+        .write(rtf::programFileBytes(program), fileName, {});
+}
+
+// The editor `e` crashes: its copy is left behind for `next`, a new editor, which
+// is started and takes the copy back.
+void crashAndRestore(const Editor& e, Editor& next) {
+    QTRY_VERIFY_WITH_TIMEOUT(theCopy(recoveryFolder(e)).has_value(), 10000);
+    QDir().mkpath(recoveryFolder(next));
+    QVERIFY(QFile::copy(QDir(recoveryFolder(e)).filePath(copiesIn(recoveryFolder(e)).first()),
+                        recoveryFolder(next) + QStringLiteral("/recovery-999999999.rtf")));
+    next.dialogs->answers.push_front(Answer::Yes);
+    next.window->startUp();
+}
+
+const QString kOfferForUnnamed = QStringLiteral(
+    "上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式還沒有檔名，存檔時會問你要存在哪裡；按「否」會把它丟掉"
+    "。");
+
+QString offerFor(const QString& name) {
+    return QStringLiteral(
+               "上次程式沒有正常結束。要找回還沒存檔的程式嗎？\n找回來的程式存檔時會存回 %1；按「否」會把它丟掉。")
+        .arg(name);
+}
+
+QByteArray utf16(const char* utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 // A keyboard for an application on Qt's VNC platform: the RFB handshake, then key
@@ -228,8 +262,7 @@ private slots:
         leaveCopy(recoveryFolder(e), QStringLiteral("顯示 \"找回來了\""), e.path("p.rtf"));
         e.dialogs->answers = {answer};
         e.window->startUp();
-        QCOMPARE(e.dialogs->questions,
-                 QStringList{QString::fromUtf8(CrashRecovery::kRestoreQuestion) + QStringLiteral("\np.rtf")});
+        QCOMPARE(e.dialogs->questions, QStringList{offerFor("p.rtf")});
         QVERIFY(!QFileInfo::exists(recoveryFolder(e) + "/recovery-999999999.rtf"));
         QVERIFY(!QFileInfo::exists(recoveryFolder(e) + "/recovery-999999999.lock"));
         if (answer == Answer::No) {
@@ -248,6 +281,117 @@ private slots:
         QVERIFY(e.dialogs->errors.isEmpty());
     }
 
+    // A copy names a file only when the text came from it (opened, a recent file, a
+    // save as), with how that file is stored; text typed after New names none, so
+    // that it can never be saved over the file that was open before.
+    void aCopyNamesOnlyTheFileItsTextCameFrom_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("plainText");
+        QTest::newRow("opened plain text") << QStringList{"open a.txt"} << "a.txt" << true;
+        QTest::newRow("new after opening") << QStringList{"open a.txt", "mFileNew"} << "" << false;
+        QTest::newRow("a recent file after plain text")
+            << QStringList{"open b.rtf", "open a.txt", "FF2"} << "b.rtf" << false;
+        QTest::newRow("new, then saved as plain text")
+            << QStringList{"open a.txt", "mFileNew", "type", "save as c.txt"} << "c.txt" << true;
+    }
+    void aCopyNamesOnlyTheFileItsTextCameFrom() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, named);
+        QFETCH(bool, plainText);
+        Editor e;
+        e.window->startUp();
+        e.write("a.txt", "顯示 1\n");
+        e.write("b.rtf", "{\\rtf1 Show 1\\par}");
+        for (const QString& step : steps) {
+            if (step.startsWith("open ")) {
+                e.open(step.mid(5));
+            } else if (step.startsWith("save as ")) {
+                e.dialogs->files = {e.path(step.mid(8))};
+                e.trigger("mFileAs");
+            } else if (step == "type") {
+                e.type(QStringLiteral("顯示 2\n"));
+            } else {
+                e.trigger(step);
+            }
+        }
+        e.type(QStringLiteral("顯示 3\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(theCopy(recoveryFolder(e)).has_value(), 10000);
+        const RecoveredProgram copy = *theCopy(recoveryFolder(e));
+        QCOMPARE(copy.fileName, named.isEmpty() ? QString() : e.path(named));
+        QCOMPARE(copy.fileType.plainText, plainText);
+    }
+
+    // The crash of the field: A.txt open, New, a new program typed, the editor
+    // gone. The program found again has no file: Ctrl+S asks where to save it, and
+    // A.txt stays as it was.
+    void aProgramTypedAfterNewIsNeverSavedOverTheFileBefore() {
+        Editor e;
+        e.window->startUp();
+        e.write("A.txt", "顯示 \"A\"\n");
+        e.open("A.txt");
+        e.trigger("mFileNew");
+        e.type(QStringLiteral("顯示 \"新的程式\""));
+        Editor next;
+        crashAndRestore(e, next);
+        QCOMPARE(next.dialogs->questions, QStringList{kOfferForUnnamed});
+        QCOMPARE(next.text(), QStringLiteral("顯示 \"新的程式\""));
+        QCOMPARE(next.window->windowTitle(), QStringLiteral("Tolvik -- 程式未命名"));
+        next.dialogs->files = {next.path("新的程式.rtf")};
+        next.trigger("mFileSave");
+        QCOMPARE(next.dialogs->saveSuggestions.size(), 1);
+        QCOMPARE(e.read("A.txt"), QByteArray("顯示 \"A\"\n"));
+        QCOMPARE(programText(next.path("新的程式.rtf")), QStringLiteral("顯示 \"新的程式\""));
+        QVERIFY(next.read("新的程式.rtf").startsWith("{\\rtf1"));
+    }
+
+    // A plain-text program found again is saved back as plain text, in the
+    // encoding and line ends of its file, without a question.
+    void aRestoredPlainTextProgramStaysPlainText_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("UTF-8") << QByteArray("顯示 1\n") << QByteArray("顯示 1\n顯示 2\n");
+        QTest::newRow("Big5, CR LF") << QByteArray::fromStdString(utf8ToBig5("顯示 1\r\n"))
+                                     << QByteArray::fromStdString(utf8ToBig5("顯示 1\r\n顯示 2\r\n"));
+        QTest::newRow("UTF-16") << utf16("顯示 1\n") << utf16("顯示 1\n顯示 2\n");
+    }
+    void aRestoredPlainTextProgramStaysPlainText() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        Editor e;
+        e.window->startUp();
+        e.write("程式.txt", before);
+        e.open("程式.txt");
+        QTextCursor end = e.edit()->textCursor();
+        end.movePosition(QTextCursor::End);
+        e.edit()->setTextCursor(end);
+        e.type(QStringLiteral("顯示 2\n"));
+        Editor next;
+        crashAndRestore(e, next);
+        QCOMPARE(next.dialogs->questions, QStringList{offerFor("程式.txt")});
+        next.trigger("mFileSave");
+        QCOMPARE(e.read("程式.txt"), after);
+        QCOMPARE(next.dialogs->questions.size(), 1);  // no question about formatting
+        QCOMPARE(next.dialogs->fileDialogs, 0);
+        QVERIFY(!next.modified());
+    }
+
+    // A copy of an editor from before the file's type was kept: its file is RTF.
+    void aCopyWithoutTheFileTypeIsRtf() {
+        Editor e;
+        QDir().mkpath(recoveryFolder(e));
+        QFile copy(recoveryFolder(e) + "/recovery-999999999.rtf");
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("Tolvik recovery copy\n" + e.path("p.rtf").toUtf8() + "\n{\\rtf1 x = 1\\par}");
+        copy.close();
+        e.dialogs->answers = {Answer::Yes};
+        e.window->startUp();
+        QCOMPARE(e.text(), QStringLiteral("x = 1"));
+        e.trigger("mFileSave");
+        QCOMPARE(programText(e.path("p.rtf")), QStringLiteral("x = 1"));
+        QVERIFY(e.read("p.rtf").startsWith("{\\rtf1"));
+    }
+
     // A copy left by an editor that had this editor's process id (before a restart)
     // is offered too, and this editor's own copies go elsewhere.
     void aCopyUnderThisProcessIdIsOffered() {
@@ -259,7 +403,7 @@ private slots:
         e.create();
         e.dialogs->answers = {Answer::Yes};
         e.window->startUp();
-        QCOMPARE(e.dialogs->questions, QStringList{QString::fromUtf8(CrashRecovery::kRestoreQuestion)});
+        QCOMPARE(e.dialogs->questions, QStringList{kOfferForUnnamed});
         QCOMPARE(e.text(), QStringLiteral("x = 1"));
         QCOMPARE(copiesIn(recoveryFolder(e)),
                  QStringList{QStringLiteral("recovery-%1.rtf").arg(QCoreApplication::applicationPid())});

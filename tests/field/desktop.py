@@ -46,7 +46,11 @@ class Screenshot:
         if header[0] != b"P6":
             raise FieldError("a screenshot that is not a PPM")
         self.width, self.height = int(header[1]), int(header[2])
-        self.pixels = ppm[pos:pos + self.width * self.height * 3]
+        if int(header[3]) > 255:
+            # Two bytes a sample, the high one first: the high ones are the 8-bit value.
+            self.pixels = ppm[pos:pos + self.width * self.height * 6][::2]
+        else:
+            self.pixels = ppm[pos:pos + self.width * self.height * 3]
         self.path = path
 
     def pixel(self, x, y):
@@ -113,15 +117,24 @@ class Desktop:
         os.close(read)
         self.display = ":" + number.decode().strip()
         self.env = self._environment()
-        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # openbox is up once it owns the root window's manager selection.
-        _wait(lambda: b"_NET_SUPPORTING_WM_CHECK" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout
-            and b"not found" not in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout,
-            10, "openbox")
+        self._start_openbox()
         return self
+
+    def _start_openbox(self):
+        # openbox is up once the root window names its check window. Now and then it
+        # cannot open a display that Xvfb has just said is ready, and ends at once:
+        # it is started again.
+        def managing():
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                 capture_output=True).stdout
+            return b"window id #" in out
+        for _ in range(5):
+            self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _wait(lambda: self.openbox.poll() is not None or managing(), 10, "openbox")
+            if self.openbox.poll() is None:
+                return
+        raise FieldError("openbox did not start")
 
     def __exit__(self, *exc):
         for p in self.processes:
@@ -163,8 +176,9 @@ class Desktop:
         return env
 
     # --- Programs.
-    def start(self, *args, name="tolvik"):
-        p = subprocess.Popen([os.path.join(self.prefix, "bin", name), *args], env=self.env,
+    def start(self, *args, name="tolvik", env=None):
+        """Starts an installed program; `env` adds to (or replaces) its environment."""
+        p = subprocess.Popen([os.path.join(self.prefix, "bin", name), *args], env={**self.env, **(env or {})},
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.processes.append(p)
         return p
@@ -191,9 +205,11 @@ class Desktop:
         _wait(lambda: not self.windows(name_pattern), timeout, f"no window named {name_pattern!r}")
 
     def geometry(self, window):
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=") for line in out.splitlines())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """The window's inside (x, y, w, h) on the screen, its frame left out. (xdotool
+        counts the frame's offset twice for a window that a window manager framed.)"""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True).stdout
+        values = dict(line.strip().split(":", 1) for line in out.splitlines() if line.count(":") == 1)
+        return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def active_window_name(self):
         return self.xdotool("getactivewindow", "getwindowname", check=False)
@@ -212,6 +228,7 @@ class Desktop:
         time.sleep(seconds)
 
     def screenshot(self, label="shot"):
+        # ImageMagick writes 16 bits a sample unless told.
         ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True).stdout
         path = None

@@ -1,6 +1,8 @@
 // Program files as text: RTF or plain text, and the encoding of plain text.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +15,7 @@ namespace tolvik::rtf {
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 TEST(ProgramText, PlainTextBecomesUtf8) {
     const std::string program = "顯示 \"你好\"";
@@ -82,8 +85,33 @@ TEST(ProgramText, BinaryDataIsNoText) {
         {utf8ToBig5("顯示 \"你好\"\r\n\t\x1B"), false},
         {"{\\rtf1 a\\par}", false},
         {"", false},
+        {"{\\rtf1 a\\par}\0"s, false},  // the old editor's files end with a NUL
+        {"\r\n {\\rtf1 a\0b\\par}"s, false},
+        {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, true},
+        {"\0\0{\\rtf1 a\\par}"s, true},  // RTF is only what begins as RTF
+        {"{\\rt\0"s, true},
     };
     for (const auto& [bytes, binary] : cases) EXPECT_EQ(isBinaryData(bytes), binary) << bytes;
+}
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(TOLVIK_RTF_FIXTURES "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Files of the old editor's RichEdit control: Big5 as \'hh, CR LF or LF line ends,
+// a NUL byte after the document and stray ones inside it. The NUL bytes are no
+// text, and the file is no binary file.
+TEST(ProgramText, TheOldEditorsFilesAreRtf) {
+    const Lines program = {"// 比較大小的程式", "甲 = 5", "如果 甲 > 3 就", "顯示 \"甲比較大\"", "結束如果"};
+    for (const std::string name : {"richedit_crlf_nul.rtf", "richedit_stray_nuls.rtf"}) {
+        const std::string bytes = fixture(name);
+        ASSERT_NE(bytes.find('\0'), std::string::npos) << name;
+        EXPECT_FALSE(isBinaryData(bytes)) << name;
+        EXPECT_EQ(programFileLines(bytes), program) << name;
+    }
 }
 
 // Some converters hold back a character that a combining mark could still join:

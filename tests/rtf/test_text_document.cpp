@@ -232,6 +232,8 @@ private slots:
                                     << QStringLiteral("這個檔案超過 64 MB, 不是程式檔案。");
         QTest::newRow("an executable") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10) << qint64(0)
                                        << QStringLiteral("這個檔案不是文字檔, 不是程式檔案。");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << qint64(0)
+                                   << QStringLiteral("這個檔案不是文字檔, 不是程式檔案。");
     }
     void refusesFilesThatHoldNoProgram() {
         QFETCH(QByteArray, bytes);
@@ -250,6 +252,38 @@ private slots:
         QVERIFY(!loadProgramFile(path, loaded, &error));
         QCOMPARE(error, QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
         QCOMPARE(loaded.toPlainText(), QStringLiteral("顯示 1"));
+    }
+
+    // The old editor's RichEdit files end with a NUL byte and may hold stray ones:
+    // they open with their text and fonts, and are saved back as proper RTF.
+    void opensTheOldEditorsFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CR LF, a NUL after the document") << "richedit_crlf_nul.rtf";
+        QTest::newRow("LF, NUL bytes inside and after") << "richedit_stray_nuls.rtf";
+    }
+    void opensTheOldEditorsFiles() {
+        QFETCH(QString, name);
+        const QString program = QStringLiteral("// 比較大小的程式\n甲 = 5\n如果 甲 > 3 就\n顯示 \"甲比較大\"\n結束如果");
+        QTextDocument doc;
+        QString error;
+        ProgramFileType type{true, {}};
+        QVERIFY2(loadProgramFile(TOLVIK_RTF_FIXTURES "/" + name, doc, &error, &type), qPrintable(error));
+        QCOMPARE(doc.toPlainText(), program);
+        QCOMPARE(type, ProgramFileType{});
+        QCOMPARE(doc.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{QStringLiteral("新細明體")});
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.rtf");
+        QVERIFY2(saveProgramFile(path, doc, &error, type), qPrintable(error));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.startsWith("{\\rtf1"));
+        QVERIFY(!bytes.contains('\0'));
+        QTextDocument loaded;
+        QVERIFY2(loadProgramFile(path, loaded, &error), qPrintable(error));
+        QCOMPARE(loaded.toPlainText(), program);
     }
 
     void opensAFileWrittenByAnotherEditor() {

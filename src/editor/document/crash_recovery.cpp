@@ -42,12 +42,21 @@ void CrashRecovery::keepCopy() {
         return;
     }
     // A copy that cannot be written costs nothing now; the next one may succeed.
-    if (copy_->write(rtf::programFileBytes(*workspace_.edit->document()), document_.fileName()))
+    // The copy names a file only when the text is that file's: text typed after New
+    // must never be saved over the file that was open before.
+    if (copy_->write(rtf::programFileBytes(*workspace_.edit->document()), document_.fileOfText(), document_.fileType()))
         changedSinceCopy_ = false;
 }
 
 void CrashRecovery::keepCopyOfChanges() {
     if (changedSinceCopy_ && document_.isModified()) keepCopy();
+}
+
+QString CrashRecovery::restoreQuestion(const QString& fileName) {
+    const QString whereSaved = fileName.isEmpty()
+                                   ? QStringLiteral("找回來的程式還沒有檔名，存檔時會問你要存在哪裡")
+                                   : QStringLiteral("找回來的程式存檔時會存回 %1").arg(QFileInfo(fileName).fileName());
+    return QString::fromUtf8(kRestoreQuestion) + '\n' + whereSaved + QStringLiteral("；按「否」會把它丟掉。");
 }
 
 void CrashRecovery::discardCopy() {
@@ -58,10 +67,8 @@ bool CrashRecovery::offerCopiesLeftBehind() {
     for (const std::unique_ptr<RecoveryFile>& left : RecoveryFile::leftBehind(folder_)) {
         const std::optional<RecoveredProgram> program = left->read();
         if (!program) continue;  // not a copy of ours: left alone
-        QString question = QString::fromUtf8(kRestoreQuestion);
-        if (!program->fileName.isEmpty()) question += '\n' + QFileInfo(program->fileName).fileName();
-        if (workspace_.ask().askYesNo(question) == EditorDialogs::Answer::Yes) {
-            document_.restore(program->programBytes, program->fileName);
+        if (workspace_.ask().askYesNo(restoreQuestion(program->fileName)) == EditorDialogs::Answer::Yes) {
+            document_.restore(program->programBytes, program->fileName, program->fileType);
             keepCopy();
             // The text lives on in this editor's own copy; without one, the old copy stays.
             if (copy_->exists()) left->removeWithLock();

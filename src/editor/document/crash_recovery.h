@@ -4,7 +4,10 @@
 // written before every run and every 30 seconds (TOLVIK_RECOVERY_SECONDS in the
 // environment sets another interval), removed when the program is saved, replaced
 // by New or Open, or the editor closes cleanly. At the next start, a copy left
-// behind by an editor that did not end properly is offered back.
+// behind by an editor that did not end properly is offered back. A copy names the
+// program's file only when the text is that file's, with how the file is stored:
+// a program restored from it is saved where it came from, as it was stored there,
+// and one without a file asks where to go.
 #pragma once
 
 #include <QObject>
@@ -21,8 +24,10 @@ struct Workspace;
 
 class CrashRecovery : public QObject {
 public:
-    // The question asked at start when a copy was left behind.
+    // The question asked at start when a copy was left behind, and what follows
+    // from the answer: where a save puts the program, and that No throws it away.
     static constexpr const char* kRestoreQuestion = "上次程式沒有正常結束。要找回還沒存檔的程式嗎？";
+    static QString restoreQuestion(const QString& fileName);
 
     // `folder` holds the copies: the user's data folder, or a test's own.
     CrashRecovery(Workspace& workspace, ProgramDocument& document, const QString& folder, QObject* parent = nullptr);

@@ -149,9 +149,10 @@ bool ProgramDocument::openFile(const QString& path) {
     return true;
 }
 
-void ProgramDocument::restore(const QByteArray& programBytes, const QString& path) {
+void ProgramDocument::restore(const QByteArray& programBytes, const QString& path, const rtf::ProgramFileType& type) {
     rtf::loadProgramText(std::string_view(programBytes.constData(), size_t(programBytes.size())),
                          *workspace_.edit->document());
+    fileType_ = type;
     setOrigin(path.isEmpty() ? Origin::Unnamed : Origin::SavedAs, path);
     workspace_.edit->setFocus();
     workspace_.edit->document()->setModified(true);

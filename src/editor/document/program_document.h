@@ -38,6 +38,11 @@ public:
     // The full path of the program's file: empty at start, kept by new.
     const QString& fileName() const { return fileName_; }
     bool isNamed() const;
+    // The file the text in the editor came from or was saved to: empty when it has
+    // none of its own (unnamed, or emptied by New, whose file name stays).
+    QString fileOfText() const { return isNamed() ? fileName_ : QString(); }
+    // How the program's file is stored: RTF, or plain text in its encoding.
+    const rtf::ProgramFileType& fileType() const { return fileType_; }
     bool isModified() const;
     // The window caption for the document's state.
     QString caption() const;
@@ -68,8 +73,9 @@ public:
     // false (after showing the error) when it cannot be read, with nothing changed.
     bool openFile(const QString& path);
     // Puts a program kept for recovery back into the editor: changed, not yet saved
-    // to its file `path` (empty: an unnamed program).
-    void restore(const QByteArray& programBytes, const QString& path);
+    // to its file `path`, stored as `type` (empty: an unnamed program, which a save
+    // asks a name for).
+    void restore(const QByteArray& programBytes, const QString& path, const rtf::ProgramFileType& type);
     // Puts `path` first in the recent-file list.
     void addToRecentFiles(const QString& path);
 

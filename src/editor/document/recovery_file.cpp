@@ -8,11 +8,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace tolvik::editor {
 
 namespace {
 
 constexpr char kHeader[] = "Tolvik recovery copy\n";
+
+// The words of the type line, one for each way a program file is stored.
+constexpr char kRtfType[] = "rtf";
+constexpr char kPlainType[] = "plain";
+constexpr char kCrLf[] = "crlf";
+constexpr char kLf[] = "lf";
+const std::pair<rtf::PlainEncoding, const char*> kEncodingNames[] = {
+    {rtf::PlainEncoding::Utf8, "utf-8"},       {rtf::PlainEncoding::Utf8WithBom, "utf-8-bom"},
+    {rtf::PlainEncoding::Utf16Le, "utf-16le"}, {rtf::PlainEncoding::Utf16Be, "utf-16be"},
+    {rtf::PlainEncoding::Big5, "big5"},
+};
+
+// "rtf", or "plain ENCODING LINE-ENDS".
+QByteArray typeLine(const rtf::ProgramFileType& type) {
+    if (!type.plainText) return kRtfType;
+    QByteArray line = kPlainType;
+    for (const auto& [encoding, name] : kEncodingNames)
+        if (encoding == type.form.encoding) line += QByteArray(" ") + name;
+    return line + ' ' + (type.form.crlf ? kCrLf : kLf);
+}
+
+// The type a type line names; nothing when the line is none.
+std::optional<rtf::ProgramFileType> typeOfLine(const QByteArray& line) {
+    if (line == kRtfType) return rtf::ProgramFileType{};
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() != 3 || words[0] != kPlainType || (words[2] != kCrLf && words[2] != kLf)) return std::nullopt;
+    for (const auto& [encoding, name] : kEncodingNames)
+        if (words[1] == name) return rtf::ProgramFileType{true, {encoding, words[2] == kCrLf}};
+    return std::nullopt;
+}
 
 QString copyPath(const QString& folder, qint64 processId) {
     return QDir(folder).filePath(QStringLiteral("recovery-%1.rtf").arg(processId));
@@ -69,11 +101,13 @@ bool RecoveryFile::exists() const {
     return QFileInfo::exists(path_);
 }
 
-bool RecoveryFile::write(std::string_view programBytes, const QString& fileName) const {
+bool RecoveryFile::write(std::string_view programBytes, const QString& fileName,
+                         const rtf::ProgramFileType& fileType) const {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(kHeader);
     file.write(fileName.toUtf8() + '\n');
+    file.write(typeLine(fileType) + '\n');
     file.write(programBytes.data(), qint64(programBytes.size()));
     return file.commit();
 }
@@ -86,7 +120,13 @@ std::optional<RecoveredProgram> RecoveryFile::read() const {
     if (!bytes.startsWith(kHeader)) return std::nullopt;
     const qsizetype nameEnd = bytes.indexOf('\n', nameStart);
     if (nameEnd < 0) return std::nullopt;
-    return RecoveredProgram{bytes.mid(nameEnd + 1), QString::fromUtf8(bytes.mid(nameStart, nameEnd - nameStart))};
+    RecoveredProgram program{bytes.mid(nameEnd + 1), QString::fromUtf8(bytes.mid(nameStart, nameEnd - nameStart)), {}};
+    const qsizetype typeEnd = program.programBytes.indexOf('\n');
+    if (const auto type = typeOfLine(program.programBytes.left(typeEnd < 0 ? 0 : typeEnd))) {
+        program.fileType = *type;
+        program.programBytes.remove(0, typeEnd + 1);
+    }
+    return program;
 }
 
 void RecoveryFile::remove() const {
