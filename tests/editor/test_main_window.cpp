@@ -418,6 +418,39 @@ private slots:
         QCOMPARE(e.window->workingFolder(), e.path("圖片 檔案") + "/");
     }
 
+    // Open and save as start in one folder: the working folder, then the folder of
+    // the file chosen last (or of the working folder chosen with F10); save as of a
+    // program with a file starts on that file. A program just saved is where open
+    // looks.
+    void openAndSaveStartInTheSameFolder() {
+        Editor e;
+        e.window->startUp();
+        for (const char* folder : {"saved", "opened", "work"}) QDir(e.folder.path()).mkdir(folder);
+        e.write("opened/b.rtf", "顯示 2\n");
+        e.write("work/c.bmp", "BM");
+        const QString start = e.window->workingFolder();
+        e.type("顯示 1");
+
+        e.dialogs->files = {e.path("saved/a.rtf")};
+        e.trigger("mFileSave");  // unnamed: save as, in the working folder
+        e.dialogs->files = {QString()};
+        e.trigger("mFileOld");  // open looks where a.rtf was saved
+        e.dialogs->files = {e.path("opened/b.rtf")};
+        e.trigger("mFileOld");
+        e.dialogs->files = {QString()};
+        e.trigger("mFileAs");  // on b.rtf itself
+        e.trigger("mFileNew");
+        e.dialogs->files = {QString(), QString()};
+        e.trigger("mFileAs");  // unnamed again: where b.rtf was opened
+        e.dialogs->files = {e.path("work/c.bmp"), QString()};
+        e.trigger("N50");
+        e.trigger("mFileOld");  // the working folder just chosen
+
+        QCOMPARE(e.dialogs->saveSuggestions, QStringList({start, e.path("opened/b.rtf"), e.path("opened") + "/"}));
+        QCOMPARE(e.dialogs->openFolders,
+                 QStringList({e.path("saved") + "/", e.path("saved") + "/", e.path("work") + "/"}));
+    }
+
     // A settings file that cannot be written does not keep the window open.
     void unwritableSettingsDoNotStopTheClose() {
         Editor e;
