@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
@@ -87,6 +88,33 @@ private slots:
         QCOMPARE(e.edit()->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(e.edit()->document()->defaultFont().pixelSize(), 16);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik "));
+    }
+
+    // The manual page names every item of every menu, and after each the key that
+    // chooses it: "開新檔案 (New, Ctrl+N)".
+    void manualPageListsEveryMenuItem() {
+        QFile file(QStringLiteral(TOLVIK_DATA_DIR "/man/tolvik.1"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString manual = QString::fromUtf8(file.readAll());
+        manual.replace(QStringLiteral("\\-"), QStringLiteral("-")).replace(QStringLiteral("\\ "), QStringLiteral(" "));
+        Editor e;
+        int items = 0;
+        for (QAction* menu : e.window->menuBar()->actions())
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->isSeparator() || action->text().isEmpty()) continue;  // the recent files
+                // "開新檔案(&N)" is 開新檔案 to the reader.
+                const QString caption =
+                    QString(action->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+                const QString key = action->shortcut().toString();
+                bool found = false;
+                for (qsizetype at = manual.indexOf(caption); at >= 0 && !found; at = manual.indexOf(caption, at + 1)) {
+                    const qsizetype end = manual.indexOf(u')', at + caption.size());
+                    found = key.isEmpty() || manual.mid(at, end - at).contains(key);
+                }
+                QVERIFY2(found, qPrintable(caption + " " + key));
+                ++items;
+            }
+        QVERIFY(items > 0);
     }
 
     // Testers and translators find the window's menus, items and controls by their
