@@ -30,6 +30,7 @@
 #include "editor/reading/line_reading_view.h"
 #include "editor/run_window_link.h"
 #include "editor/stepping/step_commands.h"
+#include "editor/stepping/step_panel.h"
 #include "editor/tool_icons.h"
 
 namespace tolvik::editor {
@@ -109,6 +110,11 @@ MainWindow::MainWindow(AppPaths paths, QWidget* parent) : QMainWindow(parent), p
     setupHelpActions();
     setupToolBar();
     setupSymbolBar();
+    // A program that leaves the editor takes the word on its last run along.
+    connect(document_.get(), &ProgramDocument::programReplaced, this, [this] {
+        workspace_.clearRunEnd();
+        stepping_->panel().clear();
+    });
 }
 
 MainWindow::~MainWindow() = default;

@@ -206,6 +206,22 @@ private:
     void (*draw_)(QPainter&);
 };
 
+// The start of the names of our own icons, which no theme has.
+const QLatin1String kOwnIconPrefix("tolvik-");
+
+// Whether the theme has an icon called `name` itself. A theme without it answers
+// with the icon of the name's first part ("edit-redo" as "edit"): the same
+// picture as that shorter name gives.
+bool themeHasExactly(const QString& name) {
+    if (!QIcon::hasThemeIcon(name)) return false;
+    const qsizetype dash = name.lastIndexOf(u'-');
+    if (dash < 0) return true;
+    const QIcon shorter = QIcon::fromTheme(name.left(dash));
+    if (shorter.isNull()) return true;
+    const QSize size(20, 20);
+    return QIcon::fromTheme(name).pixmap(size).toImage() != shorter.pixmap(size).toImage();
+}
+
 }  // namespace
 
 QIcon drawnToolIcon(const char* name) {
@@ -216,7 +232,9 @@ QIcon drawnToolIcon(const char* name) {
 }
 
 QIcon toolIcon(const char* name) {
-    return QIcon::fromTheme(QString::fromLatin1(name), drawnToolIcon(name));
+    const QString wanted = QString::fromLatin1(name);
+    if (wanted.startsWith(kOwnIconPrefix) || !themeHasExactly(wanted)) return drawnToolIcon(name);
+    return QIcon::fromTheme(wanted);
 }
 
 }  // namespace tolvik::editor

@@ -29,10 +29,17 @@ struct Workspace {
     // Where programs find their pictures, media and files, ending with "/". It
     // starts as the program folder's working folder; F10 changes it.
     QString workingFolder;
+    // The folder of the last program file chosen to open or save, or of the last
+    // working folder chosen; empty until then. Kept for this start only.
+    QString lastFileFolder;
     // Keeps a copy of unsaved changes; every kind of run asks it to before it starts.
     CrashRecovery* recovery = nullptr;
 
     EditorDialogs& ask() { return *dialogs; }
+
+    // Where the open and save dialogs start: both in the same folder, so a program
+    // just saved is where open looks.
+    QString fileDialogFolder() const { return lastFileFolder.isEmpty() ? workingFolder : lastFileFolder; }
 
     // The status bar's word on how the last run ended (第 N 行: …), taken away by
     // the next run or New; any other text there (a hint) stays.

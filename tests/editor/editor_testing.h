@@ -35,6 +35,7 @@ public:
     QStringList inputBoxes;       // "caption|prompt|default" of each input box
     QStringList anyFileFolders;   // the start folder of each "插入檔名/更改工作資料夾"
     QStringList saveSuggestions;  // the path each "另存新檔" opened on
+    QStringList openFolders;      // the start folder of each "開啟程式"
     int fileDialogs = 0;
 
     Answer askYesNoCancel(const QString& question) override {
@@ -45,7 +46,10 @@ public:
         questions << question;
         return next(answers, Answer::No);
     }
-    QString chooseProgramToOpen(const QString&) override { return nextFile(); }
+    QString chooseProgramToOpen(const QString& startFolder) override {
+        openFolders << startFolder;
+        return nextFile();
+    }
     Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override {
         questions << question + "|" + yes + "|" + no;
         return next(answers, Answer::Cancel);

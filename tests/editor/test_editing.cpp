@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -396,6 +397,54 @@ private slots:
         }
         const QString all = pages.join('\n');
         for (int i = 1; i <= 80; ++i) QVERIFY(all.contains(QStringLiteral("顯示 \"第 %1 行\"").arg(i)));
+    }
+
+    // Each printed line carries its number in the margin, counted as 第 N 行
+    // counts (from 1, blank lines too); a line that wraps shows it on its first
+    // row only.
+    void printedLinesCarryTheirNumbers() {
+        Editor e;
+        e.window->startUp();
+        QStringList lines;
+        for (int i = 1; i <= 70; ++i) {
+            if (i % 7 == 0)
+                lines << QString();
+            else if (i == 20)
+                lines << QStringLiteral("顯示 \"") + QStringLiteral("很長").repeated(120) + "\"";
+            else
+                lines << QStringLiteral("顯示 \"第 %1 行\"").arg(i);
+        }
+        e.write("講義.rtf", lines.join('\n').toUtf8());
+        e.open("講義.rtf");
+        e.window->setPrintToFile(e.path("講義.pdf"));
+        e.trigger("mFilePrint");
+        QVERIFY(e.dialogs->errors.isEmpty());
+
+        const QStringList pages = pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)(?:\\s+(.*))?$"));
+        QList<int> numbers;
+        int wrappedRows = 0;
+        for (const QString& page : pages)
+            for (const QString& row : page.split('\n')) {
+                if (row.trimmed().isEmpty() || row.contains(QStringLiteral("講義.rtf")) ||
+                    row.contains(QStringLiteral("頁，共")))
+                    continue;
+                const QRegularExpressionMatch match = numbered.match(row);
+                if (!match.hasMatch()) {
+                    QVERIFY2(row.contains(QStringLiteral("很長")), qPrintable(row));  // the long line, wrapped
+                    ++wrappedRows;
+                    continue;
+                }
+                const int number = match.captured(1).toInt();
+                QVERIFY2(number >= 1 && number <= lines.size(), qPrintable(row));
+                QVERIFY2(lines[number - 1].startsWith(match.captured(2).trimmed()), qPrintable(row));
+                numbers << number;
+            }
+        QList<int> expected;
+        for (int i = 1; i <= lines.size(); ++i) expected << i;
+        QCOMPARE(numbers, expected);
+        QVERIFY2(wrappedRows > 0, qPrintable(pages.join("\n")));
     }
 
     // Without a printer, print offers the print dialog set to a PDF file beside the

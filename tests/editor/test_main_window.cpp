@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
@@ -87,6 +88,33 @@ private slots:
         QCOMPARE(e.edit()->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(e.edit()->document()->defaultFont().pixelSize(), 16);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("Tolvik "));
+    }
+
+    // The manual page names every item of every menu, and after each the key that
+    // chooses it: "開新檔案 (New, Ctrl+N)".
+    void manualPageListsEveryMenuItem() {
+        QFile file(QStringLiteral(TOLVIK_DATA_DIR "/man/tolvik.1"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString manual = QString::fromUtf8(file.readAll());
+        manual.replace(QStringLiteral("\\-"), QStringLiteral("-")).replace(QStringLiteral("\\ "), QStringLiteral(" "));
+        Editor e;
+        int items = 0;
+        for (QAction* menu : e.window->menuBar()->actions())
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->isSeparator() || action->text().isEmpty()) continue;  // the recent files
+                // "開新檔案(&N)" is 開新檔案 to the reader.
+                const QString caption =
+                    QString(action->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+                const QString key = action->shortcut().toString();
+                bool found = false;
+                for (qsizetype at = manual.indexOf(caption); at >= 0 && !found; at = manual.indexOf(caption, at + 1)) {
+                    const qsizetype end = manual.indexOf(u')', at + caption.size());
+                    found = key.isEmpty() || manual.mid(at, end - at).contains(key);
+                }
+                QVERIFY2(found, qPrintable(caption + " " + key));
+                ++items;
+            }
+        QVERIFY(items > 0);
     }
 
     // Testers and translators find the window's menus, items and controls by their
@@ -416,6 +444,39 @@ private slots:
         QCOMPARE(e.window->statusBar()->currentMessage(), "工作資料夾已經改為: " + e.path("圖片 檔案") + "/");
         e.trigger("N50");  // cancelled: unchanged
         QCOMPARE(e.window->workingFolder(), e.path("圖片 檔案") + "/");
+    }
+
+    // Open and save as start in one folder: the working folder, then the folder of
+    // the file chosen last (or of the working folder chosen with F10); save as of a
+    // program with a file starts on that file. A program just saved is where open
+    // looks.
+    void openAndSaveStartInTheSameFolder() {
+        Editor e;
+        e.window->startUp();
+        for (const char* folder : {"saved", "opened", "work"}) QDir(e.folder.path()).mkdir(folder);
+        e.write("opened/b.rtf", "顯示 2\n");
+        e.write("work/c.bmp", "BM");
+        const QString start = e.window->workingFolder();
+        e.type("顯示 1");
+
+        e.dialogs->files = {e.path("saved/a.rtf")};
+        e.trigger("mFileSave");  // unnamed: save as, in the working folder
+        e.dialogs->files = {QString()};
+        e.trigger("mFileOld");  // open looks where a.rtf was saved
+        e.dialogs->files = {e.path("opened/b.rtf")};
+        e.trigger("mFileOld");
+        e.dialogs->files = {QString()};
+        e.trigger("mFileAs");  // on b.rtf itself
+        e.trigger("mFileNew");
+        e.dialogs->files = {QString(), QString()};
+        e.trigger("mFileAs");  // unnamed again: where b.rtf was opened
+        e.dialogs->files = {e.path("work/c.bmp"), QString()};
+        e.trigger("N50");
+        e.trigger("mFileOld");  // the working folder just chosen
+
+        QCOMPARE(e.dialogs->saveSuggestions, QStringList({start, e.path("opened/b.rtf"), e.path("opened") + "/"}));
+        QCOMPARE(e.dialogs->openFolders,
+                 QStringList({e.path("saved") + "/", e.path("saved") + "/", e.path("work") + "/"}));
     }
 
     // A settings file that cannot be written does not keep the window open.

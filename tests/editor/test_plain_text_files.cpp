@@ -2,7 +2,10 @@
 // ends they were read in, as long as they hold no formatting; formatting brings
 // one question (a new RTF file, or drop the formatting) and never touches the
 // plain file unasked. Save as offers both types.
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
@@ -179,9 +182,38 @@ private slots:
             suffix = dialog->defaultSuffix();
             dialog->reject();
         });
-        QCOMPARE(dialogs.chooseProgramToSave(), QString());
+        QCOMPARE(dialogs.chooseProgramToSave(QDir::tempPath()), QString());
         QCOMPARE(filters, QStringList({"程式檔案 (*.RTF *.Rtf *.rtf)", "純文字檔 (*.txt *.TXT)", "所有檔案 (*)"}));
         QCOMPARE(suffix, QStringLiteral("txt"));
+    }
+
+    // Open shows RTF and plain text programs together, first of its filters, in
+    // either case; other files only under "所有檔案".
+    void openDialogShowsBothTypesTogether() {
+        QTemporaryDir folder;
+        for (const char* name : {"a.rtf", "b.txt", "C.RTF", "D.TXT", "e.bmp"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QWidget parent;
+        QtEditorDialogs dialogs(&parent);
+        QStringList filters, shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            filters = dialog->nameFilters();
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex root = model->index(folder.path());
+            // The folder is read in the background: four programs, not the picture.
+            QTRY_COMPARE(model->rowCount(root), 4);
+            for (int row = 0; row < model->rowCount(root); ++row) shown << model->index(row, 0, root).data().toString();
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.chooseProgramToOpen(folder.path()), QString());
+        QCOMPARE(filters.value(0), QStringLiteral("程式 (*.rtf *.txt)"));
+        QCOMPARE(filters.last(), QStringLiteral("所有檔案(*.*) (*)"));
+        shown.sort();
+        QCOMPARE(shown, QStringList({"C.RTF", "D.TXT", "a.rtf", "b.txt"}));
     }
 };
 

@@ -114,6 +114,37 @@ private slots:
         QVERIFY(!anyRunWindowLeft());
     }
 
+    // New, open and a recent file take the last run's word along: the status bar's
+    // fault and the panel's place, variables and calls.
+    void anotherProgramForgetsTheLastRun_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new") << "mFileNew";
+        QTest::newRow("open") << "mFileOld";
+        QTest::newRow("recent file") << "FF1";
+    }
+    void anotherProgramForgetsTheLastRun() {
+        QFETCH(QString, command);
+        SteppingEditor e(QStringLiteral("畫方 0,0,10,10,\"紅色\",\"紅色\",1\n甲 = 1\n乙 = 甲 / 0"));
+        e.write("其他.txt", "顯示 1\n");
+        e.document().addToRecentFiles(e.path("其他.txt"));
+        RunCloser closer;
+        e.whenHeld([](int) { return QStringLiteral("mRunContinue"); });
+        e.trigger("mRunStep");
+        QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("第 3 行: ")));
+        QCOMPARE(panelRows(e.panel()), QStringLiteral("甲=1"));
+        QVERIFY(!e.panel().picture().picture().isNull());
+        QCOMPARE(e.panel().whereLabel().text(), QStringLiteral("程式執行完了。"));
+
+        e.dialogs->answers = {EditorDialogs::Answer::No};
+        e.dialogs->files = {e.path("其他.txt")};
+        e.trigger(command);
+        QCOMPARE(e.window->statusBar()->currentMessage(), QString());
+        QCOMPARE(panelRows(e.panel()), QString());
+        QVERIFY(callRows(e.panel()).isEmpty());
+        QVERIFY(e.panel().picture().picture().isNull());
+        QCOMPARE(e.panel().whereLabel().text(), QStringLiteral("按「逐步執行」(Shift+F9) 開始一行一行地執行。"));
+    }
+
     // Held, the panel's picture shows what the program has drawn so far, without
     // 更新畫面, on a sheet of the size a run over the whole screen has, scaled to
     // fit; the last picture stays after the run, until the next run starts.

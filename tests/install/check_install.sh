@@ -22,6 +22,8 @@ examples=$(ls "$prefix"/share/tolvik/examples/*.rtf | wc -l)
 [ "$examples" -ge 15 ] || { echo "only $examples example programs installed"; exit 1; }
 grep -q '^Exec=tolvik %f$' "$prefix/share/applications/tolvik.desktop"
 grep -q '^Icon=tolvik$' "$prefix/share/applications/tolvik.desktop"
+# RTF files stay the word processor's: the entry claims no file type.
+if grep -q '^MimeType=' "$prefix/share/applications/tolvik.desktop"; then echo "the desktop entry claims file types"; exit 1; fi
 
 # The installed runner, on an installed example that draws (through the installed
 # surface module).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a temporary root (no root rights:
 # dpkg-deb -x) and checks it as a school's machine would use it: what it holds and
-# depends on, its desktop entry and metadata, the installed runner on an installed
+# depends on, its desktop entry, metadata and manual pages, the tool bar's icons
+# beside the installed application icon, the installed runner on an installed
 # example, and the installed editor on a virtual display up to its main window,
 # finding its examples, help pages and translations from the installed paths.
 #   check_package.sh BUILD_DIR VERSION
@@ -40,6 +41,10 @@ for file in bin/tolvik bin/tolvik-run lib/tolvik/tolvik-surface.so lib/tolvik/to
   [ -e "$usr/$file" ] || fail "missing: /usr/$file"
 done
 desktop-file-validate "$usr/share/applications/tolvik.desktop"
+# The entry opens a file it is given ("open with"), but claims no file type: every
+# RTF file on the machine would offer to open in Tolvik.
+grep -q '^Exec=tolvik %f$' "$usr/share/applications/tolvik.desktop" || fail "the desktop entry opens no file"
+! grep -q '^MimeType=' "$usr/share/applications/tolvik.desktop" || fail "the desktop entry claims file types"
 appstreamcli validate --no-net "$usr/share/metainfo/org.tolvik.Tolvik.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net "$usr/share/metainfo/org.tolvik.Tolvik.metainfo.xml"
 # Every option of the runner is in its manual page.
@@ -47,6 +52,18 @@ manual=$(gzip -dc "$usr/share/man/man1/tolvik-run.1.gz" | sed 's/\\-/-/g')
 for option in $("$usr/bin/tolvik-run" --help | grep -o -- '--[a-z-]*' | sort -u); do
   grep -qF -- "$option" <<<"$manual" || fail "tolvik-run(1) does not mention $option"
 done
+
+# The editor's manual page is the one written for it, every menu item in it (the
+# editor's tests compare that page with the menus).
+source=$(cd "$(dirname "$0")/../.." && pwd)
+diff <(gzip -dc "$usr/share/man/man1/tolvik.1.gz") <(sed "s/@PROJECT_VERSION@/$version/" "$source/data/man/tolvik.1") \
+  >/dev/null || fail "tolvik(1) is not data/man/tolvik.1"
+
+# With the installed icons in the icon theme, the tool bar still shows its own
+# pictures: the theme gives the application's icon for names it lacks that begin
+# with "tolvik-".
+TOLVIK_INSTALLED_ICONS="$usr/share/icons" QT_QPA_PLATFORM=offscreen "$build/bin/editor_test_tool_icons" \
+  >"$work/icons.log" 2>&1 || { cat "$work/icons.log"; fail "a tool bar button shows the installed application icon"; }
 
 # The installed runner: its version, and an installed example that draws.
 [ "$("$usr/bin/tolvik-run" --version)" = "tolvik-run $version" ] || fail "tolvik-run --version is wrong"

@@ -9,9 +9,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace tolvik::editor {
 
@@ -48,6 +52,44 @@ void drawPageFrame(QPainter& painter, const QRectF& page, qreal band, const QStr
     painter.restore();
 }
 
+// Where each line's number goes: the top of the page's body is 0, pages follow one
+// another down the layout.
+struct NumberedLine {
+    int number;      // 1-based, blank lines counted, as 第 N 行 counts
+    qreal baseline;  // of the line's first row, in the layout
+};
+
+// The first row of every line in the laid-out document: a line that wraps shows
+// its number on its first row only.
+std::vector<NumberedLine> numberedLines(const QTextDocument& document, const QFontMetricsF& numbers) {
+    std::vector<NumberedLine> lines;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal top = layout->blockBoundingRect(block).top();
+        const QTextLayout* rows = block.layout();
+        const qreal baseline = rows && rows->lineCount() > 0 ? top + rows->lineAt(0).y() + rows->lineAt(0).ascent()
+                                                             : top + numbers.ascent();
+        lines.push_back({block.blockNumber() + 1, baseline});
+    }
+    return lines;
+}
+
+// The numbers of the lines that start on page `index`, right-aligned in the
+// gutter left of the text.
+void drawLineNumbers(QPainter& painter, std::span<const NumberedLine> lines, int index, qreal pageHeight,
+                     qreal numbersRight, const QFont& font) {
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::darkGray);
+    const QFontMetricsF metrics(font, painter.device());
+    for (const NumberedLine& line : lines) {
+        if (int(line.baseline / pageHeight) != index) continue;
+        const QString number = QString::number(line.number);
+        painter.drawText(QPointF(numbersRight - metrics.horizontalAdvance(number), line.baseline), number);
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 QString printedHeading(const QString& fileName) {
@@ -55,24 +97,37 @@ QString printedHeading(const QString& fileName) {
     return name.isEmpty() ? QStringLiteral("程式未命名") : name;
 }
 
-// The document is laid out anew on pages of the body's size; each page draws the
-// part of that layout which falls on it.
+// The document is laid out anew on pages of the body's size, less a gutter for
+// the line numbers as wide as the largest number and a gap of two digits; each
+// page draws the part of that layout which falls on it, and the numbers of its
+// lines beside them, in the text's own font.
 void printProgram(const QTextDocument& document, const QString& fileName, QPrinter& printer) {
     const std::unique_ptr<QTextDocument> copy(document.clone());
+    // The editor never wraps; the page must, or a long line runs off its edge.
+    QTextOption wrapping = copy->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(wrapping);
     QPainter painter(&printer);
     const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     QFont headingFont = painter.font();
     headingFont.setPointSize(kHeadingPoints);
     const qreal band = QFontMetricsF(headingFont, &printer).height() * 2.5;
-    const QSizeF body(page.width(), page.height() - 2 * band);
+    const QFont numberFont = copy->defaultFont();
+    const QFontMetricsF numberMetrics(numberFont, &printer);
+    const qreal digit = numberMetrics.horizontalAdvance(u'0');
+    const qreal gutter = digit * (QString::number(copy->blockCount()).size() + 2);
+    const QSizeF body(page.width() - gutter, page.height() - 2 * band);
     copy->setPageSize(body);
     const int pages = copy->pageCount();
+    const std::vector<NumberedLine> lines = numberedLines(*copy, numberMetrics);
     const QString heading = printedHeading(fileName);
     for (int i = 0; i < pages; ++i) {
         if (i > 0) printer.newPage();
         drawPageFrame(painter, page, band, heading, i + 1, pages);
         painter.save();
         painter.translate(0, band - i * body.height());
+        drawLineNumbers(painter, lines, i, body.height(), gutter - 2 * digit, numberFont);
+        painter.translate(gutter, 0);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = QRectF(QPointF(0, i * body.height()), body);
         context.palette.setColor(QPalette::Text, Qt::black);

@@ -1,6 +1,7 @@
 // File > Print and File > Print preview: the program as the editor shows it
-// (fonts, colours, indentation), long lines wrapped at the page's edge, each page
-// headed by the file's name and numbered at its foot. Print offers Qt's print
+// (fonts, colours, indentation), each line numbered in the margin as 第 N 行
+// counts, long lines wrapped at the page's edge, each page headed by the file's
+// name and numbered at its foot. Print offers Qt's print
 // dialog, which prints to a PDF file too, so a machine without a printer can still
 // make handouts; preview shows the pages in Qt's print preview dialog. The job is
 // titled with the program's full path. Tests send the job straight into a PDF file.
@@ -18,7 +19,8 @@ namespace tolvik::editor {
 // "程式未命名" for a program without a file.
 QString printedHeading(const QString& fileName);
 
-// Lays the program out on the printer's pages, with heading and page numbers.
+// Lays the program out on the printer's pages, with line numbers, heading and
+// page numbers.
 void printProgram(const QTextDocument& document, const QString& fileName, QPrinter& printer);
 
 // The print dialog, then the job. Where there is no printer the dialog offers a

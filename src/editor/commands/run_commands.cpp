@@ -99,6 +99,7 @@ void RunCommands::chooseWorkingFolder() {
     const QString path = workspace_.ask().chooseAnyFile(QString());
     if (path.isEmpty()) return;
     workspace_.workingFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    workspace_.lastFileFolder = workspace_.workingFolder;  // the folder chosen last
     workspace_.statusBar->showMessage(QStringLiteral("工作資料夾已經改為: ") + workspace_.workingFolder);
 }
 

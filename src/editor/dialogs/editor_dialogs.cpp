@@ -3,7 +3,6 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,11 +13,14 @@ namespace tolvik::editor {
 
 namespace {
 
-// The filters as the learner has always seen them: "程式檔案(*.RTF) | *.Rtf" and
-// the rest. Qt reads the patterns inside the brackets; they match either case.
-const QString kOpenFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf);;所有檔案(*.*) (*)");
+// The filters: program files ("程式檔案", RTF) as the learner has always seen
+// them, plain text programs, and both together, which open shows first. Qt reads
+// the patterns inside the brackets; they match either case.
+const QString kAnyProgramFilter = QStringLiteral("程式 (*.rtf *.txt)");
 const QString kProgramFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf)");
 const QString kPlainTextFilter = QStringLiteral("純文字檔 (*.txt *.TXT)");
+const QString kOpenFilter =
+    kAnyProgramFilter + ";;" + kProgramFilter + ";;" + kPlainTextFilter + QStringLiteral(";;所有檔案(*.*) (*)");
 const QString kSaveFilter = kProgramFilter + ";;" + kPlainTextFilter + QStringLiteral(";;所有檔案 (*)");
 
 // A file dialog of Qt's own, so that it looks and answers the same on every desktop.
@@ -76,8 +78,7 @@ QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
 }
 
 QString QtEditorDialogs::chooseProgramToSave(const QString& suggestedPath) {
-    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), suggestedPath.isEmpty() ? saveFolder_ : suggestedPath,
-                       kSaveFilter);
+    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), suggestedPath, kSaveFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the type chosen.
     const auto suffixFor = [](const QString& filter) {
@@ -89,9 +90,7 @@ QString QtEditorDialogs::chooseProgramToSave(const QString& suggestedPath) {
                      [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     // The replace question is the editor's own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QString chosen = runFileDialog(dialog);
-    if (!chosen.isEmpty()) saveFolder_ = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return runFileDialog(dialog);
 }
 
 QString QtEditorDialogs::chooseAnyFile(const QString& startFolder) {

@@ -31,14 +31,15 @@ public:
     virtual Answer askYesNoCancel(const QString& question) = 0;
     // A question with Yes (the default) and No and a question icon.
     virtual Answer askYesNo(const QString& question) = 0;
-    // "開啟程式": a program file to open, or empty when cancelled.
+    // "開啟程式": a program file to open, or empty when cancelled. The dialog shows
+    // program files (RTF) and plain text programs together.
     virtual QString chooseProgramToOpen(const QString& startFolder) = 0;
     // The same with the captions of the Yes and No buttons saying what each does.
     virtual Answer askWithChoices(const QString& question, const QString& yes, const QString& no) = 0;
     // "另存新檔": where to save, or empty when cancelled. The dialog offers program
-    // files (RTF) and plain text files, and opens on `suggestedPath` when one is
-    // given; else in the folder it remembers.
-    virtual QString chooseProgramToSave(const QString& suggestedPath = {}) = 0;
+    // files (RTF) and plain text files, and opens on `suggestedPath`: a folder, or
+    // a file's path, its name filled in.
+    virtual QString chooseProgramToSave(const QString& suggestedPath) = 0;
     // "插入檔名/更改工作資料夾": any file, or empty when cancelled. An empty start
     // folder keeps the folder the dialog was last given.
     virtual QString chooseAnyFile(const QString& startFolder) = 0;
@@ -65,7 +66,7 @@ public:
     Answer askWithChoices(const QString& question, const QString& yes, const QString& no) override;
     Answer askYesNo(const QString& question) override;
     QString chooseProgramToOpen(const QString& startFolder) override;
-    QString chooseProgramToSave(const QString& suggestedPath = {}) override;
+    QString chooseProgramToSave(const QString& suggestedPath) override;
     QString chooseAnyFile(const QString& startFolder) override;
     void showError(const QString& message) override;
     void showMessage(const QString& message) override;
@@ -75,7 +76,6 @@ public:
 
 private:
     QWidget* parent_;
-    QString saveFolder_;
     QString anyFileFolder_;
     QColor lastColor_{Qt::black};
     // Kept for the next use, with the font chosen last.

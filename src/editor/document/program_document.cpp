@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include "editor/app_paths.h"
 #include "editor/document/program_edit.h"
 #include "editor/document/text_formats.h"
 #include "editor/workspace.h"
@@ -133,6 +134,7 @@ bool ProgramDocument::write(const QString& path, const rtf::ProgramFileType& typ
 void ProgramDocument::empty() {
     workspace_.edit->clear();
     workspace_.edit->document()->setModified(false);
+    emit programReplaced();
 }
 
 bool ProgramDocument::openFile(const QString& path) {
@@ -146,6 +148,7 @@ bool ProgramDocument::openFile(const QString& path) {
     setOrigin(Origin::Opened, path);
     workspace_.edit->setFocus();
     workspace_.edit->document()->setModified(false);
+    emit programReplaced();
     return true;
 }
 
@@ -163,12 +166,13 @@ void ProgramDocument::newProgram() {
     empty();
     fileType_ = {};
     setOrigin(Origin::EmptiedByNew, fileName_);
-    workspace_.clearRunEnd();
 }
 
 void ProgramDocument::open() {
-    const QString path = workspace_.ask().chooseProgramToOpen(workspace_.workingFolder);
-    if (path.isEmpty() || !settleUnsavedChanges()) return;
+    const QString path = workspace_.ask().chooseProgramToOpen(workspace_.fileDialogFolder());
+    if (path.isEmpty()) return;
+    workspace_.lastFileFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    if (!settleUnsavedChanges()) return;
     if (openFile(path)) addToRecentFiles(path);
 }
 
@@ -187,13 +191,17 @@ ProgramDocument::SaveResult ProgramDocument::save() {
     return write(fileName_, fileType_) ? SaveResult::Saved : SaveResult::Failed;
 }
 
+// A program with a file of its own starts in that file's folder, its name filled
+// in; any other in the folder where the file dialogs start.
 ProgramDocument::SaveResult ProgramDocument::saveAs() {
-    return saveAsSuggesting({});
+    const bool hasFile = origin_ == Origin::Opened || origin_ == Origin::SavedAs;
+    return saveAsSuggesting(hasFile ? fileName_ : workspace_.fileDialogFolder());
 }
 
 ProgramDocument::SaveResult ProgramDocument::saveAsSuggesting(const QString& suggestedPath) {
     const QString path = workspace_.ask().chooseProgramToSave(suggestedPath);
     if (path.isEmpty()) return SaveResult::Cancelled;
+    workspace_.lastFileFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path) &&
         workspace_.ask().askYesNoCancel(QStringLiteral("是否要取代原有的檔案 ") + path) != EditorDialogs::Answer::Yes)
         return SaveResult::Cancelled;

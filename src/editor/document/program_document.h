@@ -83,6 +83,9 @@ signals:
     void captionChanged(const QString& caption);
     // The entries the File menu shows, after the list has changed.
     void recentFilesChanged(const QStringList& shown);
+    // New emptied the editor, or a file was loaded into it: what the last run
+    // left on show belongs to another program.
+    void programReplaced();
 
 private:
     // How the program came into the editor; the caption tells it.
@@ -95,7 +98,7 @@ private:
     // the text.
     bool settle(const SaveGuard& guard);
     bool write(const QString& path, const rtf::ProgramFileType& type);
-    // Save as, the dialog opening on `suggestedPath` when one is given.
+    // Save as, the dialog opening on `suggestedPath`: a folder, or a file's path.
     SaveResult saveAsSuggesting(const QString& suggestedPath);
     // Before plain text is written to `path`: formatting that it cannot keep is
     // saved as a new RTF file, or dropped, or the save is cancelled. How the save

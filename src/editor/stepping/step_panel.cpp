@@ -25,6 +25,7 @@ namespace {
 
 const QColor kChanged(255, 236, 140);  // the lit line's colour: what this step did
 constexpr int kButtonsPerRow = 4;
+const char* const kBeforeAnyRun = "按「逐步執行」(Shift+F9) 開始一行一行地執行。";
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -110,14 +111,20 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
 void StepPanel::showRun() {
     const int line = stepper_.currentLine();
     if (!stepper_.isRunning())
-        where_->setText(line < 0 ? QStringLiteral("按「逐步執行」(Shift+F9) 開始一行一行地執行。")
-                                 : QStringLiteral("程式執行完了。"));
+        where_->setText(line < 0 ? QString::fromUtf8(kBeforeAnyRun) : QStringLiteral("程式執行完了。"));
     else if (stepper_.isPaused())
         where_->setText(QStringLiteral("停在第 %1 行，這一行還沒有執行。").arg(line + 1));
     else
         where_->setText(QStringLiteral("正在執行第 %1 行。").arg(line + 1));
     showVariables();
     showCalls();
+}
+
+void StepPanel::clear() {
+    where_->setText(QString::fromUtf8(kBeforeAnyRun));
+    variables_->setRowCount(0);
+    calls_->clear();
+    picture_->setPicture(QImage());
 }
 
 void StepPanel::showVariables() {

@@ -35,6 +35,8 @@ public:
 
     // Shows what the stepper holds now.
     void showRun();
+    // Forgets the last run: no place, no variables, no calls, as before any run.
+    void clear();
 
     QTableWidget& variablesTable() const { return *variables_; }
     QListWidget& callStack() const { return *calls_; }
