@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "cli/run_main.h"
+#include "encoding/big5_qstring.h"
+#include "reading/fault_explanation.h"
 #include "runwindow/application_setup.h"
 #include "runwindow/media/media_player.h"
 #include "runwindow/run_in_window.h"
@@ -37,5 +39,8 @@ int main(int argc, char** argv) {
     // Captioned as the editor would caption it.
     const QString caption = QStringLiteral("Tolvik--") +
                             QString::fromStdString(std::filesystem::path(request.options.program).filename().string());
-    return exitStatus(runwindow::runInWindow(std::move(request.lines), std::move(request.folder), caption).end);
+    runwindow::RunShowing showing;
+    showing.explainFault = [](const std::string& message) { return fromBig5(reading::explainFault(message)); };
+    return exitStatus(
+        runwindow::runInWindow(std::move(request.lines), std::move(request.folder), caption, showing).end);
 }

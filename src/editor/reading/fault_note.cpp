@@ -13,13 +13,9 @@ FaultNote::FaultNote(QTextEdit& edit) : QLabel(edit.viewport()), edit_(edit) {
     setObjectName(QStringLiteral("faultNote"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setFrameShape(QFrame::Box);
-    setMargin(6);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 243, 205));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    // The colours of a note on paper, whatever the text view's own.
+    setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: black; border: 1px solid #c9a227;"
+                                 " border-radius: 3px; padding: 6px; }"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("按一下就關掉"));
     hide();
