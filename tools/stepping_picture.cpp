@@ -1,6 +1,6 @@
 // stepping_picture: takes the README's picture of a stepped run: the editor with a
-// program held at a breakpoint inside its loop, the line lit, the variables panel
-// beside the text, and the run window showing what the program has drawn so far.
+// program held at a breakpoint inside its loop, the line lit, and the stepping
+// panel beside the text with what the program has drawn so far and its variables.
 //
 //     stepping_picture PROGRAM LINE ROUNDS OUT.png
 //
@@ -21,7 +21,6 @@
 #include "editor/run_window_link.h"
 #include "editor/stepping/breakpoints.h"
 #include "editor/stepping/step_commands.h"
-#include "runwindow/window/run_window.h"
 
 using namespace tolvik::editor;
 
@@ -58,21 +57,12 @@ int main(int argc, char** argv) {
     bool taken = false;
     QObject::connect(&stepping.stepper(), &Stepper::paused, &window, [&](int) {
         if (++held < rounds) return stepping.stepper().continueRun();
-        // Let both windows paint, then take the whole screen and stop the run.
+        // Let the window paint, then take the whole screen and stop the run.
         QTimer::singleShot(1000, &window, [&] {
             taken = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
             stepping.stepper().stop();
         });
     });
-    // The stopped run's window closes as F10 would close it.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* run = dynamic_cast<tolvik::runwindow::RunWindow*>(widget);
-                run && run->state() == tolvik::runwindow::RunWindow::State::Ended)
-                run->keyReleased(Qt::Key_F10);
-    });
-    closer.start(50);
     QMetaObject::invokeMethod(window.findChild<QAction*>(QStringLiteral("mRunContinue")), "trigger");
     window.document().newProgram();  // nothing to save on the way out
     return taken ? 0 : 1;
