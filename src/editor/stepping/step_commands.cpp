@@ -59,7 +59,7 @@ StepCommands::StepCommands(Workspace& workspace, RunCommands& run, QMainWindow& 
     connect(stepper_.get(), &Stepper::paused, this, &StepCommands::showHeld);
     connect(stepper_.get(), &Stepper::passing, this, &StepCommands::showPassing);
     connect(stepper_.get(), &Stepper::resumed, this, [this] {
-        panel_->showRun();
+        panel_->showGoingOn();
         enableItems();
     });
     connect(stepper_.get(), &Stepper::finished, this, &StepCommands::showEnded);

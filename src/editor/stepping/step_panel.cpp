@@ -127,6 +127,12 @@ void StepPanel::clear() {
     picture_->setPicture(QImage());
 }
 
+void StepPanel::showGoingOn() {
+    showRun();
+    if (stepper_.isRunning() && !stepper_.isPaused())
+        where_->setText(QStringLiteral("程式正在執行。按 F4 可以讓它停住。"));
+}
+
 void StepPanel::showVariables() {
     const VariableTable* table = stepper_.variables();
     if (!table) return;  // after the run: what it left stays in view

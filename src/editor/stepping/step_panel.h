@@ -35,6 +35,9 @@ public:
 
     // Shows what the stepper holds now.
     void showRun();
+    // The run goes on by itself after a pause: no line to point at until it is
+    // held again (slow motion shows each line it passes).
+    void showGoingOn();
     // Forgets the last run: no place, no variables, no calls, as before any run.
     void clear();
 
