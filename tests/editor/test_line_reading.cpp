@@ -137,7 +137,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
         e.type("畫圓 100,100,300,300,\"紅色,5");
         LineReadingView& reading = e.window->lineReading();
-        QVERIFY2(reading.explanation(0).contains(QStringLiteral("電腦就幫你改成：畫圓 100,100,300,300,\"紅色\",5")),
+        QVERIFY2(reading.explanation(0).contains(QStringLiteral("電腦就幫你改成：「畫圓 100,100,300,300,\"紅色\",5」")),
                  qPrintable(reading.explanation(0)));
         auto* margin = child<ReadingMargin>(e.window.get(), "readingMargin");
         QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(0));

@@ -257,7 +257,8 @@ QString LineReadingView::explanation(int line) const {
         // What the click makes of the line, to read before clicking.
         if (fix) {
             const std::string written = programLine(edit_.document()->findBlockByNumber(line).text());
-            parts << QStringLiteral("按一下左邊的紅點，電腦就幫你改成：") + fromBig5(reading::applyFix(written, *fix));
+            parts << QStringLiteral("按一下左邊的紅點，電腦就幫你改成：「%1」")
+                         .arg(fromBig5(reading::applyFix(written, *fix)).trimmed());
         }
     }
     if (line == faultLine_ && !faultExplanation_.isEmpty())

@@ -120,8 +120,9 @@ void ReadingMargin::mousePressEvent(QMouseEvent* event) {
 void ReadingMargin::mouseReleaseEvent(QMouseEvent* event) {
     const int line = std::exchange(explainOnRelease_, -1);
     if (line < 0 || event->button() != Qt::LeftButton || line != lineAt(event->position().toPoint().y())) return;
+    // Just below the mark, and up while the pointer stays by it.
     const QPoint mark = markCentre(line);
-    QToolTip::showText(mapToGlobal(mark), view_.explanation(line), this,
+    QToolTip::showText(mapToGlobal(mark + QPoint(0, kMarkWidth / 2)), view_.explanation(line), this,
                        QRect(0, mark.y() - kMarkWidth, width(), 2 * kMarkWidth));
 }
 
