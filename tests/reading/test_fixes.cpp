@@ -300,6 +300,13 @@ const std::vector<FixCase> kQuotesCases = {
             K::QuoteNotClosed,
             "如果 名字 = \"小明\" 就",
             {"show: 是你"}},
+    // The run takes the last four characters for "then" before it sees the text.
+    FixCase{"an if's English name not closed",
+            {"名字 = \"Ken\"", "如果 名字 = \"Ken", "顯示 \"是你\"", "結束如果"},
+            2,
+            K::Condition,
+            "如果 名字 = \"Ken\" 就",
+            {"show: 是你"}},
     FixCase{"an input's question not closed before its name",
             {"輸入 \"你叫什麼名字? 名字", "顯示 名字"},
             1,
