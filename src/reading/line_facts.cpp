@@ -352,6 +352,14 @@ private:
         if (!meant || (facts_.meaning.statement == *meant && facts_.meaning.role == LineRole::Statement)) return false;
         std::string_view written = trim(line_);
         std::string correct = tx::word(statementEntry(*meant).displayName);
+        // "EndIf" in an English program is mended in English: "Endif".
+        if (std::all_of(written.begin(), written.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            std::string_view english;
+            forEachSpelling(statementEntry(*meant).keywordsBig5, [&](std::string_view spelling) {
+                if (english.empty() && static_cast<unsigned char>(spelling[0]) < 0x80) english = spelling;
+            });
+            if (!english.empty()) correct = std::string(english);
+        }
         warn(WarningKind::EndWord, written, tx::format(tx::kEndWord, {written, correct}),
              Fix{offset(written), written.size(), correct, *meant});
         return true;

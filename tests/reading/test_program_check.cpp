@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{{"甲 = 1", "如果 甲 > 0 那麼", "結束如果"}, 2, "如果 甲 > 0 就"},
                       FixCase{{"甲 = 1", "如果 甲 + 1 > 5 就", "結束如果"}, 2, "如果 (甲 + 1) > 5 就"},
                       FixCase{{"螢幕輸出 10,10,\"你好,小明\""}, 1, "螢幕輸出 10,10,\"你好，小明\""},
-                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "結束如果"}));
+                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"}));
 
 // Programs thrown together from the language's words and odd characters: every
 // warning and fix stays inside its line, whatever the text.
