@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 #include <span>
 
 #include "interpreter/colors.h"
@@ -34,16 +36,23 @@ struct FullWidthMark {
     bool opensQuote = false;
     bool closesQuote = false;
 };
-constexpr std::array<FullWidthMark, 9> kFullWidthMarks = {{
+constexpr std::array<FullWidthMark, 16> kFullWidthMarks = {{
     {"\xA1\x41", ","},                // ，
     {"\xA1\x5D", "("},                // （
     {"\xA1\x5E", ")"},                // ）
     {"\xA1\xAF", "*"},                // ＊
-    {"\xA2\x41", "/"},                // ／
+    {"\xA1\xFE", "/"},                // ／
+    {"\xA2\x41", "/"},                // ∕
+    {"\xA1\xD5", "<"},                // ＜
+    {"\xA1\xD6", ">"},                // ＞
     {"\xA1\xA7", "\"", true, false},  // “
     {"\xA1\xA8", "\"", false, true},  // ”
     {"\xA1\x75", "\"", true, false},  // 「
     {"\xA1\x76", "\"", false, true},  // 」
+    {"\xA1\x79", "\"", true, false},  // 『
+    {"\xA1\x7A", "\"", false, true},  // 』
+    {"\xA1\xA9", "\"", true, false},  // 〝
+    {"\xA1\xAA", "\"", false, true},  // 〞
 }};
 
 const FullWidthMark* fullWidthMark(std::string_view ch) {
@@ -52,24 +61,53 @@ const FullWidthMark* fullWidthMark(std::string_view ch) {
     return nullptr;
 }
 
-// The argument places that hold a colour, for the statements that cut their
-// arguments at every comma; nullopt for the other statements.
-std::optional<std::span<const size_t>> listStatementColours(Statement statement) {
+// A full-width digit ０ … ９ as its ASCII digit; 0 for any other character.
+char fullWidthDigit(std::string_view ch) {
+    if (ch.size() != 2 || static_cast<unsigned char>(ch[0]) != 0xA2) return 0;
+    unsigned trail = static_cast<unsigned char>(ch[1]);
+    return trail >= 0xAF && trail <= 0xB8 ? static_cast<char>('0' + (trail - 0xAF)) : 0;
+}
+
+constexpr std::string_view kFullWidthPoint = "\xA1\x44";  // ．
+
+bool isNumberCharacter(std::string_view ch) {
+    return fullWidthDigit(ch) || ch == kFullWidthPoint ||
+           (ch.size() == 1 && (std::isdigit(static_cast<unsigned char>(ch[0])) || ch[0] == '.'));
+}
+
+// Whether a character stands between words: a blank, a delimiter, a bracket, a
+// quote or a full-width mark. A number next to anything else is part of a name.
+bool standsBetweenWords(std::string_view ch) {
+    if (ch.empty() || ch == " " || ch == "\xA1\x40" || fullWidthMark(ch)) return true;
+    if (ch.size() == 1) return std::string_view("+-*/^<>=,()\"").find(ch[0]) != std::string_view::npos;
+    return ch == "\xA1\xCF" || ch == "\xA1\xD0" || ch == "\xA1\xD1" || ch == "\xA1\xD2" || ch == "\xA1\xD7";
+}
+
+// The statements that cut their arguments at every comma: how many arguments they
+// take and the places that hold a colour.
+struct ListShape {
+    size_t arguments = 0;  // 0: not known (a function's group)
+    std::span<const size_t> colours;
+};
+
+std::optional<ListShape> listShape(Statement statement) {
     static constexpr size_t kFirst[] = {0}, kFifth[] = {4}, kFifthSixth[] = {4, 5}, kThird[] = {2};
     switch (statement) {
         case S::BackGround:
-            return kFirst;
+            return ListShape{1, kFirst};
         case S::Line:
-            return kFifth;
+            return ListShape{6, kFifth};
         case S::Circle:
         case S::Rect:
-            return kFifthSixth;
+            return ListShape{7, kFifthSixth};
         case S::Paint:
+            return ListShape{3, kThird};
         case S::SetFont:
-            return kThird;
+            return ListShape{7, kThird};
         case S::TextOut:
+            return ListShape{3, {}};
         case S::ShowPicture:
-            return std::span<const size_t>();
+            return ListShape{4, {}};
         default:
             return std::nullopt;
     }
@@ -214,11 +252,15 @@ public:
         size_t before = facts_.warnings.size();
         checkFullWidth();
         if (!checkEndWord()) checkGlued();
-        checkNameIsStatement();
+        bool meantAsStore = checkNameIsStatement();
         // The words of a line that reads otherwise than it is written are not
         // judged as variables.
         judgeReads_ = facts_.warnings.size() == before;
+        size_t own = facts_.warnings.size();
         readParts();
+        // "f = 1" runs 如果: what its parts would say as a condition is not what the
+        // learner wrote, and no fix of them mends the line.
+        if (meantAsStore) facts_.warnings.resize(own);
     }
 
 private:
@@ -240,38 +282,69 @@ private:
 
     // --- the checks of the line's words
 
+    // Full-width marks outside quotes, and numbers typed with full-width digits, as
+    // the characters the language reads.
     void checkFullWidth() {
-        std::string fixed;
+        struct Change {
+            size_t at, bytes;
+            std::string_view ascii;
+        };
+        std::vector<Change> changes;
         std::string marks, asciiMarks;
-        size_t first = std::string_view::npos, last = 0;
+        auto mention = [&](std::string_view ch, std::string_view ascii) {
+            if (marks.find(ch) != std::string::npos) return;
+            marks.append(ch);
+            if (!asciiMarks.empty()) asciiMarks += ' ';
+            asciiMarks.append(ascii);
+        };
+        static constexpr std::string_view kDigits = "0123456789";
         bool inQuotes = false, inFullWidthQuotes = false;
+        std::string_view previous;
         for (size_t at = 0; at < line_.size();) {
             size_t n = charBytes(line_, at);
             std::string_view ch = line_.substr(at, n);
-            const FullWidthMark* mark = inQuotes ? nullptr : fullWidthMark(ch);
             if (ch == "\"" && !inFullWidthQuotes) inQuotes = !inQuotes;
+            const FullWidthMark* mark = inQuotes ? nullptr : fullWidthMark(ch);
             if (mark && inFullWidthQuotes && !mark->closesQuote) mark = nullptr;  // text inside “…”
             if (mark) {
                 if (mark->opensQuote) inFullWidthQuotes = true;
                 if (mark->closesQuote) inFullWidthQuotes = false;
-                if (first == std::string_view::npos)
-                    first = at;
-                else
-                    fixed.append(line_.substr(last, at - last));
-                fixed.append(mark->ascii);
-                last = at + n;
-                if (marks.find(ch) == std::string::npos) {
-                    marks.append(ch);
-                    if (!asciiMarks.empty()) asciiMarks += ' ';
-                    asciiMarks.append(mark->ascii);
+                changes.push_back({at, n, mark->ascii});
+                mention(ch, mark->ascii);
+            } else if (!inQuotes && !inFullWidthQuotes && fullWidthDigit(ch) && standsBetweenWords(previous)) {
+                // A number of full-width digits, unless it is part of a name.
+                size_t end = at;
+                std::vector<Change> number;
+                while (end < line_.size() && isNumberCharacter(line_.substr(end, charBytes(line_, end)))) {
+                    std::string_view digit = line_.substr(end, charBytes(line_, end));
+                    if (char d = fullWidthDigit(digit))
+                        number.push_back({end, digit.size(), kDigits.substr(d - '0', 1)});
+                    if (digit == kFullWidthPoint) number.push_back({end, digit.size(), "."});
+                    end += digit.size();
                 }
+                if (end == line_.size() || standsBetweenWords(line_.substr(end, charBytes(line_, end)))) {
+                    changes.insert(changes.end(), number.begin(), number.end());
+                    mention(ch, kDigits.substr(fullWidthDigit(ch) - '0', 1));
+                }
+                previous = "0";
+                at = end;
+                continue;
             }
+            previous = ch;
             at += n;
         }
-        if (first == std::string_view::npos) return;
+        if (changes.empty()) return;
+        size_t first = changes.front().at, last = changes.back().at + changes.back().bytes;
+        std::string fixed;
+        size_t copied = first;
+        for (const Change& change : changes) {
+            fixed.append(line_.substr(copied, change.at - copied));
+            fixed.append(change.ascii);
+            copied = change.at + change.bytes;
+        }
         std::string_view part = line_.substr(first, last - first);
         warn(WarningKind::FullWidth, part, tx::format(tx::kFullWidth, {marks, asciiMarks}),
-             Fix{first, part.size(), fixed});
+             Fix{first, part.size(), fixed, std::nullopt});
     }
 
     bool checkEndWord() {
@@ -279,8 +352,16 @@ private:
         if (!meant || (facts_.meaning.statement == *meant && facts_.meaning.role == LineRole::Statement)) return false;
         std::string_view written = trim(line_);
         std::string correct = tx::word(statementEntry(*meant).displayName);
+        // "EndIf" in an English program is mended in English: "Endif".
+        if (std::all_of(written.begin(), written.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            std::string_view english;
+            forEachSpelling(statementEntry(*meant).keywordsBig5, [&](std::string_view spelling) {
+                if (english.empty() && static_cast<unsigned char>(spelling[0]) < 0x80) english = spelling;
+            });
+            if (!english.empty()) correct = std::string(english);
+        }
         warn(WarningKind::EndWord, written, tx::format(tx::kEndWord, {written, correct}),
-             Fix{offset(written), written.size(), correct});
+             Fix{offset(written), written.size(), correct, *meant});
         return true;
     }
 
@@ -288,23 +369,41 @@ private:
         LineRole role = facts_.meaning.role;
         if (role != LineRole::DoesNothing && role != LineRole::FunctionCall) return;
         std::string_view glued;
-        for (const StatementEntry& statement : statementTable())
-            forEachSpelling(statement.keywordsBig5, [&](std::string_view spelling) {
-                if (word_.size() > spelling.size() && word_.starts_with(spelling) && spelling.size() > glued.size())
+        Statement statement = S::Comment;
+        for (const StatementEntry& entry : statementTable())
+            forEachSpelling(entry.keywordsBig5, [&](std::string_view spelling) {
+                if (word_.size() > spelling.size() && word_.starts_with(spelling) && spelling.size() > glued.size()) {
                     glued = spelling;
+                    statement = entry.kind;
+                }
             });
+        // The call snippet's word, which no list holds: "執行副程式問候".
+        std::string_view callWord = keywords().callSnippetWord;
+        if (word_.size() > callWord.size() && word_.starts_with(callWord)) {
+            glued = callWord;
+            statement = S::Call;
+        }
         if (glued.empty()) return;
-        std::string_view after = line_.substr(facts_.meaning.wordStart + glued.size());
-        warn(WarningKind::GluedWord, word_, tx::format(tx::kGlued, {glued, trimRight(after)}),
-             Fix{facts_.meaning.wordStart + glued.size(), 0, " "});
+        // "Rectangle", "Showing": an English word of its own, not a statement word.
+        auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+        if (isLetter(glued.back()) && isLetter(word_[glued.size()])) return;
+        size_t at = facts_.meaning.wordStart + glued.size();
+        std::string_view after = trimRight(line_.substr(at));
+        std::string_view text = tx::kGlued;
+        // "顯示你好": a text without its quotes, or a variable.
+        if (statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
+            std::string_view(".0123456789").find(after[0]) == std::string_view::npos)
+            text = tx::kGluedWord;
+        warn(WarningKind::GluedWord, word_, tx::format(text, {glued, after}), Fix{at, 0, " ", statement});
     }
 
-    void checkNameIsStatement() {
+    // A name the run reads as a statement word: "顏色 = 1", "f = 1". True when it is one.
+    bool checkNameIsStatement() {
         const LineMeaning& m = facts_.meaning;
-        if (m.role == LineRole::Blank || m.role == LineRole::Store || m.role == LineRole::FunctionCall) return;
+        if (m.role == LineRole::Blank || m.role == LineRole::Store || m.role == LineRole::FunctionCall) return false;
         std::string_view word = line_.substr(m.wordStart, m.wordLength);
         std::string_view rest = line_.substr(m.wordStart + m.wordLength);
-        if (word.empty() || readAssignment(rest).form != AssignmentForm::Store) return;
+        if (word.empty() || readAssignment(rest).form != AssignmentForm::Store) return false;
         const StatementEntry& entry = statementEntry(m.statement);
         std::string_view spelling = spellingHolding(word, entry.keywordsBig5);
         std::string name = tx::word(entry.displayName);
@@ -314,12 +413,15 @@ private:
         else
             warn(WarningKind::NameIsStatement, word,
                  tx::format(tx::kNameEndsKeyword, {word, spelling, name, suggestion}));
+        return true;
     }
 
     // --- what the statement's parts read and give
 
     void readParts() {
         const LineMeaning& m = facts_.meaning;
+        std::optional<ListShape> shape = m.role == LineRole::Statement ? listShape(m.statement) : std::nullopt;
+        if (!shape) checkOpenQuote();
         switch (m.role) {
             case LineRole::Store: {
                 givesValue(firstToken(word_));
@@ -337,8 +439,8 @@ private:
                 break;
         }
         if (m.role != LineRole::Statement) return;
-        if (auto colours = listStatementColours(m.statement)) {
-            argumentList(trim(rest_), *colours);
+        if (shape) {
+            argumentList(trim(rest_), *shape);
             return;
         }
         switch (m.statement) {
@@ -514,7 +616,7 @@ private:
             });
             return;
         }
-        argumentList(arguments, {});
+        argumentList(arguments, {});  // how many a function takes is not looked at
     }
 
     // The pieces of a list as the arguments are cut: at every comma.
@@ -531,43 +633,160 @@ private:
     }
 
     // A list cut at every comma: a comma inside quotes or brackets cuts it too.
-    void argumentList(std::string_view text, std::span<const size_t> colourSlots) {
-        if (!commasInside(text)) return;
+    void argumentList(std::string_view text, ListShape shape) {
+        if (!commasInBrackets(text) || !quotesPaired(text, shape)) return;
         forEachPiece(text, [&](std::string_view piece, size_t index) {
-            if (std::find(colourSlots.begin(), colourSlots.end(), index) != colourSlots.end()) colourArgument(piece);
+            if (std::find(shape.colours.begin(), shape.colours.end(), index) != shape.colours.end())
+                colourArgument(piece);
             expression(piece);
         });
     }
 
-    // False (and a warning) when a comma of the list stands inside quotes or brackets.
-    bool commasInside(std::string_view text) {
-        std::string_view rest = text;
-        std::string fixed;
-        bool inQuotes = false;
-        std::string_view cutQuote, cutGroup;
+    static size_t quoteCount(std::string_view text) {
+        return static_cast<size_t>(std::count(text.begin(), text.end(), '"'));  // no Big5 byte of a character is '"'
+    }
+
+    // The text with its commas written full-width.
+    static std::string fullWidthCommas(std::string_view text) {
+        std::string out;
         for (size_t at = 0; at < text.size();) {
             size_t n = charBytes(text, at);
-            char c = text[at];
-            if (n == 1 && c == '"') inQuotes = !inQuotes;
-            if (n == 1 && c == ',' && inQuotes) {
-                fixed += "\xA1\x41";  // ，
-            } else {
-                fixed.append(text.substr(at, n));
-            }
+            if (n == 1 && text[at] == ',')
+                out += "\xA1\x41";  // ，
+            else
+                out.append(text.substr(at, n));
             at += n;
         }
+        return out;
+    }
+
+    // The quotes of each piece as the list is cut: a piece with an odd number of
+    // them is a text cut at a comma ("你好,小明" in quotes) or one whose closing
+    // quote was forgotten ("紅色,5). False (and a warning) when a piece has one.
+    bool quotesPaired(std::string_view text, ListShape shape) {
+        std::vector<std::string_view> pieces;
+        forEachPiece(text, [&](std::string_view piece, size_t) { pieces.push_back(piece); });
+        std::optional<Statement> statement = facts_.meaning.statement;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            std::string_view piece = pieces[i];
+            if (quoteCount(piece) % 2 == 0) continue;
+            if (quoteReported_) return false;
+            quoteReported_ = true;
+            if (!piece.starts_with('"')) {
+                warn(WarningKind::QuoteNotClosed, piece, tx::format(tx::kQuotesUnpaired, {piece}));
+                return false;
+            }
+            // Its closing quote a few pieces on, with bare pieces between: one text.
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
+                size_t quotes = quoteCount(pieces[j]);
+                if (quotes == 0) continue;
+                if (quotes == 1 && pieces[j].ends_with('"')) {
+                    std::string_view cut = span(piece, pieces[j]);
+                    warn(WarningKind::SplitComma, cut, tx::format(tx::kCommaInQuotes, {cut}),
+                         Fix{offset(cut), cut.size(), fullWidthCommas(cut), statement});
+                    return false;
+                }
+                break;
+            }
+            auto quotesAfter = [&](auto test) {
+                return std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, pieces.end(),
+                                   [&](std::string_view p) { return test(quoteCount(p)); });
+            };
+            bool last = i + 1 == pieces.size();
+            std::string closed = std::string(piece) + '"';
+            if (last) {
+                warn(WarningKind::QuoteNotClosed, piece, tx::format(tx::kQuoteNotClosed, {lastChar(piece), closed}),
+                     Fix{offset(piece) + piece.size(), 0, "\"", statement});
+            } else if (shape.arguments > 0 && pieces.size() <= shape.arguments &&
+                       quotesAfter([](size_t q) { return q % 2 == 0; })) {
+                // The pieces after it are arguments of their own: 畫圓 …,"紅色,5.
+                warn(WarningKind::QuoteNotClosed, piece, tx::format(tx::kQuoteBeforeComma, {piece, closed}),
+                     Fix{offset(piece) + piece.size(), 0, "\"", statement});
+            } else if (shape.arguments > 0 && i < shape.arguments && quotesAfter([](size_t q) { return q == 0; })) {
+                // More pieces than the statement takes: the text runs to the end.
+                std::string_view cut = span(piece, pieces.back());
+                std::string fixed = fullWidthCommas(cut) + '"';
+                warn(WarningKind::QuoteNotClosed, cut, tx::format(tx::kQuoteToTheEnd, {cut, fixed}),
+                     Fix{offset(cut), cut.size(), fixed, statement});
+            } else {
+                warn(WarningKind::QuoteNotClosed, piece, tx::format(tx::kQuotesUnpaired, {piece}));
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // Whether a comma stands in the text outside quotes.
+    static bool commaOutsideQuotes(std::string_view text) {
+        bool inQuotes = false;
+        for (size_t at = 0; at < text.size(); at += charBytes(text, at)) {
+            if (text[at] == '"') inQuotes = !inQuotes;
+            if (text[at] == ',' && !inQuotes) return true;
+        }
+        return false;
+    }
+
+    // False (and a warning) when a comma of the list stands inside brackets (one
+    // inside quotes in them is the quotes' matter).
+    bool commasInBrackets(std::string_view text) {
+        std::string_view rest = text;
         while (!rest.empty()) {
             std::string_view token = takeToken(rest);
             if (token.empty()) break;
-            if (token[0] == '"' && token.find(',') != std::string_view::npos && cutQuote.empty()) cutQuote = token;
-            if (token[0] == '(' && token.find(',') != std::string_view::npos && cutGroup.empty()) cutGroup = token;
+            if (token[0] == '(' && commaOutsideQuotes(token)) {
+                warn(WarningKind::SplitComma, token, tx::format(tx::kCommaInBrackets, {token}));
+                return false;
+            }
         }
-        if (!cutQuote.empty())
-            warn(WarningKind::SplitComma, text, tx::format(tx::kCommaInQuotes, {cutQuote}),
-                 Fix{offset(text), text.size(), fixed});
-        else if (!cutGroup.empty())
-            warn(WarningKind::SplitComma, cutGroup, tx::format(tx::kCommaInBrackets, {cutGroup}));
-        return cutQuote.empty() && cutGroup.empty();
+        return true;
+    }
+
+    // A quoted text that runs to the end of the line: the run takes its last
+    // character for the closing quote. Closed where the text plainly ends: at the
+    // end of the line, before an if's 就, before the name an input fills.
+    void checkOpenQuote() {
+        const LineMeaning& m = facts_.meaning;
+        bool expressionLine = m.role == LineRole::Store || m.role == LineRole::FunctionCall;
+        static constexpr Statement kTextStatements[] = {S::Show,      S::Input,    S::If,      S::While, S::Case,
+                                                        S::PlayMedia, S::Internet, S::RunSoft, S::For};
+        bool textStatement =
+            m.role == LineRole::Statement &&
+            std::find(std::begin(kTextStatements), std::end(kTextStatements), m.statement) != std::end(kTextStatements);
+        if (!expressionLine && !textStatement) return;
+        if (quoteCount(rest_) % 2 == 0) return;
+        std::string_view open = rest_.substr(rest_.rfind('"'));
+        std::string_view text = trimRight(open);
+        if (text.size() <= 1) return;
+        std::string_view dropped = lastChar(text);
+        std::string_view body = text;  // where the closing quote goes after
+        bool fixable = true;
+        if (m.statement == S::If && m.role == LineRole::Statement) {
+            // The run drops the then-word first: the text ends before it.
+            std::string_view kept = Interpreter::ifCondition(rest_);
+            size_t keptEnd = offset(kept) + kept.size();
+            if (keptEnd <= offset(text)) return;
+            body = trimRight(line_.substr(offset(text), keptEnd - offset(text)));
+            dropped = lastChar(body);
+        } else if (m.statement == S::Input && m.role == LineRole::Statement) {
+            // 輸入 "你叫什麼名字? 名字: the last word is the name.
+            size_t blank = body.rfind(' ');
+            std::string_view name = blank == std::string_view::npos ? std::string_view() : body.substr(blank + 1);
+            fixable = !name.empty() && firstToken(name) == name;
+            if (fixable) body = trimRight(body.substr(0, blank));
+        }
+        // "你好 + 名字, "(a)": where the text was meant to end is not plain.
+        for (std::string_view mark : {"+", "\xA1\xCF", ")", ","})
+            if (body.find(mark) != std::string_view::npos) fixable = false;
+        fixable = fixable && body.size() > 1;
+        std::string_view part = span(open, text);
+        quoteReported_ = true;
+        if (!fixable) {
+            warn(WarningKind::QuoteNotClosed, part, tx::format(tx::kQuoteNotClosedWhere, {dropped}));
+            return;
+        }
+        std::string closed = std::string(body) + '"';
+        warn(WarningKind::QuoteNotClosed, part, tx::format(tx::kQuoteNotClosed, {dropped, closed}),
+             Fix{offset(body) + body.size(), 0, "\"", m.statement});
     }
 
     void colourArgument(std::string_view piece) {
@@ -586,8 +805,13 @@ private:
         if (last != "n" && last != "N") return;
         if (squeezed(copyChars(condition, charCount(condition) - 3, 4)) == "then") return;
         size_t end = offset(condition) + condition.size();
-        warn(WarningKind::Condition, condition, tx::format(tx::kEndsInN),
-             Fix{end, 0, std::string(" ") + std::string(kThen)});
+        // The then-word of the line's own language: "If" takes "Then", "如果" 就.
+        std::string then(kThen);
+        if (word_ == "if") then = "then";
+        if (word_ == "If") then = "Then";
+        if (word_ == "IF") then = "THEN";
+        warn(WarningKind::Condition, condition, tx::format(tx::kEndsInN, {then}),
+             Fix{end, 0, " " + then, facts_.meaning.statement});
     }
 
     // A side of a comparison: a token, and a function's argument group right after it.
@@ -621,17 +845,20 @@ private:
 
     void needsBrackets(std::string_view first, std::string_view rest) {
         std::string_view part = side(first, rest);
-        warn(WarningKind::Condition, part, tx::format(tx::kNeedsBrackets, {part}),
-             Fix{offset(part), part.size(), "(" + std::string(part) + ")"});
+        std::optional<Fix> fix;
+        // A side that starts with "=" has nothing to put in brackets.
+        if (!isComparison(first))
+            fix = Fix{offset(part), part.size(), "(" + std::string(part) + ")", facts_.meaning.statement};
+        warn(WarningKind::Condition, part, tx::format(tx::kNeedsBrackets, {part}), std::move(fix));
     }
 
     void thenWord(std::string_view word, bool isIf) {
         if (isIf) {
             warn(WarningKind::Condition, word, tx::format(tx::kThenWordIf, {word}),
-                 Fix{offset(word), word.size(), std::string(kThen)});
+                 Fix{offset(word), word.size(), std::string(kThen), facts_.meaning.statement});
         } else {
             warn(WarningKind::Condition, word, tx::format(tx::kThenWordOther, {word}),
-                 Fix{offset(word), word.size(), ""});
+                 Fix{offset(word), word.size(), "", facts_.meaning.statement});
         }
     }
 
@@ -691,12 +918,14 @@ private:
     LineFacts& facts_;
     std::string_view word_, rest_;
     bool judgeReads_ = true;
+    bool quoteReported_ = false;  // one warning on quotes is enough for a line
 };
 
 }  // namespace
 
 LineFacts readLineFacts(std::string_view line) {
     LineFacts facts;
+    facts.text = std::string(line);
     facts.meaning = meaningOf(line);
     LineCheck(line, facts).run();
     return facts;

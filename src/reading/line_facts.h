@@ -23,6 +23,7 @@ struct NameUse {
 enum class BlockKind { None, If, Select, While, For, Sub };
 
 struct LineFacts {
+    std::string text;  // the line itself (Big5), for mending it
     LineMeaning meaning;
     std::vector<Warning> warnings;              // of this line alone; `line` is left 0
     std::vector<std::string> givesValue;        // names this line gives a value

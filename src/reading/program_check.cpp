@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "interpreter/colors.h"
+#include "interpreter/text.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -33,6 +36,22 @@ const BlockWords& blockWords(BlockKind kind) {
     return words[static_cast<size_t>(kind)];
 }
 
+// The program's lines, one of them perhaps read as mended.
+class LinesView {
+public:
+    explicit LinesView(const std::vector<LineFacts>& lines, int replaced = -1, const LineFacts* replacement = nullptr)
+        : lines_(lines), replaced_(replaced), replacement_(replacement) {}
+    int size() const { return static_cast<int>(lines_.size()); }
+    const LineFacts& operator[](int index) const {
+        return index == replaced_ ? *replacement_ : lines_[static_cast<size_t>(index)];
+    }
+
+private:
+    const std::vector<LineFacts>& lines_;
+    int replaced_;
+    const LineFacts* replacement_;
+};
+
 Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::string text) {
     return {kind, line, facts.meaning.wordStart, facts.meaning.wordLength, std::move(text), std::nullopt};
 }
@@ -40,7 +59,7 @@ Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::str
 // Opened and closed blocks, each kind counted on its own as the block scans count.
 // A subroutine is different: no scan looks for its end, and an end line inside it
 // is a return, so it may have several; it is open from its header to the next.
-void checkBlocks(const std::vector<LineFacts>& lines, std::vector<Warning>& out) {
+void checkBlocks(const LinesView& lines, std::vector<Warning>& out) {
     std::array<std::vector<int>, 6> open;
     int sub = -1;  // the header of the subroutine the lines belong to
     bool subReturns = false;
@@ -48,10 +67,10 @@ void checkBlocks(const std::vector<LineFacts>& lines, std::vector<Warning>& out)
         const BlockWords& w = blockWords(block);
         std::string text = kind == WarningKind::NotClosed ? tx::format(tx::kNotClosed, {w.open, w.close})
                                                           : tx::format(tx::kClosedTwice, {w.close, w.open});
-        out.push_back(lineWarning(kind, line, lines[static_cast<size_t>(line)], std::move(text)));
+        out.push_back(lineWarning(kind, line, lines[line], std::move(text)));
     };
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const LineFacts& facts = lines[static_cast<size_t>(i)];
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
         if (facts.opens == BlockKind::Sub) {
             if (sub >= 0 && !subReturns) warn(WarningKind::NotClosed, BlockKind::Sub, sub);
             sub = i;
@@ -76,16 +95,16 @@ void checkBlocks(const std::vector<LineFacts>& lines, std::vector<Warning>& out)
 
 // A header the run reaches from the line above instead of by a call: the line
 // before it (blank lines and comments aside) neither ends the program nor returns.
-void checkSubEntries(const std::vector<LineFacts>& lines, std::vector<Warning>& out) {
+void checkSubEntries(const LinesView& lines, std::vector<Warning>& out) {
     int previous = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const LineFacts& facts = lines[static_cast<size_t>(i)];
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
         LineRole role = facts.meaning.role;
         if (role == LineRole::Blank || role == LineRole::Comment) continue;
         if (role == LineRole::SubHeader) {
             bool stops = false;
             if (previous >= 0) {
-                const LineMeaning& before = lines[static_cast<size_t>(previous)].meaning;
+                const LineMeaning& before = lines[previous].meaning;
                 stops = before.role == LineRole::SubHeader ||
                         (before.role == LineRole::Statement &&
                          (before.statement == S::Quit || before.statement == S::EndSub));
@@ -103,12 +122,12 @@ std::string trimmedRight(std::string name) {
     return name;
 }
 
-void checkCalls(const std::vector<LineFacts>& lines, std::vector<Warning>& out) {
+void checkCalls(const LinesView& lines, std::vector<Warning>& out) {
     std::unordered_set<std::string> subs;
-    for (const LineFacts& facts : lines)
-        if (facts.meaning.role == LineRole::SubHeader) subs.insert(trimmedRight(facts.subName));
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const NameUse& call = lines[static_cast<size_t>(i)].call;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].meaning.role == LineRole::SubHeader) subs.insert(trimmedRight(lines[i].subName));
+    for (int i = 0; i < lines.size(); ++i) {
+        const NameUse& call = lines[i].call;
         if (call.name.empty() || subs.contains(trimmedRight(call.name))) continue;
         out.push_back({WarningKind::NoSuchSub, i, call.start, call.length, tx::format(tx::kNoSuchSub, {call.name}),
                        std::nullopt});
@@ -128,11 +147,12 @@ const std::string& colourList() {
     return list;
 }
 
-void checkValues(const std::vector<LineFacts>& lines, std::vector<Warning>& out) {
+void checkValues(const LinesView& lines, std::vector<Warning>& out) {
     std::unordered_set<std::string> given;
     std::vector<std::string> families;
     bool unknownNames = false;
-    for (const LineFacts& facts : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
         given.insert(facts.givesValue.begin(), facts.givesValue.end());
         families.insert(families.end(), facts.givesValueFamily.begin(), facts.givesValueFamily.end());
         unknownNames = unknownNames || facts.givesUnknownNames;
@@ -142,8 +162,8 @@ void checkValues(const std::vector<LineFacts>& lines, std::vector<Warning>& out)
         return std::any_of(families.begin(), families.end(),
                            [&](const std::string& family) { return name.starts_with(family); });
     };
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const LineFacts& facts = lines[static_cast<size_t>(i)];
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
         if (!unknownNames)
             for (const NameUse& read : facts.reads)
                 if (!hasValue(read.name))
@@ -156,19 +176,125 @@ void checkValues(const std::vector<LineFacts>& lines, std::vector<Warning>& out)
     }
 }
 
-}  // namespace
-
-std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
+// The warnings that need the whole program.
+std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     std::vector<Warning> out;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
-        for (Warning warning : lines[static_cast<size_t>(i)].warnings) {
-            warning.line = i;
-            out.push_back(std::move(warning));
-        }
     checkBlocks(lines, out);
     checkSubEntries(lines, out);
     checkCalls(lines, out);
     checkValues(lines, out);
+    return out;
+}
+
+bool hasWarning(const std::vector<Warning>& warnings, int line, WarningKind kind) {
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [&](const Warning& w) { return w.line == line && w.kind == kind; });
+}
+
+// Mending a line goes on from the warning's fix through the fixes of what the
+// mended line still shows ("畫圓100，100" needs a blank and commas), a few steps
+// at most. The line mended whole, with the statement each fix was made for.
+std::optional<LineFacts> mendedLine(const std::string& line, const Fix& first) {
+    constexpr int kSteps = 4;
+    std::optional<Statement> readsAs = first.readsAs;
+    LineFacts mended = readLineFacts(applyFix(line, first));
+    for (int step = 0; step < kSteps; ++step) {
+        if (readsAs && mended.meaning.statement != *readsAs) return std::nullopt;
+        auto next =
+            std::find_if(mended.warnings.begin(), mended.warnings.end(), [](const Warning& w) { return w.fix; });
+        if (next == mended.warnings.end()) break;
+        if (next->fix->readsAs) readsAs = next->fix->readsAs;
+        mended = readLineFacts(applyFix(mended.text, *next->fix));
+    }
+    LineRole role = mended.meaning.role;
+    if (!mended.warnings.empty() || role == LineRole::DoesNothing || role == LineRole::Blank ||
+        role == LineRole::Comment || (readsAs && mended.meaning.statement != *readsAs))
+        return std::nullopt;
+    return mended;
+}
+
+// The byte offsets where the characters of a line begin, and its end.
+std::vector<size_t> characterStarts(std::string_view line) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < line.size(); at += charBytes(line, at)) starts.push_back(at);
+    starts.push_back(line.size());
+    return starts;
+}
+
+// The one replacement that turns `line` into `mended`: what lies between the
+// characters both keep at their start and at their end.
+Fix replacementBetween(std::string_view line, std::string_view mended) {
+    std::vector<size_t> lineStarts = characterStarts(line), mendedStarts = characterStarts(mended);
+    auto isStart = [](const std::vector<size_t>& starts, size_t at) {
+        return std::binary_search(starts.begin(), starts.end(), at);
+    };
+    size_t head = 0;
+    for (size_t i = 0; i + 1 < lineStarts.size() && i + 1 < mendedStarts.size(); ++i) {
+        if (lineStarts[i + 1] != mendedStarts[i + 1] ||
+            line.substr(lineStarts[i], lineStarts[i + 1] - lineStarts[i]) !=
+                mended.substr(mendedStarts[i], mendedStarts[i + 1] - mendedStarts[i]))
+            break;
+        head = lineStarts[i + 1];
+    }
+    size_t tail = 0;
+    while (tail < line.size() - head && tail < mended.size() - head &&
+           line[line.size() - 1 - tail] == mended[mended.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && !(isStart(lineStarts, line.size() - tail) && isStart(mendedStarts, mended.size() - tail)))
+        --tail;
+    return {head, line.size() - tail - head, std::string(mended.substr(head, mended.size() - tail - head)),
+            std::nullopt};
+}
+
+// The fix of a line, tried from each of its warnings' fixes in turn: the line
+// mended whole, running the statement the learner wrote, with no warning left on
+// it, and the rest of the program gaining nothing. A fix that would show a new
+// warning (a name the mended line now reads that has no value) is not offered:
+// its click would leave a red dot.
+std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore) {
+    const LineFacts& original = lines[static_cast<size_t>(line)];
+    for (const Warning& warning : original.warnings) {
+        if (!warning.fix) continue;
+        std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
+        if (!mended) continue;
+        bool harmless = true;
+        for (const Warning& after : wholeProgramWarnings(LinesView(lines, line, &*mended))) {
+            if (after.line != line) {
+                harmless = harmless && std::any_of(programBefore.begin(), programBefore.end(), [&](const Warning& w) {
+                               return w.line == after.line && w.kind == after.kind && w.start == after.start &&
+                                      w.length == after.length;
+                           });
+            } else {
+                harmless = harmless && hasWarning(programBefore, line, after.kind);
+            }
+        }
+        if (!harmless) continue;
+        Fix fix = replacementBetween(original.text, mended->text);
+        fix.readsAs = mended->meaning.statement;
+        return fix;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
+    std::vector<Warning> program = wholeProgramWarnings(LinesView(lines));
+    std::vector<Warning> out;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;
+        bool fixable = std::any_of(own.begin(), own.end(), [](const Warning& w) { return w.fix; });
+        std::optional<Fix> fix = fixable ? lineFix(lines, i, program) : std::nullopt;
+        // The line's one fix goes with its first warning that offered one.
+        for (Warning warning : own) {
+            warning.line = i;
+            bool offered = warning.fix.has_value();
+            warning.fix.reset();
+            if (offered && fix) warning.fix = std::exchange(fix, std::nullopt);
+            out.push_back(std::move(warning));
+        }
+    }
+    out.insert(out.end(), program.begin(), program.end());
     std::stable_sort(out.begin(), out.end(), [](const Warning& a, const Warning& b) {
         return a.line != b.line ? a.line < b.line : a.start < b.start;
     });

@@ -28,22 +28,37 @@ inline constexpr std::string_view kExtraWords =
 inline constexpr std::string_view kUnknownComparison =
     "電腦看不懂「%1」是哪一種比較。比較的字前後都要空一格，像「分數 大於 5」。";
 inline constexpr std::string_view kEndsInN =
-    "這一行最後一個字是 n，電腦會以為那是 then，把最後四個字刪掉再比。請在最後加上「就」。";
+    "這一行最後一個字是 n，電腦會以為那是 then，把最後四個字刪掉再比。請在最後加上「%1」。";
 inline constexpr std::string_view kCommaInQuotes =
     "電腦會在每一個逗號把參數切開，連 \"引號\" "
     "裡面的逗號也一樣，所以「%1」會被切斷。請把文字裡的逗號改成全形的「，」。";
 inline constexpr std::string_view kCommaInBrackets =
     "電腦會在每一個逗號把參數切開，連括號裡面的逗號也一樣，所以「%"
     "1」會被切斷。請先把它算好放進一個變數，再把變數寫在這裡。";
+inline constexpr std::string_view kQuoteNotClosed =
+    "引號沒有關起來，電腦會把最後一個字「%1」當成另一個引號丟掉。請在文字的後面補上 \"，寫成「%2」。";
+inline constexpr std::string_view kQuoteNotClosedWhere =
+    "引號沒有關起來，電腦會把最後一個字「%1」當成另一個引號丟掉。請在文字結束的地方補上 \"。";
+inline constexpr std::string_view kQuoteBeforeComma =
+    "「%1」的引號沒有關起來。電腦會在每一個逗號把參數切開，所以引號要在逗號前面關起來：「%2」。";
+inline constexpr std::string_view kQuoteToTheEnd =
+    "引號沒有關起來，而且電腦會在每一個逗號把參數切開，所以「%1」會被切斷。請在最後補上 "
+    "\"，文字裡的逗號改成全形的「，」：「%2」。";
+inline constexpr std::string_view kQuotesUnpaired =
+    "「%1」的引號沒有配好。電腦會在每一個逗號把參數切開，每一段裡的引號都要成對。";
 inline constexpr std::string_view kEndWord = "電腦看不懂「%1」，這一行不會做任何事。要寫成「%2」。";
 inline constexpr std::string_view kNotClosed = "這個「%1」沒有配對的「%2」。請在它結束的地方加一行「%2」。";
 inline constexpr std::string_view kClosedTwice =
     "這個「%1」前面沒有還沒結束的「%2」，多了一個。請刪掉它，或在前面補上「%2」。";
 inline constexpr std::string_view kGlued =
     "「%1」後面要空一格，電腦才知道它是指令。現在這一行不會做任何事。請寫成「%1 %2」。";
+inline constexpr std::string_view kGluedWord =
+    "「%1」後面要空一格，電腦才知道它是指令。現在這一行不會做任何事。是文字的話，請寫成「%1 "
+    "\"%2\"」；是變數的話，請寫成「%1 "
+    "%2」。";
 inline constexpr std::string_view kRightToLeft =
     "電腦會從右邊先算 * 和 /，「%1」不是從左邊算過去的。想從左邊算，請加括號：「%2」。";
-inline constexpr std::string_view kFullWidth = "「%1」是中文的標點，在引號外面電腦看不懂。請改用英文的 %2。";
+inline constexpr std::string_view kFullWidth = "「%1」是用中文輸入法打的，在引號外面電腦看不懂。請改用英文的 %2。";
 inline constexpr std::string_view kNoValue =
     "「%1」從來沒有放進東西，執行到這裡會跳出「找不到變數」。先用「%1 = …」或「輸入 %1」給它一個值；要顯示文字，請用 "
     "\"引號\" 包起來。";

@@ -3,8 +3,12 @@
 // where one is safe, the fix. Texts are Big5; places are byte offsets in the line.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "interpreter/statements.h"
 
 namespace tolvik::reading {
 
@@ -23,14 +27,26 @@ enum class WarningKind {
     WalkedIntoSub,        // a 副程式 the run reaches from the line above
     ColourName,           // a quoted colour name the language does not know
     FunctionAsStatement,  // "選擇(…)" alone on a line runs the statement, not the function
+    QuoteNotClosed,       // "顯示 \"你好": the last character is taken for the closing quote
 };
 
-// Replace `length` bytes at `start` of the line by `replacement`.
+// Replace `length` bytes at `start` of the line by `replacement`. A fix is offered
+// only when the mended line, read again, lost the warning, gained none, and runs
+// the statement the learner wrote (`readsAs`, where the fix names one).
 struct Fix {
     size_t start = 0;
     size_t length = 0;
     std::string replacement;  // Big5
+    std::optional<Statement> readsAs;
 };
+
+// The line with the fix applied.
+inline std::string applyFix(std::string_view line, const Fix& fix) {
+    std::string fixed(line.substr(0, std::min(fix.start, line.size())));
+    fixed += fix.replacement;
+    if (fix.start + fix.length < line.size()) fixed.append(line.substr(fix.start + fix.length));
+    return fixed;
+}
 
 struct Warning {
     WarningKind kind;

@@ -3,11 +3,14 @@
 // the same byte for byte with the reading shown or not.
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
 
 #include "editor/commands/snippets.h"
 #include "editor/reading/line_reading_view.h"
 #include "editor/reading/reading_margin.h"
+#include "editor/stepping/breakpoints.h"
+#include "editor/stepping/step_commands.h"
 #include "editor_testing.h"
 #include "encoding/big5_qstring.h"
 #include "reading/line_meaning.h"
@@ -124,6 +127,54 @@ private slots:
         QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(1));
         QCOMPARE(e.text(), QStringLiteral("甲 = 1\n如果 甲 > 0 就\n結束如果"));
         QVERIFY(e.window->lineReading().warningsOf(1).empty());
+    }
+
+    // The closing quote forgotten before a comma, from the field: the click closes it
+    // where the comma cuts the list, in one undo step, and says beforehand what it makes.
+    void clickClosesAForgottenQuoteBeforeTheComma() {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.type("畫圓 100,100,300,300,\"紅色,5");
+        LineReadingView& reading = e.window->lineReading();
+        QVERIFY2(reading.explanation(0).contains(QStringLiteral("電腦就幫你改成：「畫圓 100,100,300,300,\"紅色\",5」")),
+                 qPrintable(reading.explanation(0)));
+        auto* margin = child<ReadingMargin>(e.window.get(), "readingMargin");
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(0));
+        QCOMPARE(e.text(), QStringLiteral("畫圓 100,100,300,300,\"紅色\",5"));
+        QVERIFY(reading.warningsOf(0).empty());
+        QVERIFY(e.window->stepping().breakpoints().lines().empty());
+        e.edit()->undo();
+        QCOMPARE(e.text(), QStringLiteral("畫圓 100,100,300,300,\"紅色,5"));
+    }
+
+    // "f = 1" runs 如果 and has no safe fix: a click on its mark shows why, and
+    // sets no breakpoint and changes nothing. A click beside a line with no mark
+    // still sets the breakpoint.
+    void clickOnAMarkWithoutAFixShowsTheExplanation() {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.type("f = 1\n嗶一聲");
+        LineReadingView& reading = e.window->lineReading();
+        QVERIFY(!reading.warningsOf(0).empty());
+        for (const tolvik::reading::Warning& warning : reading.warningsOf(0)) QVERIFY(!warning.fix);
+        QVERIFY(!reading.explanation(0).contains(QStringLiteral("按一下")));
+        auto* margin = child<ReadingMargin>(e.window.get(), "readingMargin");
+        Breakpoints& breakpoints = e.window->stepping().breakpoints();
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(0));
+        QCOMPARE(e.text(), QStringLiteral("f = 1\n嗶一聲"));
+        QVERIFY(breakpoints.lines().empty());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), reading.explanation(0));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("「f」是「if」的最後幾個字")));
+
+        QVERIFY(!margin->hasMark(1));
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(1));
+        QCOMPARE(breakpoints.lines(), std::vector<int>{1});
+        QTest::mouseClick(margin, Qt::LeftButton, {}, margin->breakpointCentre(0));
+        QCOMPARE(breakpoints.lines(), (std::vector<int>{0, 1}));
+        QCOMPARE(e.text(), QStringLiteral("f = 1\n嗶一聲"));
     }
 
     // The menu item turns it all off (no margin, no underline) and on again.

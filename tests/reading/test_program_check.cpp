@@ -169,16 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{{"甲 = 1", "如果 甲 > 0 那麼", "結束如果"}, 2, "如果 甲 > 0 就"},
                       FixCase{{"甲 = 1", "如果 甲 + 1 > 5 就", "結束如果"}, 2, "如果 (甲 + 1) > 5 就"},
                       FixCase{{"螢幕輸出 10,10,\"你好,小明\""}, 1, "螢幕輸出 10,10,\"你好，小明\""},
-                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "結束如果"}));
+                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"}));
 
 // Programs thrown together from the language's words and odd characters: every
 // warning and fix stays inside its line, whatever the text.
 TEST(ProgramCheck, PlacesEveryWarningInsideItsLine) {
-    const std::vector<std::string> words = program(
-        {"如果", "就",     "那麼",   "顯示",       "\"",   "(",        ")",        ",",    "，",   "（",    "=",
-         "＝",   "*",      "/",      "+",          "-",    " ",        "　",       "a",    "A&I",  "從",    "到",
-         "累加", "下一個", "副程式", "結束副程式", "執行", "當",       "結束當",   "選擇", "條件", "滑鼠",  "長度",
-         "8",    "大於",   "或",     "then",       "n",    "背景顏色", "\"紅色\"", "“",    "」",   "End If"});
+    const std::vector<std::string> words =
+        program({"如果", "就",   "那麼",   "顯示",   "\"",     "(",          ")",        ",",  "，",       "（",
+                 "=",    "＝",   "*",      "/",      "+",      "-",          " ",        "　", "a",        "A&I",
+                 "從",   "到",   "累加",   "下一個", "副程式", "結束副程式", "執行",     "當", "結束當",   "選擇",
+                 "條件", "滑鼠", "長度",   "8",      "大於",   "或",         "then",     "n",  "背景顏色", "\"紅色\"",
+                 "“",    "」",   "End If", "１",     "＞",     "．",         "\"紅色,5", "『", "輸入",     "畫圓"});
     std::mt19937 random(17);
     for (int round = 0; round < 3000; ++round) {
         std::vector<std::string> lines(random() % 5 + 1);

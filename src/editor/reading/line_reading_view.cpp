@@ -252,12 +252,17 @@ QString LineReadingView::explanation(int line) const {
                 if (!example.isEmpty()) parts << QStringLiteral("例子：") + example;
             }
         }
-        bool fixable = false;
+        std::optional<reading::Fix> fix;
         for (const reading::Warning& warning : lineWarnings(line)) {
             parts << QStringLiteral("⚠ ") + fromBig5(warning.text);
-            fixable = fixable || warning.fix.has_value();
+            if (!fix) fix = warning.fix;
         }
-        if (fixable) parts << QStringLiteral("按一下左邊的紅點，電腦就幫你改好。");
+        // What the click makes of the line, to read before clicking.
+        if (fix) {
+            const std::string written = programLine(edit_.document()->findBlockByNumber(line).text());
+            parts << QStringLiteral("按一下左邊的紅點，電腦就幫你改成：「%1」")
+                         .arg(fromBig5(reading::applyFix(written, *fix)).trimmed());
+        }
     }
     if (line == faultLine_ && !faultExplanation_.isEmpty())
         parts << QStringLiteral("執行到這一行時出了錯：") + faultExplanation_;
@@ -282,7 +287,9 @@ bool LineReadingView::fixLine(int line) {
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + from);
         cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+        cursor.beginEditBlock();  // one undo step
         cursor.insertText(fromBig5(warning.fix->replacement));
+        cursor.endEditBlock();
         return true;
     }
     return false;

@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <utility>
+
 #include "editor/document/program_edit.h"
 #include "editor/reading/line_reading_view.h"
 #include "editor/stepping/breakpoints.h"
@@ -94,15 +96,34 @@ void ReadingMargin::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A click on a line's warning mark applies its fix; anywhere else beside the line,
-// it sets or takes away the line's breakpoint.
+bool ReadingMargin::hasMark(int line) const {
+    return view_.isShown() && (line == view_.faultLine() || !view_.lineWarnings(line).empty());
+}
+
+// A click on a line's mark applies its fix, or, where no fix is safe, shows what
+// the line does and what to do; anywhere else beside the line, it sets or takes
+// away the line's breakpoint.
 void ReadingMargin::mousePressEvent(QMouseEvent* event) {
+    explainOnRelease_ = -1;
     const QPoint at = event->position().toPoint();
     const int line = lineAt(at.y());
     if (line < 0 || event->button() != Qt::LeftButton) return;
-    const bool onMark = view_.isShown() && at.x() >= width() - kMarkWidth - 2;
-    if (onMark && view_.fixLine(line)) return;
+    if (hasMark(line) && at.x() >= width() - kMarkWidth - 2) {
+        if (!view_.fixLine(line)) explainOnRelease_ = line;
+        return;
+    }
     if (Breakpoints* breakpoints = view_.breakpoints()) breakpoints->toggle(line);
+}
+
+// The explanation comes up when the button is let go: a tool tip goes away at
+// the release of a button.
+void ReadingMargin::mouseReleaseEvent(QMouseEvent* event) {
+    const int line = std::exchange(explainOnRelease_, -1);
+    if (line < 0 || event->button() != Qt::LeftButton || line != lineAt(event->position().toPoint().y())) return;
+    // Just below the mark, and up while the pointer stays by it.
+    const QPoint mark = markCentre(line);
+    QToolTip::showText(mapToGlobal(mark + QPoint(0, kMarkWidth / 2)), view_.explanation(line), this,
+                       QRect(0, mark.y() - kMarkWidth, width(), 2 * kMarkWidth));
 }
 
 QPoint ReadingMargin::breakpointCentre(int line) const {
