@@ -1,9 +1,9 @@
 // The drawing surface: the image, the canvas state, and the statements' operations
-// on it. Figures and the fill follow the pixel rules in pixels.cpp; text and
-// pictures go through QPainter, clipped to the surface first.
+// on it. Figures and the fill follow the pixel rules in pixels.cpp; text is drawn
+// from the declared faces' files (text/); pictures go through QPainter, clipped to
+// the surface first.
 #include "runwindow/surface.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -13,7 +13,6 @@
 #include "encoding/big5_qstring.h"
 #include "interpreter/fault.h"
 #include "runwindow/buffers.h"
-#include "runwindow/fonts.h"
 #include "runwindow/pixels.h"
 
 namespace tolvik::runwindow {
@@ -29,8 +28,8 @@ constexpr const char* kDefaultFontName = "MS Sans Serif";
 constexpr int kDefaultPoints = 8;
 // Larger type than this is drawn at this size: it already fills a screen.
 constexpr int kMaxFontPixels = 2048;
-// Text that starts further left than this is not drawn (the glyph positions of
-// the painter's text layout do not reach that far).
+// Text that starts further left than this is not drawn, only its box, as it has
+// always been.
 constexpr long long kFarLeft = -(1LL << 24);
 
 // A size in points as a pixel height; a negative size is a height in pixels
@@ -46,17 +45,15 @@ int pixelSizeOf(int points) {
     return static_cast<int>(std::clamp<long long>(pixels, 1, kMaxFontPixels));
 }
 
-QFont canvasFont(const QString& name, int points, unsigned style) {
-    QFont font;
-    font.setFamilies(fontFamiliesFor(name));
-    font.setPixelSize(pixelSizeOf(points));
-    font.setBold(style & static_cast<unsigned>(FontStyle::Bold));
-    font.setItalic(style & static_cast<unsigned>(FontStyle::Italic));
-    font.setUnderline(style & static_cast<unsigned>(FontStyle::Underline));
-    font.setStrikeOut(style & static_cast<unsigned>(FontStyle::StrikeOut));
-    // Plain pixels in the font colour, so that a fill around the text stops at it.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+text::FontRequest fontRequestOf(std::string name, int points, unsigned style) {
+    auto has = [style](FontStyle bit) { return (style & static_cast<unsigned>(bit)) != 0; };
+    return {std::move(name),         pixelSizeOf(points),        has(FontStyle::Bold),
+            has(FontStyle::Italic), has(FontStyle::Underline), has(FontStyle::StrikeOut)};
+}
+
+// The image's pixels as the text drawing sees them.
+text::PixelRows rowsOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine()};
 }
 
 // A transparent bitmap: every pixel of the bottom-left pixel's colour lets the
@@ -80,10 +77,9 @@ QRgb toRgb(unsigned color) {
 Surface::Surface(std::function<QSize()> sizeWhenFirstUsed, OffscreenBuffers& buffers)
     : sizeWhenFirstUsed_(std::move(sizeWhenFirstUsed)), buffers_(buffers) {}
 
-// Fonts and picture formats need an application object. A run without a window
-// makes one (on the off-screen platform) only when it first writes text or loads
-// a picture, so that runs that only compute start and end at once. It lasts until
-// the process ends.
+// Picture formats need an application object. A run without a window makes one
+// (on the off-screen platform) only when it first loads a picture, so that runs
+// that only compute or draw start and end at once. It lasts until the process ends.
 static void ensureApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
@@ -92,10 +88,10 @@ static void ensureApplication() {
     new QGuiApplication(argc, argv);
 }
 
-const QFont& Surface::font() {
+text::TextFont& Surface::font() {
     if (!font_) {
-        ensureApplication();
-        font_ = canvasFont(QString::fromLatin1(kDefaultFontName), kDefaultPoints, 0);
+        if (fontRequest_.name.empty()) fontRequest_ = fontRequestOf(kDefaultFontName, kDefaultPoints, 0);
+        font_ = std::make_unique<text::TextFont>(text::installedFontFiles(), fontRequest_);
     }
     return *font_;
 }
@@ -151,9 +147,11 @@ void Surface::floodFill(int x, int y) {
     pixels::floodFill(image(), x, y, brushColor_);
 }
 
+// The faces are found when text is drawn: a program that sets the font in a loop
+// opens nothing.
 void Surface::setFont(const FontSpec& font) {
-    ensureApplication();
-    font_ = canvasFont(fromBig5(font.name), font.points, font.style);
+    fontRequest_ = fontRequestOf(big5ToUtf8(font.name), font.points, font.style);
+    font_.reset();
     fontColor_ = toRgb(font.color);
 }
 
@@ -161,17 +159,14 @@ void Surface::setFont(const FontSpec& font) {
 // colour as wide as the text and as high as the font's line.
 void Surface::textOut(int x, int y, const std::string& text) {
     QImage& surface = image();
-    const QString line = fromBig5(text);
-    const QFontMetrics metrics(font(), &surface);
-    const long long width = metrics.horizontalAdvance(line), height = metrics.height();
+    text::TextFont& canvasFont = font();
+    const std::string line = big5ToUtf8(text);
+    const long long width = canvasFont.width(line), height = canvasFont.lineHeight();
     if (width <= 0) return;
     pixels::fillRect(surface, x, y, x + width - 1, y + height - 1, brushColor_);
     const bool onSurface = x < surface.width() && x + width > 0 && y < surface.height() && y + height > 0;
     if (!onSurface || x < kFarLeft) return;
-    QPainter painter(&surface);
-    painter.setFont(font());
-    painter.setPen(QColor::fromRgb(fontColor_));
-    painter.drawText(QPoint(x, y + metrics.ascent()), line);
+    canvasFont.draw(rowsOf(surface), x, y, line, fontColor_);
 }
 
 void Surface::loadPicture(PictureKind, PictureMode mode, const std::string& path) {

@@ -4,16 +4,16 @@
 // headless runner writes it to a PNG file.
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "interpreter/host.h"
+#include "runwindow/text/text_font.h"
 
 namespace tolvik::runwindow {
 
@@ -69,8 +69,9 @@ public:
     QRgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     QRgb brushColor() const { return brushColor_; }
-    // The canvas font (the default one until setFont).
-    const QFont& font();
+    // The canvas font (the default one until setFont), drawn from the declared
+    // faces' files.
+    text::TextFont& font();
     QRgb fontColor() const { return fontColor_; }
 
 private:
@@ -85,8 +86,9 @@ private:
     QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
     QRgb brushColor_ = 0xFFFFFFFF;  // white
-    std::optional<QFont> font_;     // made on first use: fonts need the application object
-    QRgb fontColor_ = 0xFF000000;   // black
+    text::FontRequest fontRequest_;
+    std::unique_ptr<text::TextFont> font_;  // made from the request when text is first drawn with it
+    QRgb fontColor_ = 0xFF000000;           // black
     QImage picture_;                // the last picture loaded, ready to be drawn by placePicture
     bool animatedLoaded_ = false;   // the last picture went to the animated-picture handlers
     int animatedCount_ = 0;         // the animated pictures of this run so far

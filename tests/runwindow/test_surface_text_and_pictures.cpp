@@ -1,10 +1,8 @@
 // Text, fonts and pictures on the surface, checked on real pixels: the text's box
 // in the brush colour, the Windows font names drawn with the faces that stand in
-// for them, BMP (opaque and transparent), JPEG and GIF pictures, and pictures
-// that are broken or too large ending the run with the file error.
+// for them, in every style, BMP (opaque and transparent), JPEG and GIF pictures,
+// and pictures that are broken or too large ending the run with the file error.
 #include <QFile>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,7 +10,7 @@
 #include <climits>
 #include <vector>
 
-#include "runwindow/fonts.h"
+#include "runwindow/text/font_table.h"
 #include "surface_testing.h"
 
 using namespace tolvik;
@@ -111,28 +109,32 @@ private slots:
                 box |= QRect(x, y, 1, 1);
                 ink += image.pixel(x, y) == qRgb(0, 0, 0);
             }
-        const QFontMetrics metrics(t.surface.font(), &image);
         QCOMPARE(box.topLeft(), QPoint(20, 30));
-        QCOMPARE(box.height(), metrics.height());
-        QCOMPARE(box.width(), metrics.horizontalAdvance(QStringLiteral("你好 Tolvik")));
+        QCOMPARE(box.height(), t.surface.font().lineHeight());
+        QCOMPARE(box.width(), t.surface.font().width("你好 Tolvik"));
+        QCOMPARE(box.height(), 12);  // MS Sans Serif, 8 points
         QVERIFY(ink > 20);
         t.surface.textOut(INT_MAX, INT_MIN, big5("far away"));  // draws nothing, and does not fail
     }
 
     void fontTakesNameSizeColourAndStyle() {
         PatternSurface t;
-        QCOMPARE(t.surface.font().families().value(0), QString("MS Sans Serif"));
-        QCOMPARE(t.surface.font().pixelSize(), 11);  // 8 points
+        QCOMPARE(t.surface.font().request().name, std::string("MS Sans Serif"));
+        QCOMPARE(t.surface.font().request().pixelSize, 11);  // 8 points
         FontSpec wanted{big5("標楷體"), 24, kRed, unsigned(FontStyle::Bold) | unsigned(FontStyle::StrikeOut)};
         t.surface.setFont(wanted);
-        const QFont& font = t.surface.font();
-        QCOMPARE(font.families().value(0), QString("標楷體"));
-        QCOMPARE(font.pixelSize(), 32);
-        QVERIFY(font.bold());
-        QVERIFY(font.strikeOut());
-        QVERIFY(!font.italic());
-        QVERIFY(!font.underline());
+        const text::FontRequest& font = t.surface.font().request();
+        QCOMPARE(font.name, std::string("標楷體"));
+        QCOMPARE(font.pixelSize, 32);
+        QVERIFY(font.bold);
+        QVERIFY(font.strikeOut);
+        QVERIFY(!font.italic);
+        QVERIFY(!font.underline);
         QCOMPARE(t.surface.fontColor(), red);
+        t.surface.setFont(FontSpec{big5("標楷體"), -40, kRed, 0});  // a height in pixels
+        QCOMPARE(t.surface.font().request().pixelSize, 40);
+        t.surface.setFont(FontSpec{big5("標楷體"), 100000, kRed, 0});  // larger than a screen
+        QCOMPARE(t.surface.font().request().pixelSize, 2048);
     }
 
     void picturesAreDrawnAtTheirOwnSize() {
@@ -191,13 +193,79 @@ private slots:
                                          << "Liberation Serif";
         QTest::newRow("courier new") << "Courier New"
                                      << "Liberation Mono";
+        QTest::newRow("chinese sans") << "微軟正黑體"
+                                      << "Liberation Sans";
+        QTest::newRow("unknown") << "沒有這種字型"
+                                 << "AR PL UMing TW";
     }
     void windowsFontNamesUseTheInstalledFaces() {
         QFETCH(QString, name);
         QFETCH(QString, face);
         PatternSurface t;
         t.surface.setFont(FontSpec{big5(name), 12, 0, 0});
-        QCOMPARE(QFontInfo(t.surface.font()).family(), face);
+        QCOMPARE(QString::fromStdString(t.surface.font().lineFamily()), face);
+    }
+
+    // Every name of the table and one no machine has, Chinese and Latin mixed, in
+    // every style: the text's box in the brush colour, the text on it in plain
+    // pixels of the font colour, nothing drawn outside the box but a leaning or
+    // thickened last glyph.
+    void everyFaceWritesOnItsBox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<unsigned>("style");
+        QStringList names{QStringLiteral("沒有這種字型")};
+        for (const text::NamedFaces& row : text::knownNames())
+            names += QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        const unsigned all = unsigned(FontStyle::Bold) | unsigned(FontStyle::Italic) |
+                             unsigned(FontStyle::Underline) | unsigned(FontStyle::StrikeOut);
+        for (const QString& name : names)
+            for (unsigned style : {0u, unsigned(FontStyle::Bold), unsigned(FontStyle::Italic), all})
+                QTest::newRow(qPrintable(name + " " + QString::number(style))) << name << style;
+    }
+    void everyFaceWritesOnItsBox() {
+        QFETCH(QString, name);
+        QFETCH(unsigned, style);
+        PatternSurface t(400, 100);
+        t.clear(kBlue);
+        t.surface.setBrushColor(kGreen);
+        t.surface.setFont(FontSpec{big5(name), 20, kRed, style});
+        t.surface.textOut(10, 20, big5("Tolvik 你好，字！"));
+        text::TextFont& font = t.surface.font();
+        const QRect box(10, 20, int(font.width("Tolvik 你好，字！")), font.lineHeight());
+        QVERIFY(box.width() > 100 && box.height() >= 20);
+        int ink = 0, other = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QRgb pixel = t.at(x, y);
+                const bool inBox = box.contains(x, y), nearBox = box.adjusted(0, -2, 6, 2).contains(x, y);
+                if (pixel == red && nearBox) ++ink;
+                else if (pixel != (inBox ? toRgb(kGreen) : blue)) ++other;
+            }
+        QCOMPARE(other, 0);
+        QVERIFY2(ink > 150, qPrintable(QString::number(ink)));
+    }
+
+    // Bold text has thicker strokes than plain text and reaches further right (in a
+    // face whose letters are not all of one width), in a face with a bold of its
+    // own and in one whose bold is made.
+    void boldIsBolderThanPlain() {
+        for (const char* name : {"Arial", "標楷體", "新細明體", "Times New Roman"}) {
+            auto inkOf = [&](unsigned style) {
+                PatternSurface t(300, 60);
+                t.clear(kBlue);
+                t.surface.setBrushColor(kBlue);
+                t.surface.setFont(FontSpec{big5(QString::fromUtf8(name)), 24, kRed, style});
+                t.surface.textOut(5, 5, big5("字 Abc"));
+                int ink = 0, right = 0;
+                for (int y = 0; y < 60; ++y)
+                    for (int x = 0; x < 300; ++x)
+                        if (t.at(x, y) == red) ++ink, right = std::max(right, x);
+                return std::make_pair(ink, right);
+            };
+            const auto plain = inkOf(0), bold = inkOf(unsigned(FontStyle::Bold));
+            QVERIFY2(bold.first > plain.first * 11 / 10, name);
+            QVERIFY2(bold.second > plain.second, name);
+        }
     }
 
     // A name no system has, even a thousand characters long, still writes text.
