@@ -81,6 +81,9 @@ TEST(SurfaceOutput, BlocksAndFilesGoThroughTheBuffers) {
     EXPECT_EQ(written.pixel(0, 0), white);
     EXPECT_EQ(written.pixel(5, 5), black);
     EXPECT_EQ(written.pixel(20, 20), blue);
+    // 96 dots per inch, as the run window writes it, though this run has no screen.
+    EXPECT_EQ(written.dotsPerMeterX(), 3780);
+    EXPECT_EQ(written.dotsPerMeterY(), 3780);
 }
 
 TEST(SurfaceOutput, UnusedSurfaceIsWrittenWhiteAtItsSize) {
