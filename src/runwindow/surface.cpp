@@ -23,6 +23,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // Text is drawn at the 96 pixels per inch that learners' programs were written for.
 constexpr int kPixelsPerInch = 96;
+constexpr int kDotsPerMeter = 3780;  // the same, per metre
 // The canvas font of a new surface: "MS Sans Serif", 8 points, black.
 constexpr const char* kDefaultFontName = "MS Sans Serif";
 constexpr int kDefaultPoints = 8;
@@ -105,6 +106,9 @@ QImage& Surface::image() {
     if (image_.isNull()) {
         image_ = QImage(sizeToCreate(), QImage::Format_RGB32);
         image_.fill(kWhite);
+        // The screen's 96 dots per inch, also in a run that has no screen (its PNG).
+        image_.setDotsPerMeterX(kDotsPerMeter);
+        image_.setDotsPerMeterY(kDotsPerMeter);
     }
     return image_;
 }

@@ -93,6 +93,7 @@ TEST(SurfaceOutput, UnusedSurfaceIsWrittenWhiteAtItsSize) {
     ASSERT_EQ(surface.size(), QSize(64, 48));
     EXPECT_EQ(surface.pixel(0, 0), white);
     EXPECT_EQ(surface.pixel(63, 47), white);
+    EXPECT_EQ(surface.dotsPerMeterX(), 3780);  // 96 dots per inch, with no screen
 }
 
 TEST(SurfaceOutput, FileFaultEndsTheRunAndLeavesTheDrawing) {
