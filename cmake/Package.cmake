@@ -54,7 +54,8 @@ video. The editor inserts every statement and function from a menu and has
 help pages for each. The headless runner, tolvik-run, runs a whole class's
 programs in one go and writes what each one said and drew.")
 # What the program needs at run time that no binary links: the Kai and Ming
-# faces and the faces with the widths of the Windows ones; Qt's dialogs in
+# faces and the faces with the widths of the Windows ones, the only fonts a run's
+# text is drawn from (read from their files, src/runwindow/text); Qt's dialogs in
 # Chinese; the media plugins for WAV, MP3, MIDI, AVI and MP4, and the sound font
 # that MIDI plays with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

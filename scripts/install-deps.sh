@@ -14,6 +14,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # 播放媒體: WAV, MP3, AVI
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-alsa fluid-soundfont-gm  # MIDI (fluidsynth), MP4
   xvfb xauth                          # screenshots and window benchmarks under a virtual display
+  libfreetype-dev                     # the run's text, drawn from the font files below
   fonts-arphic-ukai fonts-arphic-uming   # the Kai and Ming faces
   fonts-liberation2 fonts-dejavu-core     # sans, serif and typewriter faces with the widths of the Windows ones
   dpkg-dev desktop-file-utils appstream lintian   # the Debian package: shlibdeps, its checks

@@ -24,9 +24,14 @@ echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 # binary links.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6multimedia6 libc6 fonts-arphic-ukai fonts-arphic-uming qt6-translations-l10n \
+for needed in libqt6widgets6 libqt6multimedia6 libc6 libfreetype6 qt6-translations-l10n \
+              fonts-arphic-ukai fonts-arphic-uming fonts-liberation2 fonts-dejavu-core \
               gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav fluid-soundfont-gm; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "does not depend on $needed"
+done
+# The run's text is drawn only from the faces above: no other font package is asked for.
+for unwanted in fonts-liberation fonts-noto-cjk; do
+  [[ ", $depends," == *", $unwanted"[\ ,]* ]] && fail "depends on $unwanted, whose faces the text never uses"
 done
 
 root="$work/root"
