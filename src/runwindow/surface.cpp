@@ -76,7 +76,9 @@ QRgb toRgb(unsigned color) {
 }
 
 Surface::Surface(std::function<QSize()> sizeWhenFirstUsed, OffscreenBuffers& buffers)
-    : sizeWhenFirstUsed_(std::move(sizeWhenFirstUsed)), buffers_(buffers) {}
+    : sizeWhenFirstUsed_(std::move(sizeWhenFirstUsed)),
+      buffers_(buffers),
+      fontRequest_(fontRequestOf(kDefaultFontName, kDefaultPoints, 0)) {}
 
 // Picture formats need an application object. A run without a window makes one
 // (on the off-screen platform) only when it first loads a picture, so that runs
@@ -90,11 +92,7 @@ static void ensureApplication() {
 }
 
 text::TextFont& Surface::font() {
-    if (!font_) {
-        if (fontRequest_.name.empty()) fontRequest_ = fontRequestOf(kDefaultFontName, kDefaultPoints, 0);
-        font_ = std::make_unique<text::TextFont>(text::installedFontFiles(), fontRequest_);
-    }
-    return *font_;
+    return fonts_.font(fontRequest_);
 }
 
 QSize Surface::sizeToCreate() const {
@@ -155,7 +153,6 @@ void Surface::floodFill(int x, int y) {
 // opens nothing.
 void Surface::setFont(const FontSpec& font) {
     fontRequest_ = fontRequestOf(big5ToUtf8(font.name), font.points, font.style);
-    font_.reset();
     fontColor_ = toRgb(font.color);
 }
 

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "interpreter/host.h"
@@ -86,9 +85,9 @@ private:
     QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
     QRgb brushColor_ = 0xFFFFFFFF;  // white
-    text::FontRequest fontRequest_;
-    std::unique_ptr<text::TextFont> font_;  // made from the request when text is first drawn with it
-    QRgb fontColor_ = 0xFF000000;           // black
+    text::FontRequest fontRequest_;  // the canvas font, found in the files when text is drawn with it
+    text::RecentFonts fonts_{text::installedFontFiles()};
+    QRgb fontColor_ = 0xFF000000;  // black
     QImage picture_;                // the last picture loaded, ready to be drawn by placePicture
     bool animatedLoaded_ = false;   // the last picture went to the animated-picture handlers
     int animatedCount_ = 0;         // the animated pictures of this run so far

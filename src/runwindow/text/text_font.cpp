@@ -30,9 +30,9 @@ namespace {
 // The slant of an upright face drawn as italic: the shear FreeType's own oblique
 // style uses, about 12 degrees, in 16.16.
 constexpr FT_Fixed kObliqueShear = 0x0366A;
-// Glyphs kept for a font before they are made again: a screenful of large
-// characters at most.
-constexpr std::size_t kMaxGlyphPixels = 32u << 20;
+// Glyph pixels kept for a font before its glyphs are made afresh: a line of
+// large characters.
+constexpr std::size_t kMaxGlyphPixels = 8u << 20;
 
 // A length in font units at a pixel size, rounded to whole pixels.
 int unitsToPixels(long units, int unitsPerEm, int pixelSize) {
@@ -319,6 +319,17 @@ std::string TextFont::familyFor(char32_t c) {
     for (const FaceAtSize& face : faces_->chain)
         if (FT_Get_Char_Index(face.face, c) != 0) return face.face->family_name ? face.face->family_name : "";
     return {};
+}
+
+TextFont& RecentFonts::font(const FontRequest& request) {
+    auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& font) { return font->request() == request; });
+    if (found == fonts_.end()) {
+        if (fonts_.size() == kKept) fonts_.pop_back();
+        fonts_.insert(fonts_.begin(), std::make_unique<TextFont>(files_, request));
+    } else {
+        std::rotate(fonts_.begin(), found, found + 1);
+    }
+    return *fonts_.front();
 }
 
 std::u32string decodeUtf8(std::string_view utf8) {

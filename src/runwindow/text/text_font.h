@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runwindow/text/font_table.h"
 
@@ -46,6 +47,8 @@ struct FontRequest {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+
+    bool operator==(const FontRequest&) const = default;
 };
 
 // Rows of 32-bit pixels to draw into, the top row first.
@@ -97,6 +100,19 @@ private:
     std::unique_ptr<Faces> faces_;
     int ascent_ = 0;
     int descent_ = 0;
+};
+
+// The fonts drawn with last, kept with their glyphs, so that a program that
+// switches between a few fonts in a loop finds and draws each face only once.
+class RecentFonts {
+public:
+    explicit RecentFonts(FontFiles& files) : files_(files) {}
+    TextFont& font(const FontRequest& request);
+
+private:
+    static constexpr std::size_t kKept = 8;
+    FontFiles& files_;
+    std::vector<std::unique_ptr<TextFont>> fonts_;  // the one used last first
 };
 
 // UTF-8 text as code points; bytes that form no character come out as U+FFFD.
