@@ -48,8 +48,14 @@ int pixelSizeOf(int points) {
 
 text::FontRequest fontRequestOf(std::string name, int points, unsigned style) {
     auto has = [style](FontStyle bit) { return (style & static_cast<unsigned>(bit)) != 0; };
-    return {std::move(name),         pixelSizeOf(points),        has(FontStyle::Bold),
-            has(FontStyle::Italic), has(FontStyle::Underline), has(FontStyle::StrikeOut)};
+    text::FontRequest request;
+    request.name = std::move(name);
+    request.pixelSize = pixelSizeOf(points);
+    request.bold = has(FontStyle::Bold);
+    request.italic = has(FontStyle::Italic);
+    request.underline = has(FontStyle::Underline);
+    request.strikeOut = has(FontStyle::StrikeOut);
+    return request;
 }
 
 // The image's pixels as the text drawing sees them.

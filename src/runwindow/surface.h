@@ -84,13 +84,13 @@ private:
     QImage image_;
     QRgb penColor_ = 0xFF000000;  // black
     int penWidth_ = 1;
-    QRgb brushColor_ = 0xFFFFFFFF;  // white
+    QRgb brushColor_ = 0xFFFFFFFF;   // white
     text::FontRequest fontRequest_;  // the canvas font, found in the files when text is drawn with it
     text::RecentFonts fonts_{text::installedFontFiles()};
     QRgb fontColor_ = 0xFF000000;  // black
-    QImage picture_;                // the last picture loaded, ready to be drawn by placePicture
-    bool animatedLoaded_ = false;   // the last picture went to the animated-picture handlers
-    int animatedCount_ = 0;         // the animated pictures of this run so far
+    QImage picture_;               // the last picture loaded, ready to be drawn by placePicture
+    bool animatedLoaded_ = false;  // the last picture went to the animated-picture handlers
+    int animatedCount_ = 0;        // the animated pictures of this run so far
 };
 
 // A colour value of the language (0x00BBGGRR, red in the low byte) as a pixel.

@@ -216,8 +216,8 @@ private slots:
         QStringList names{QStringLiteral("沒有這種字型")};
         for (const text::NamedFaces& row : text::knownNames())
             names += QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-        const unsigned all = unsigned(FontStyle::Bold) | unsigned(FontStyle::Italic) |
-                             unsigned(FontStyle::Underline) | unsigned(FontStyle::StrikeOut);
+        const unsigned all = unsigned(FontStyle::Bold) | unsigned(FontStyle::Italic) | unsigned(FontStyle::Underline) |
+                             unsigned(FontStyle::StrikeOut);
         for (const QString& name : names)
             for (unsigned style : {0u, unsigned(FontStyle::Bold), unsigned(FontStyle::Italic), all})
                 QTest::newRow(qPrintable(name + " " + QString::number(style))) << name << style;
@@ -238,8 +238,10 @@ private slots:
             for (int x = 0; x < 400; ++x) {
                 const QRgb pixel = t.at(x, y);
                 const bool inBox = box.contains(x, y), nearBox = box.adjusted(0, -2, 6, 2).contains(x, y);
-                if (pixel == red && nearBox) ++ink;
-                else if (pixel != (inBox ? toRgb(kGreen) : blue)) ++other;
+                if (pixel == red && nearBox)
+                    ++ink;
+                else if (pixel != (inBox ? toRgb(kGreen) : blue))
+                    ++other;
             }
         QCOMPARE(other, 0);
         QVERIFY2(ink > 150, qPrintable(QString::number(ink)));

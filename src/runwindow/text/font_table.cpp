@@ -88,8 +88,7 @@ const std::vector<NamedFaces> kNames = {
 // letters (Chinese characters have none).
 bool sameName(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -100,9 +99,8 @@ const FaceFiles& filesOf(Face face) {
 
 std::vector<Face> facesFor(std::string_view name) {
     std::vector<Face> faces;
-    const auto known = std::find_if(kNames.begin(), kNames.end(), [&](const NamedFaces& row) {
-        return sameName(row.name, name);
-    });
+    const auto known =
+        std::find_if(kNames.begin(), kNames.end(), [&](const NamedFaces& row) { return sameName(row.name, name); });
     if (known != kNames.end()) faces = known->faces;
     for (Face face : kFallback)
         if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);

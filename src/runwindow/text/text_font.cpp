@@ -262,7 +262,8 @@ void TextFont::draw(const PixelRows& rows, long long x, long long y, std::string
         const Glyph& g = glyph(c);
         const long long left = pen + g.left, top = baseline - g.top;
         pen += g.advance;
-        const long long firstColumn = std::max(0LL, -left), lastColumn = std::min<long long>(g.width, rows.width - left);
+        const long long firstColumn = std::max(0LL, -left),
+                        lastColumn = std::min<long long>(g.width, rows.width - left);
         const long long firstRow = std::max(0LL, -top), lastRow = std::min<long long>(g.rows, rows.height - top);
         for (long long row = firstRow; row < lastRow; ++row) {
             auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(rows.bits) +
@@ -278,8 +279,7 @@ void TextFont::draw(const PixelRows& rows, long long x, long long y, std::string
 // The underline and the strike-out, across the whole advance of the text, at the
 // places and thicknesses the first face gives (a third of the ascent up for the
 // strike-out of a face that gives none).
-void TextFont::drawLines(const PixelRows& rows, long long x, long long baseline, long long width,
-                         std::uint32_t color) {
+void TextFont::drawLines(const PixelRows& rows, long long x, long long baseline, long long width, std::uint32_t color) {
     if (faces_->chain.empty() || width <= 0) return;
     const FT_Face face = faces_->chain.front().face;
     const int em = face->units_per_EM, pixels = request_.pixelSize;
@@ -322,7 +322,8 @@ std::string TextFont::familyFor(char32_t c) {
 }
 
 TextFont& RecentFonts::font(const FontRequest& request) {
-    auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& font) { return font->request() == request; });
+    auto found =
+        std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& font) { return font->request() == request; });
     if (found == fonts_.end()) {
         if (fonts_.size() == kKept) fonts_.pop_back();
         fonts_.insert(fonts_.begin(), std::make_unique<TextFont>(files_, request));

@@ -41,7 +41,7 @@ FontFiles& installedFontFiles();
 
 // The font a program asks for.
 struct FontRequest {
-    std::string name;  // UTF-8
+    std::string name;    // UTF-8
     int pixelSize = 11;  // the height of the em in pixels, at least 1
     bool bold = false;
     bool italic = false;

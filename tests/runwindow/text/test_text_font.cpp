@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +37,7 @@ struct Canvas {
             for (int x = 0; x < w; ++x) at(x, y) = kBackground;
     }
     std::uint32_t& at(int x, int y) { return pixels[(y + kFrame) * stride + x + kFrame]; }
-    PixelRows rows() {
-        return {&at(0, 0), width, height, static_cast<std::ptrdiff_t>(stride * sizeof(std::uint32_t))};
-    }
+    PixelRows rows() { return {&at(0, 0), width, height, static_cast<std::ptrdiff_t>(stride * sizeof(std::uint32_t))}; }
     int count(std::uint32_t color) {
         int n = 0;
         for (int y = 0; y < height; ++y)
@@ -54,7 +55,8 @@ struct Canvas {
         std::array<int, 4> box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (at(x, y) == kInk) box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+                if (at(x, y) == kInk)
+                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
         return box;
     }
     // The mean column of the ink in rows top..bottom.
@@ -87,7 +89,8 @@ struct FontFolder {
     fs::path path;
     FontFolder() {
         static int made = 0;
-        path = fs::temp_directory_path() / ("tolvik-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        path =
+            fs::temp_directory_path() / ("tolvik-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         fs::create_directories(path);
     }
     ~FontFolder() { fs::remove_all(path); }
@@ -110,7 +113,8 @@ TEST(FontTable, FacesAreTheDeclaredPackagesFiles) {
         const FaceFiles& files = filesOf(face);
         for (std::string_view file : {files.regular, files.bold, files.italic, files.boldItalic}) {
             if (file.empty()) continue;
-            const bool declared = file.starts_with("arphic/") || file.starts_with("liberation2/") || file.starts_with("dejavu/");
+            const bool declared =
+                file.starts_with("arphic/") || file.starts_with("liberation2/") || file.starts_with("dejavu/");
             EXPECT_TRUE(declared) << file;
             EXPECT_TRUE(fs::exists(fs::path(kDebianFontFolder) / file)) << file << ": is its package installed?";
         }
@@ -121,13 +125,25 @@ TEST(FontTable, FacesAreTheDeclaredPackagesFiles) {
 // letters; a name no machine has, with Ming.
 TEST(FontTable, NamesDrawWithTheirFaces) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"標楷體", "AR PL UKai TW"},          {"DFKai-SB", "AR PL UKai TW"},       {"楷體", "AR PL UKai TW"},
-        {"新細明體", "AR PL UMing TW"},       {"細明體", "AR PL UMing TW"},        {"pmingliu", "AR PL UMing TW"},
-        {"微軟正黑體", "Liberation Sans"},    {"MS Sans Serif", "Liberation Sans"}, {"ARIAL", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"}, {"times new roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},   {"Fixedsys", "Liberation Mono"},      {"DejaVu Sans", "DejaVu Sans"},
-        {"AR PL UKai TW", "AR PL UKai TW"},   {"AR PL UMing CN", "AR PL UMing TW"}, {"沒有這種字型", "AR PL UMing TW"},
-        {"", "AR PL UMing TW"},               {std::string(3000, 'x'), "AR PL UMing TW"},
+        {"標楷體", "AR PL UKai TW"},
+        {"DFKai-SB", "AR PL UKai TW"},
+        {"楷體", "AR PL UKai TW"},
+        {"新細明體", "AR PL UMing TW"},
+        {"細明體", "AR PL UMing TW"},
+        {"pmingliu", "AR PL UMing TW"},
+        {"微軟正黑體", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"ARIAL", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"times new roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Fixedsys", "Liberation Mono"},
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"AR PL UKai TW", "AR PL UKai TW"},
+        {"AR PL UMing CN", "AR PL UMing TW"},
+        {"沒有這種字型", "AR PL UMing TW"},
+        {"", "AR PL UMing TW"},
+        {std::string(3000, 'x'), "AR PL UMing TW"},
     };
     for (const auto& [name, family] : cases) {
         TextFont font(installedFontFiles(), request(name, 16));
@@ -182,7 +198,8 @@ TEST(TextFont, MissingFilesFallBackWithinTheDeclaredFaces) {
 // Plain pixels of the one colour and nothing else, inside the line's box (a
 // slanted glyph may lean a little past its advance), in every face and style.
 TEST(TextFont, DrawsPlainPixelsOfTheFontColourInItsLine) {
-    for (const char* name : {"標楷體", "新細明體", "微軟正黑體", "Arial", "Times New Roman", "Courier New", "沒有這種字型"})
+    for (const char* name :
+         {"標楷體", "新細明體", "微軟正黑體", "Arial", "Times New Roman", "Courier New", "沒有這種字型"})
         for (int style = 0; style < 4; ++style) {
             FontRequest wanted = request(name, 24, style & 1, style & 2);
             TextFont font(installedFontFiles(), wanted);
@@ -273,8 +290,13 @@ TEST(TextFont, DrawsOnlyOnTheRows) {
     wanted.underline = wanted.strikeOut = true;
     TextFont font(installedFontFiles(), wanted);
     Canvas canvas(120, 50);
-    for (auto [x, y] : std::vector<std::pair<long long, long long>>{
-             {-20, -20}, {100, 30}, {-5, 40}, {110, -30}, {LLONG_MIN / 4, 0}, {LLONG_MAX / 4, LLONG_MAX / 4}, {0, LLONG_MIN / 4}})
+    for (auto [x, y] : std::vector<std::pair<long long, long long>>{{-20, -20},
+                                                                    {100, 30},
+                                                                    {-5, 40},
+                                                                    {110, -30},
+                                                                    {LLONG_MIN / 4, 0},
+                                                                    {LLONG_MAX / 4, LLONG_MAX / 4},
+                                                                    {0, LLONG_MIN / 4}})
         font.draw(canvas.rows(), x, y, "你好 Tolvik", kInk);
     EXPECT_TRUE(canvas.guardIntact());
     EXPECT_GT(canvas.count(kInk), 100);
@@ -291,9 +313,12 @@ TEST(TextFont, DrawsOnlyOnTheRows) {
 // Characters from UTF-8; broken sequences become U+FFFD, one for each broken part.
 TEST(DecodeUtf8, GivesCodePoints) {
     EXPECT_EQ(decodeUtf8("Aé字😀"), U"Aé字😀");
-    EXPECT_EQ(decodeUtf8("\xFF" "A"), U"\uFFFD" U"A");
-    EXPECT_EQ(decodeUtf8("\xE5\xAD"), U"\uFFFD");          // cut short
-    EXPECT_EQ(decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");    // an overlong "/"
-    EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD");      // a surrogate half
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "A"),
+              U"\uFFFD"
+              U"A");
+    EXPECT_EQ(decodeUtf8("\xE5\xAD"), U"\uFFFD");        // cut short
+    EXPECT_EQ(decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");  // an overlong "/"
+    EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD");    // a surrogate half
     EXPECT_EQ(decodeUtf8(""), U"");
 }
