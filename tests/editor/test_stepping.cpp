@@ -181,6 +181,24 @@ private slots:
         QVERIFY(atTheNextStart.isNull());
     }
 
+    // A stepped program that waits for a key says so in the panel; the key
+    // pressed answers the program, and the run goes on.
+    void aKeyWaitIsSaidInThePanel() {
+        SteppingEditor e(QStringLiteral("暫停\n甲 = 1"));
+        RunCloser closer;
+        QString said;
+        connect(&e.stepper(), &Stepper::waitingForKey, this, [&](bool waiting) {
+            if (!waiting) return;
+            said = e.panel().whereLabel().text();
+            QTimer::singleShot(0, this, [] {
+                if (QWidget* wait = QApplication::activeModalWidget()) QTest::keyClick(wait, Qt::Key_Space);
+            });
+        });
+        e.trigger("mRunContinue");
+        QCOMPARE(said, QStringLiteral("程式在等你按一個鍵：請直接按鍵盤上的鍵。"));
+        QCOMPARE(variable("甲"), QStringLiteral("1"));
+    }
+
     // F7 passes over blank lines and comments, from the first line on; a
     // breakpoint on a comment still holds there.
     void stepsPassOverCommentsAndBlankLines() {

@@ -46,6 +46,12 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     picture_ = new StepPicture(split);
     connect(&stepper, &Stepper::pictureShown, picture_, &StepPicture::setPicture);
     connect(&stepper, &Stepper::started, picture_, [this] { picture_->setPicture(QImage()); });
+    connect(&stepper, &Stepper::waitingForKey, this, [this](bool waiting) {
+        if (waiting)
+            where_->setText(QStringLiteral("程式在等你按一個鍵：請直接按鍵盤上的鍵。"));
+        else
+            showGoingOn();
+    });
 
     auto* body = new QWidget(split);
     auto* layout = new QVBoxLayout(body);

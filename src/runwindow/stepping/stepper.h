@@ -87,6 +87,8 @@ public:
     void releasePause();
     // What the screen would show now (at a pause, 更新畫面, a dialog, the end).
     void showPicture(const QImage& picture) { emit pictureShown(picture); }
+    // The program waits for a key, or has stopped waiting.
+    void showWaitingForKey(bool waiting) { emit waitingForKey(waiting); }
 
     // RunWatcher.
     void beforeLine(int lineIndex, std::span<const int> openCalls) override;
@@ -106,6 +108,8 @@ signals:
     void finished();
     // What the program has drawn, as the screen would show it now.
     void pictureShown(const QImage& picture);
+    // The program waits for the learner to press a key (or no longer does).
+    void waitingForKey(bool waiting);
 
 private:
     enum class Going { Step, StepOver, Continue, RunTo, SlowMotion };

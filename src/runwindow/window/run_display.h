@@ -25,6 +25,8 @@ public:
     // The run has shown nothing new for a while: say how to stop it (until the
     // screen next shows the surface).
     virtual void showHowToStop() {}
+    // The program waits for a key (按鍵, 暫停), or has stopped waiting.
+    virtual void waitingForKey(bool /*waiting*/) {}
 };
 
 }  // namespace tolvik::runwindow

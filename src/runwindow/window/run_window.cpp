@@ -222,6 +222,10 @@ void RunWindow::present() {
     if (stepper_) stepper_->showPicture(surfaceView_->image());
 }
 
+void RunWindow::waitingForKey(bool waiting) {
+    if (stepper_) stepper_->showWaitingForKey(waiting);
+}
+
 void RunWindow::showHowToStop() {
     if (state_ != State::Running || stepper_ || !howToStop_->isHidden()) return;
     howToStop_->setText(host_->readsKeys() ? kStopWithBreak : kStopWithEsc);

@@ -112,6 +112,7 @@ private:
     void refreshNow() override;
     void showMouseCoordinates() override { showCoordinates_ = true; }
     void showHowToStop() override;
+    void waitingForKey(bool waiting) override;
 
     // The run: the program runs once, when the window has been shown.
     void runProgram();

@@ -169,7 +169,9 @@ std::optional<std::string> WindowHost::waitForKey(int timeoutMs) {
     std::optional<std::string> key;
     {
         BreakWatcher watcher(dialog, *this, true);  // nothing to copy here: Ctrl+C stops too
+        display_.waitingForKey(true);
         key = dialog.waitForKey(timeoutMs);
+        display_.waitingForKey(false);
     }
     waiting_ = Waiting::Nothing;
     sinceServed_.restart();
