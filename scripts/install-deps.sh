@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev            # the fuzz targets (libFuzzer, sanitizers)
+  llvm libc6-dbg                      # the sanitizers name the C library's frames, so that the
+                                      # suppressions of tests/sanitizers/lsan.supp match
   libgtest-dev libgmock-dev libbenchmark-dev
   python3                             # the end-to-end test harness
   pandoc                              # a second RTF reader and writer for the RTF tests
