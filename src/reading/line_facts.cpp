@@ -252,6 +252,7 @@ public:
         size_t before = facts_.warnings.size();
         checkFullWidth();
         if (!checkEndWord()) checkGlued();
+        if (facts_.warnings.size() == before) checkDoesNothing();
         bool meantAsStore = checkNameIsStatement();
         // The words of a line that reads otherwise than it is written are not
         // judged as variables.
@@ -395,6 +396,94 @@ private:
             std::string_view(".0123456789").find(after[0]) == std::string_view::npos)
             text = tx::kGluedWord;
         warn(WarningKind::GluedWord, word_, tx::format(text, {glued, after}), Fix{at, 0, " ", statement});
+    }
+
+    // A line no list holds and that stores nothing: said, as the margin says it,
+    // with what the learner most likely meant.
+    void checkDoesNothing() {
+        if (facts_.meaning.role != LineRole::DoesNothing) return;
+        std::string_view rest = trimLeft(rest_);
+        // "次數++", "次數 --", "分數 += 5": steps that other languages have.
+        std::string_view name = word_;
+        std::string_view op;
+        for (std::string_view step : {"++", "--", "+=", "-=", "*=", "/="}) {
+            if (name.size() > step.size() && name.ends_with(step)) {
+                op = name.substr(name.size() - step.size());
+                name.remove_suffix(step.size());
+            } else if (rest.starts_with(step)) {
+                op = rest.substr(0, step.size());
+            }
+            if (!op.empty()) break;
+        }
+        if (!op.empty()) {
+            std::string_view amount = op[1] == op[0] ? std::string_view("1") : trim(line_.substr(offset(op) + 2));
+            if (!amount.empty()) {
+                std::string meant = std::string(name) + " = " + std::string(name) + " " + op[0] + " " +
+                                    (op[1] == op[0] || firstToken(amount) == amount ? std::string(amount)
+                                                                                      : "(" + std::string(amount) + ")");
+                warn(WarningKind::DoesNothing, span(word_, trimRight(line_)),
+                     tx::format(tx::kDoesNothingStep, {op, meant}),
+                     Fix{facts_.meaning.wordStart, trimRight(line_).size() - facts_.meaning.wordStart, meant,
+                         S::Assignment});
+                return;
+            }
+        }
+        // "我的 分數 = 3": a blank inside the name.
+        if (size_t equals = rest.find('='); equals != std::string_view::npos && equals > 0) {
+            std::string_view words = trimRight(rest.substr(0, equals));
+            if (!words.empty() && words.find('"') == std::string_view::npos) {
+                std::string joined(word_);
+                for (char c : words)
+                    if (c != ' ' && c != '\t') joined += c;
+                std::string meant = joined + " " + std::string(rest.substr(equals));
+                if (readLine(meant).statement == S::Assignment) {
+                    warn(WarningKind::DoesNothing, span(word_, words),
+                         tx::format(tx::kDoesNothingBlank, {word_, meant}),
+                         Fix{facts_.meaning.wordStart, offset(words) + words.size() - facts_.meaning.wordStart, joined,
+                             S::Assignment});
+                    return;
+                }
+            }
+        }
+        // "BackGround": a statement word in a capitalisation the list lacks.
+        std::string_view sameLetters;
+        std::string_view lookAlike;
+        for (const StatementEntry& entry : statementTable())
+            forEachSpelling(entry.keywordsBig5, [&](std::string_view spelling) {
+                if (spelling.size() == word_.size() && sameLetters.empty() &&
+                    std::equal(spelling.begin(), spelling.end(), word_.begin(), [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                    }))
+                    sameLetters = spelling;
+                // "顯視": one Chinese character off a two-character statement word.
+                if (spelling.size() == 4 && word_.size() == 4 && lookAlike.empty() &&
+                    static_cast<unsigned char>(spelling[0]) >= 0x80 && static_cast<unsigned char>(word_[0]) >= 0x80 &&
+                    (spelling.substr(0, 2) == word_.substr(0, 2)) != (spelling.substr(2) == word_.substr(2)))
+                    lookAlike = spelling;
+            });
+        if (!sameLetters.empty()) {
+            warn(WarningKind::DoesNothing, word_, tx::format(tx::kDoesNothingCase, {word_, sameLetters}),
+                 Fix{facts_.meaning.wordStart, word_.size(), std::string(sameLetters), readLine(sameLetters).statement});
+            return;
+        }
+        // Words other languages use for one of ours.
+        static const std::array<std::pair<std::string, std::string>, 6> otherWords = {{
+            {tx::word("否則"), tx::word("要不然")},
+            {tx::word("呼叫"), tx::word("執行")},
+            {tx::word("清除畫面"), tx::word("背景 \"白色\"")},
+            {tx::word("列印"), tx::word("顯示")},
+            {tx::word("印出"), tx::word("顯示")},
+            {tx::word("輸出"), tx::word("顯示")},
+        }};
+        std::string meant;
+        for (const auto& [other, ours] : otherWords)
+            if (word_ == other) meant = ours;
+        if (meant.empty() && !lookAlike.empty()) meant = std::string(lookAlike);
+        if (!meant.empty()) {
+            warn(WarningKind::DoesNothing, word_, tx::format(tx::kDoesNothingLike, {word_, meant}));
+            return;
+        }
+        warn(WarningKind::DoesNothing, word_, tx::format(tx::kDoesNothing, {word_}));
     }
 
     // A name the run reads as a statement word: "顏色 = 1", "f = 1". True when it is one.

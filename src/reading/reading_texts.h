@@ -46,6 +46,16 @@ inline constexpr std::string_view kQuoteToTheEnd =
     "\"，文字裡的逗號改成全形的「，」：「%2」。";
 inline constexpr std::string_view kQuotesUnpaired =
     "「%1」的引號沒有配好。電腦會在每一個逗號把參數切開，每一段裡的引號都要成對。";
+inline constexpr std::string_view kDoesNothing =
+    "電腦不認得「%1」：它不是指令，後面也沒有「= 算式」，所以這一行不會做任何事。";
+inline constexpr std::string_view kDoesNothingStep =
+    "電腦不認得「%1」，這一行不會做任何事，變數不會變。請寫成「%2」。";
+inline constexpr std::string_view kDoesNothingBlank =
+    "名字裡不能有空格：電腦只看到「%1」，它不是指令，所以這一行不會做任何事。請寫成「%2」。";
+inline constexpr std::string_view kDoesNothingCase =
+    "電腦會分大小寫，「%1」不在它的指令表裡，這一行不會做任何事。請寫成「%2」。";
+inline constexpr std::string_view kDoesNothingLike =
+    "電腦不認得「%1」，這一行不會做任何事。你是不是要寫「%2」？";
 inline constexpr std::string_view kEndWord = "電腦看不懂「%1」，這一行不會做任何事。要寫成「%2」。";
 inline constexpr std::string_view kNotClosed = "這個「%1」沒有配對的「%2」。請在它結束的地方加一行「%2」。";
 inline constexpr std::string_view kClosedTwice =

@@ -28,6 +28,7 @@ enum class WarningKind {
     ColourName,           // a quoted colour name the language does not know
     FunctionAsStatement,  // "選擇(…)" alone on a line runs the statement, not the function
     QuoteNotClosed,       // "顯示 \"你好": the last character is taken for the closing quote
+    DoesNothing,          // "次數++", "我的 分數 = 3", "顯視 \"hi\"": no statement, no "= expression"
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered

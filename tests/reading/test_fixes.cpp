@@ -341,6 +341,26 @@ const std::vector<FixCase> kQuotesCases = {
             {"brush 65535", "rect 0,0,640,480"}}};
 INSTANTIATE_TEST_SUITE_P(Quotes, OneClickFix, ::testing::ValuesIn(kQuotesCases));
 
+// Lines that do nothing, in the shapes learners bring from other languages.
+const std::vector<FixCase> kDoesNothingCases = {
+    FixCase{"a step with ++", {"次數 = 1", "次數++", "顯示 次數"}, 2, K::DoesNothing, "次數 = 次數 + 1", {"show: 2"}},
+    FixCase{"a step with -- after a blank", {"命 = 3", "命 --", "顯示 命"}, 2, K::DoesNothing, "命 = 命 - 1", {"show: 2"}},
+    FixCase{"a step with +=", {"分數 = 10", "分數 += 5", "顯示 分數"}, 2, K::DoesNothing, "分數 = 分數 + 5", {"show: 15"}},
+    FixCase{"a step with *= and a sum",
+            {"錢 = 10", "加 = 2", "錢 *= 加 + 1", "顯示 錢"},
+            3,
+            K::DoesNothing,
+            "錢 = 錢 * (加 + 1)",
+            {"show: 30"}},
+    FixCase{"a blank inside a name", {"我的 分數 = 3", "顯示 我的分數"}, 1, K::DoesNothing, "我的分數 = 3", {"show: 3"}},
+    FixCase{"a statement word in another capitalisation",
+            {"BACKground \"紅色\"", "顯示 \"好\""},
+            1,
+            K::DoesNothing,
+            "BackGround \"紅色\"",
+            {"show: 好"}}};
+INSTANTIATE_TEST_SUITE_P(DoesNothing, OneClickFix, ::testing::ValuesIn(kDoesNothingCases));
+
 // Lines whose warning has no plain mending: the warning is there, with no fix.
 struct NoFixCase {
     const char* what;
@@ -375,7 +395,13 @@ INSTANTIATE_TEST_SUITE_P(
         NoFixCase{"a text not closed before a join", {"名字 = \"小明\"", "顯示 \"你好 + 名字"}, 2, K::QuoteNotClosed},
         NoFixCase{"an input's question run into its name", {"輸入 \"名字?名字"}, 1, K::QuoteNotClosed},
         NoFixCase{"a quote in the middle of a piece", {"螢幕輸出 10,10,你\"好"}, 1, K::QuoteNotClosed},
-        NoFixCase{"a text not closed in a function's argument", {"甲 = 長度(\"abc, 2)"}, 1, K::QuoteNotClosed}));
+        NoFixCase{"a text not closed in a function's argument", {"甲 = 長度(\"abc, 2)"}, 1, K::QuoteNotClosed},
+        // A word of another language, or a statement word misspelt: the learner
+        // is told the likely word, but the rest of the line may not fit it.
+        NoFixCase{"call written as in other languages", {"呼叫 畫花"}, 1, K::DoesNothing},
+        NoFixCase{"clearing the screen", {"清除畫面"}, 1, K::DoesNothing},
+        NoFixCase{"else written as in other languages", {"否則"}, 1, K::DoesNothing},
+        NoFixCase{"a misspelt show", {"顯視 \"hi\""}, 1, K::DoesNothing}));
 
 // "f = 1" reads as 如果 with the condition "= 1": the line is told as a name that
 // is a statement word, not as a condition to put in brackets.
