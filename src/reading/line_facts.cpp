@@ -646,16 +646,20 @@ private:
             operators.clear();
         };
         std::string_view rest = text;
+        std::string_view lastOperator;  // since the last operand
         while (true) {
             std::string_view token = takeToken(rest);
             if (token.empty()) break;
             if (isOperatorToken(token)) {
+                if (token == "-" && (isMultiplicative(lastOperator) || lastOperator == "-")) negativeOperand(token, rest);
+                lastOperator = token;
                 if (isMultiplicative(token) && operands.size() == operators.size() + 1)
                     operators.push_back(token);
                 else
                     endRun();
                 continue;
             }
+            lastOperator = {};
             std::string_view operand = token;
             if (token[0] == '"') {
                 arithmetic = false;
@@ -673,6 +677,18 @@ private:
             operands.push_back(operand);
         }
         endRun();
+    }
+
+    // "速度 * -1": the minus is read as an operator of its own, not as the sign of
+    // the number after it; "(0 - 1)" is the number meant.
+    void negativeOperand(std::string_view minus, std::string_view rest) {
+        std::string_view operand = takeToken(rest);
+        if (operand.empty() || operand[0] == '"' || operand[0] == '(' || isOperatorToken(operand)) return;
+        if (rest.starts_with('(')) return;  // a function's value: left as it is
+        std::string_view written = span(minus, operand);
+        std::string meant = "(0 - " + std::string(operand) + ")";
+        warn(WarningKind::NegativeOperand, written, tx::format(tx::kNegativeOperand, {written, meant}),
+             Fix{offset(written), written.size(), meant, facts_.meaning.statement});
     }
 
     void rightToLeft(const std::vector<std::string_view>& operands, const std::vector<std::string_view>& operators) {

@@ -56,6 +56,8 @@ inline constexpr std::string_view kDoesNothingCase =
     "電腦會分大小寫，「%1」不在它的指令表裡，這一行不會做任何事。請寫成「%2」。";
 inline constexpr std::string_view kDoesNothingLike =
     "電腦不認得「%1」，這一行不會做任何事。你是不是要寫「%2」？";
+inline constexpr std::string_view kNegativeOperand =
+    "電腦不會把「%1」當成一個負數來算，這裡算出來的不是你想的。請寫成「%2」。";
 inline constexpr std::string_view kEndWord = "電腦看不懂「%1」，這一行不會做任何事。要寫成「%2」。";
 inline constexpr std::string_view kNotClosed = "這個「%1」沒有配對的「%2」。請在它結束的地方加一行「%2」。";
 inline constexpr std::string_view kClosedTwice =

@@ -29,6 +29,7 @@ enum class WarningKind {
     FunctionAsStatement,  // "選擇(…)" alone on a line runs the statement, not the function
     QuoteNotClosed,       // "顯示 \"你好": the last character is taken for the closing quote
     DoesNothing,          // "次數++", "我的 分數 = 3", "顯視 \"hi\"": no statement, no "= expression"
+    NegativeOperand,      // "速度 * -1": a minus after *, / or - is no negative number
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered

@@ -361,6 +361,24 @@ const std::vector<FixCase> kDoesNothingCases = {
             {"show: 好"}}};
 INSTANTIATE_TEST_SUITE_P(DoesNothing, OneClickFix, ::testing::ValuesIn(kDoesNothingCases));
 
+// A minus after *, / or - is no sign: the number meant is written (0 - n).
+const std::vector<FixCase> kNegativeOperandCases = {
+    FixCase{"turning round", {"速度 = 5", "速度 = 速度 * -1", "顯示 速度"}, 2, K::NegativeOperand,
+            "速度 = 速度 * (0 - 1)", {"show: -5"}},
+    FixCase{"halving the other way", {"距離 = 5", "顯示 距離 / -2"}, 2, K::NegativeOperand, "顯示 距離 / (0 - 2)",
+            {"show: -2.5"}},
+    FixCase{"taking away a debt", {"錢 = 5", "欠 = 3", "顯示 錢 - -欠"}, 3, K::NegativeOperand,
+            "顯示 錢 - (0 - 欠)", {"show: 8"}}};
+INSTANTIATE_TEST_SUITE_P(NegativeOperand, OneClickFix, ::testing::ValuesIn(kNegativeOperandCases));
+
+// Where a minus is a sign the language reads: no warning.
+TEST(Fixes, AMinusThatIsASignIsNotWarned) {
+    for (const char* line : {"顯示 速度 + -1", "顯示 -1 * 速度", "甲 = -3", "顯示 速度 * (0 - 1)"}) {
+        std::vector<Warning> warnings = checkProgram(program({"速度 = 5", line}));
+        EXPECT_FALSE(hasKind(warnings, 1, K::NegativeOperand)) << line << describe(warnings);
+    }
+}
+
 // Lines whose warning has no plain mending: the warning is there, with no fix.
 struct NoFixCase {
     const char* what;
