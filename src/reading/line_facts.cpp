@@ -119,6 +119,16 @@ bool isOperatorToken(std::string_view token) {
     return std::find(std::begin(kOperators), std::end(kOperators), token) != std::end(kOperators);
 }
 
+// A loop bound written as plain digits, as a number.
+std::optional<int> writtenCount(std::string_view token) {
+    if (token.empty() || token.size() > 9 ||
+        !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    for (char c : token) value = value * 10 + (c - '0');
+    return value;
+}
+
 bool isMultiplicative(std::string_view token) {
     return token == "*" || token == "/" || token == "\xA1\xD1" || token == "\xA1\xD2";
 }
@@ -558,6 +568,7 @@ private:
                 expression(head.start);
                 expression(head.end);
                 if (head.hasStep) expression(head.step);
+                loopHead(head);
                 break;
             }
             case S::Select:
@@ -677,6 +688,31 @@ private:
             operands.push_back(operand);
         }
         endRun();
+    }
+
+    // A counted loop's head as the run reads it: the start and the end are one
+    // word each, and without a step it counts up.
+    void loopHead(const Interpreter::ForHead& head) {
+        if (head.end.empty()) return;
+        std::string_view afterEnd = trimLeft(line_.substr(offset(head.end) + head.end.size()));
+        std::string_view stepWord = firstToken(afterEnd);
+        std::string_view whole = trimRight(line_);
+        if (head.hasStep && (stepWord == "+" || stepWord == "-" || isMultiplicative(stepWord))) {
+            std::string_view tail = trimRight(head.step);
+            std::string meant = "(" + std::string(head.end) + " " + std::string(stepWord) + " " + std::string(tail) + ")";
+            std::optional<Fix> fix;
+            if (firstToken(tail) == tail)  // nothing after it that could be a step of its own
+                fix = Fix{offset(head.end), whole.size() - offset(head.end), meant, S::For};
+            warn(WarningKind::LoopHead, span(head.end, tail),
+                 tx::format(tx::kLoopEndOneWord, {head.end, span(stepWord, tail), meant}), fix);
+            return;
+        }
+        std::optional<int> start = writtenCount(head.start), end = writtenCount(head.end);
+        if (head.hasStep || !start || !end || *start <= *end) return;
+        const bool english = static_cast<unsigned char>(word_[0]) < 0x80;
+        std::string step = english ? "Step -1" : tx::word("累加") + " -1";
+        warn(WarningKind::LoopHead, span(head.start, head.end),
+             tx::format(tx::kLoopDown, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
     }
 
     // "速度 * -1": the minus is read as an operator of its own, not as the sign of

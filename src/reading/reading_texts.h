@@ -58,6 +58,10 @@ inline constexpr std::string_view kDoesNothingLike =
     "電腦不認得「%1」，這一行不會做任何事。你是不是要寫「%2」？";
 inline constexpr std::string_view kNegativeOperand =
     "電腦不會把「%1」當成一個負數來算，這裡算出來的不是你想的。請寫成「%2」。";
+inline constexpr std::string_view kLoopDown =
+    "這個迴圈一次也不會做：從 %1 往下數到 %2，電腦要知道每次減 1。請在最後加上「%3」。";
+inline constexpr std::string_view kLoopEndOneWord =
+    "終點只能是一樣東西：電腦只拿「%1」當終點，後面的「%2」被當成了累加。請用括號包起來：「%3」。";
 inline constexpr std::string_view kEndWord = "電腦看不懂「%1」，這一行不會做任何事。要寫成「%2」。";
 inline constexpr std::string_view kNotClosed = "這個「%1」沒有配對的「%2」。請在它結束的地方加一行「%2」。";
 inline constexpr std::string_view kClosedTwice =

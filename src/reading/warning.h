@@ -30,6 +30,7 @@ enum class WarningKind {
     QuoteNotClosed,       // "顯示 \"你好": the last character is taken for the closing quote
     DoesNothing,          // "次數++", "我的 分數 = 3", "顯視 \"hi\"": no statement, no "= expression"
     NegativeOperand,      // "速度 * -1": a minus after *, / or - is no negative number
+    LoopHead,             // "從 i = 10 到 1" runs no time; "到 寬 - 1": the end is one word
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered

@@ -371,6 +371,16 @@ const std::vector<FixCase> kNegativeOperandCases = {
             "顯示 錢 - (0 - 欠)", {"show: 8"}}};
 INSTANTIATE_TEST_SUITE_P(NegativeOperand, OneClickFix, ::testing::ValuesIn(kNegativeOperandCases));
 
+// Loop heads as the run reads them: a count down needs its step, an end is one word.
+const std::vector<FixCase> kLoopHeadCases = {
+    FixCase{"counting down", {"從 倒數 = 3 到 1", "顯示 倒數", "下一個"}, 1, K::LoopHead, "從 倒數 = 3 到 1 累加 -1",
+            {"show: 3", "show: 2", "show: 1"}},
+    FixCase{"counting down in English", {"For n = 2 To 1", "Show n", "Next"}, 1, K::LoopHead, "For n = 2 To 1 Step -1",
+            {"show: 2", "show: 1"}},
+    FixCase{"an end worked out", {"寬 = 3", "從 i = 1 到 寬 - 1", "顯示 i", "下一個", "顯示 \"完\""}, 2, K::LoopHead,
+            "從 i = 1 到 (寬 - 1)", {"show: 1", "show: 2", "show: 完"}}};
+INSTANTIATE_TEST_SUITE_P(LoopHead, OneClickFix, ::testing::ValuesIn(kLoopHeadCases));
+
 // Where a minus is a sign the language reads: no warning.
 TEST(Fixes, AMinusThatIsASignIsNotWarned) {
     for (const char* line : {"顯示 速度 + -1", "顯示 -1 * 速度", "甲 = -3", "顯示 速度 * (0 - 1)"}) {
