@@ -296,6 +296,11 @@ std::optional<int> parseInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
+std::optional<int> plainWholeNumber(std::string_view text) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    return parseInteger(text);
+}
+
 int toInteger(std::string_view text) {
     if (auto v = parseInteger(text)) return *v;
     throw RunFault(fault_text::invalidInteger(text));

@@ -24,6 +24,10 @@ float toSingle(long double value);
 // hexadecimal digits after "$", "x", "X", "0x" or "0X"; 32 bits; nothing may follow.
 std::optional<int> parseInteger(std::string_view text);
 
+// The whole number a text that evaluateNumber keeps as written stands for ("10",
+// not "-1" or "X"); nothing when it is not one.
+std::optional<int> plainWholeNumber(std::string_view text);
+
 // parseInteger, or the fault "'%s' is not a valid integer value".
 int toInteger(std::string_view text);
 

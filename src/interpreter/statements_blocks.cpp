@@ -37,14 +37,6 @@ bool isOnStack(const std::vector<int>& stack, int index) {
     return std::find(stack.begin(), stack.end(), index) != stack.end();
 }
 
-// The whole number a text that evaluateNumber keeps as written stands for ("10",
-// not "-1" or "X"); nothing when it is not one, so that it is evaluated at every
-// pass.
-std::optional<int> plainWholeNumber(std::string_view text) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
-    return parseInteger(text);
-}
-
 // Drops n leading tokens and the blanks before what is left.
 std::string_view skipTokens(std::string_view text, int n) {
     for (int i = 0; i < n; ++i) takeToken(text);

@@ -14,6 +14,7 @@
 #include "interpreter/functions.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/keywords.h"
+#include "interpreter/numbers.h"
 #include "interpreter/text.h"
 #include "reading/reading_texts.h"
 
@@ -117,16 +118,6 @@ bool isOperatorToken(std::string_view token) {
     static constexpr std::string_view kOperators[] = {
         "+", "-", "*", "/", "^", "<", ">", "=", ",", "\xA1\xCF", "\xA1\xD0", "\xA1\xD1", "\xA1\xD2", kFullEquals};
     return std::find(std::begin(kOperators), std::end(kOperators), token) != std::end(kOperators);
-}
-
-// A loop bound written as plain digits, as a number.
-std::optional<int> writtenCount(std::string_view token) {
-    if (token.empty() || token.size() > 9 ||
-        !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int value = 0;
-    for (char c : token) value = value * 10 + (c - '0');
-    return value;
 }
 
 bool isMultiplicative(std::string_view token) {
@@ -707,8 +698,9 @@ private:
                  tx::format(tx::kLoopEndOneWord, {head.end, span(stepWord, tail), meant}), fix);
             return;
         }
-        std::optional<int> start = writtenCount(head.start), end = writtenCount(head.end);
-        if (head.hasStep || !start || !end || *start <= *end) return;
+        // Bounds the loop reads as written whole numbers, as it reads them.
+        std::optional<int> start = plainWholeNumber(head.start);
+        if (head.hasStep || !start || !head.endConstant || *start <= *head.endConstant) return;
         const bool english = static_cast<unsigned char>(word_[0]) < 0x80;
         std::string step = english ? "Step -1" : tx::word("累加") + " -1";
         warn(WarningKind::LoopHead, span(head.start, head.end),

@@ -18,8 +18,6 @@ constexpr int kFirstScreenWidth = 460;
 constexpr int kFirstScreenHeight = 268;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
-// 96 dots per inch, as dots per metre.
-constexpr int kDotsPerMeter = 3780;
 
 // The part of `rect` that lies on the surface, in surface coordinates.
 QRect overlap(const QImage& surface, SavedRect rect) {
@@ -79,14 +77,15 @@ void OffscreenBuffers::saveRectToFile(const QImage& surface, SavedRect rect, con
         throw RunFault("Cannot create file " + path);
     QImage copy(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     copy.fill(kWhite);
+    // The file says the surface's resolution (the screen's 96 dots per inch), also
+    // in a run that has no screen.
+    copy.setDotsPerMeterX(surface.dotsPerMeterX());
+    copy.setDotsPerMeterY(surface.dotsPerMeterY());
     const QRect part = overlap(surface, rect);
     if (!part.isEmpty())
         pixels::blit(copy, part.left() - static_cast<long long>(rect.x1), part.top() - static_cast<long long>(rect.y1),
                      surface.copy(part));
     file_ = copy.convertToFormat(QImage::Format_RGB888);
-    // The file says 96 dots per inch, the screen's, also in a run that has no screen.
-    file_.setDotsPerMeterX(kDotsPerMeter);
-    file_.setDotsPerMeterY(kDotsPerMeter);
     if (!file_.save(diskFileName(path), "BMP")) throw RunFault("Cannot create file " + path);
 }
 

@@ -124,6 +124,16 @@ QString pdfText(const QString& pdfFile) {
     return QString::fromUtf8(extractor.readAllStandardOutput());
 }
 
+// The pages `program` prints on, as their text: opened from 講義.rtf and printed
+// into 講義.pdf.
+QStringList printedPages(const Editor& e, const QString& program) {
+    e.write("講義.rtf", program.toUtf8());
+    e.open("講義.rtf");
+    e.window->setPrintToFile(e.path("講義.pdf"));
+    e.trigger("mFilePrint");
+    return pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
+}
+
 // Types the find text into the find dialog and ticks its options.
 void fillFindDialog(FindDialog* dialog, const QString& text, bool matchCase, bool wholeWord) {
     field(dialog, "edtFind")->clear();
@@ -384,12 +394,8 @@ private slots:
         e.window->startUp();
         QString program;
         for (int i = 1; i <= 80; ++i) program += QStringLiteral("顯示 \"第 %1 行\"\n").arg(i);
-        e.write("講義.rtf", program.toUtf8());
-        e.open("講義.rtf");
-        e.window->setPrintToFile(e.path("講義.pdf"));
-        e.trigger("mFilePrint");
+        const QStringList pages = printedPages(e, program);
         QVERIFY(e.dialogs->errors.isEmpty());
-        const QStringList pages = pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
         QVERIFY(pages.size() >= 2);
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY2(pages[i].contains(QStringLiteral("講義.rtf")), qPrintable(pages[i]));
@@ -414,13 +420,8 @@ private slots:
             else
                 lines << QStringLiteral("顯示 \"第 %1 行\"").arg(i);
         }
-        e.write("講義.rtf", lines.join('\n').toUtf8());
-        e.open("講義.rtf");
-        e.window->setPrintToFile(e.path("講義.pdf"));
-        e.trigger("mFilePrint");
+        const QStringList pages = printedPages(e, lines.join('\n'));
         QVERIFY(e.dialogs->errors.isEmpty());
-
-        const QStringList pages = pdfText(e.path("講義.pdf")).split('\f', Qt::SkipEmptyParts);
         QVERIFY(pages.size() >= 2);
         const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)(?:\\s+(.*))?$"));
         QList<int> numbers;

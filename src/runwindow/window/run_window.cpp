@@ -118,7 +118,6 @@ const QImage& RunWindow::presentedImage() const {
 
 void RunWindow::runHeld(QSize size) {
     heldSize_ = size;
-    resize(size);
     QTimer::singleShot(0, this, [this] { runProgram(); });
 }
 

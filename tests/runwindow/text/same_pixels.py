@@ -16,14 +16,14 @@ font configuration of the system's font library (FONTCONFIG_FILE):
 
 Every picture must be the same, pixel for pixel, and not the blank surface.
 """
-import hashlib
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "replay"))
+from replay import png_digest  # noqa: E402  the picture's digest, as the replay corpus keeps it
 
 FONTS = "/usr/share/fonts"
 # Undeclared faces a school's machine often has; preferred for every name when present.
@@ -31,21 +31,6 @@ OTHER_FACES = ["Noto Sans CJK TC", "Noto Serif CJK TC"]
 # Extra fonts: a copy of an installed file, and the Windows name it is listed under.
 NAMED_COPIES = [("truetype/dejavu/DejaVuSerif-Bold.ttf", "Arial"), ("truetype/arphic/ukai.ttc", "新細明體"),
                 ("truetype/dejavu/DejaVuSans.ttf", "標楷體")]
-
-
-def pixels_digest(path):
-    """A digest of a PNG's header and decompressed rows."""
-    data = open(path, "rb").read()
-    pos, header, rows = 8, b"", b""
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = body
-        elif kind == b"IDAT":
-            rows += body
-        pos += 12 + length
-    return hashlib.sha256(header + zlib.decompress(rows)).hexdigest()
 
 
 def config(body):
@@ -85,7 +70,7 @@ def draw(runner, program, folder, name, contents):
                           stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
     if done.returncode != 0 or not os.path.exists(picture):
         return None, f"exit status {done.returncode}: {done.stderr.decode('utf-8', 'replace')}"
-    return pixels_digest(picture), ""
+    return png_digest(picture), ""
 
 
 def main(argv):
