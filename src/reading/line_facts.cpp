@@ -16,6 +16,8 @@
 #include "interpreter/keywords.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
+#include "reading/expression_words.h"
+#include "reading/join_reading.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -26,7 +28,6 @@ using S = Statement;
 namespace tx = texts;
 
 // Big5 of the characters the checks look for.
-constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
 constexpr std::string_view kThen = "\xB4N";           // 就
 
 // Full-width punctuation where the language needs its own, with the character to
@@ -114,25 +115,6 @@ std::optional<ListShape> listShape(Statement statement) {
     }
 }
 
-bool isOperatorToken(std::string_view token) {
-    static constexpr std::string_view kOperators[] = {
-        "+", "-", "*", "/", "^", "<", ">", "=", ",", "\xA1\xCF", "\xA1\xD0", "\xA1\xD1", "\xA1\xD2", kFullEquals};
-    return std::find(std::begin(kOperators), std::end(kOperators), token) != std::end(kOperators);
-}
-
-bool isMultiplicative(std::string_view token) {
-    return token == "*" || token == "/" || token == "\xA1\xD1" || token == "\xA1\xD2";
-}
-
-bool isDivision(std::string_view token) {
-    return token == "/" || token == "\xA1\xD2";
-}
-
-bool isArithmetic(std::string_view token) {
-    return isOperatorToken(token) && token != "<" && token != ">" && token != "=" && token != kFullEquals &&
-           token != ",";
-}
-
 // The comparison words and signs of a condition ("=" and "＝" among them).
 bool isComparison(std::string_view op) {
     static const std::array<std::string, 9> kWords = {
@@ -147,16 +129,6 @@ bool isThenLike(std::string_view word) {
     static const std::array<std::string, 7> kWords = {
         tx::word("那麼"), tx::word("的話"), tx::word("則"), std::string(kThen), "then", "Then", "THEN"};
     return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
-}
-
-std::string_view inside(std::string_view group) {
-    group.remove_prefix(1);
-    if (!group.empty() && group.back() == ')') group.remove_suffix(1);
-    return group;
-}
-
-bool isQuotedText(std::string_view piece) {
-    return piece.size() >= 2 && piece.front() == '"' && piece.back() == '"' && firstToken(piece) == piece;
 }
 
 // Whether a colour argument's text names one of the colours as the statements look
@@ -514,8 +486,10 @@ private:
         if (!shape) checkOpenQuote();
         switch (m.role) {
             case LineRole::Store: {
+                std::string_view value = readAssignment(rest_).text;
                 givesValue(firstToken(word_));
-                expression(readAssignment(rest_).text);
+                if (givesNumber(value)) facts_.givesNumber.emplace_back(firstToken(word_));
+                expression(value);
                 return;
             }
             case LineRole::FunctionCall:
@@ -549,13 +523,22 @@ private:
                 facts_.opens = BlockKind::While;
                 condition(rest_, false);
                 break;
-            case S::Case:
+            case S::Case: {
+                // "條件 6": one value and no comparison.
+                std::string_view value = trim(rest_);
+                std::string_view rest = value;
+                std::string_view first = takeToken(rest);
+                if (!first.empty()) operand(first, rest);
+                if (!first.empty() && !isOperatorToken(first) && !isConnector(first) && trim(rest).empty())
+                    facts_.bareCase = {std::string(value), offset(value), value.size()};
                 condition(rest_, false);
                 break;
+            }
             case S::For: {
                 facts_.opens = BlockKind::For;
                 Interpreter::ForHead head = Interpreter::forHead(rest_);
                 givesValue(head.name);
+                facts_.givesNumber.emplace_back(head.name);
                 expression(head.start);
                 expression(head.end);
                 if (head.hasStep) expression(head.step);
@@ -564,6 +547,7 @@ private:
             }
             case S::Select:
                 if (!functionAsStatement()) facts_.opens = BlockKind::Select;
+                facts_.selectValue = std::string(trim(rest_));
                 break;
             case S::EndIf:
                 facts_.closes = BlockKind::If;
@@ -640,6 +624,7 @@ private:
     // An expression: the variables it reads, the functions it calls, and runs of
     // * and / that the right-to-left order changes.
     void expression(std::string_view text) {
+        for (const JoinPart& part : readJoin(text)) joinTrap(part);
         std::vector<std::string_view> operands, operators;
         bool arithmetic = true;  // until the first quoted text
         auto endRun = [&] {
@@ -679,6 +664,34 @@ private:
             operands.push_back(operand);
         }
         endRun();
+    }
+
+    void joinTrap(const JoinPart& part) {
+        std::string_view text;
+        switch (part.trap) {
+            case JoinTrap::NumberFirst:
+                text = part.variable.empty() ? tx::kJoinNumberFirst : tx::kJoinVariableFirst;
+                break;
+            case JoinTrap::NotCalled:
+                text = tx::kJoinNotCalled;
+                break;
+            case JoinTrap::ClockNotCalled:
+                text = tx::kJoinClock;
+                break;
+            case JoinTrap::NotComputed:
+                text = tx::kJoinNotComputed;
+                break;
+        }
+        Warning warning{WarningKind::Join,
+                        0,
+                        offset(part.written),
+                        part.written.size(),
+                        tx::format(text, {part.written, part.meant}),
+                        Fix{offset(part.written), part.written.size(), part.meant, facts_.meaning.statement}};
+        if (part.variable.empty())
+            facts_.warnings.push_back(std::move(warning));
+        else
+            facts_.ifNumber.push_back({std::string(part.variable), std::move(warning)});
     }
 
     // A counted loop's head as the run reads it: the start and the end are one

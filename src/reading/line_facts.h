@@ -20,6 +20,13 @@ struct NameUse {
     size_t length = 0;
 };
 
+// A warning that holds only when a variable holds a number, which the whole
+// program tells: a join that starts with the variable drops its value.
+struct NumberWarning {
+    std::string variable;  // Big5
+    Warning warning;
+};
+
 enum class BlockKind { None, If, Select, While, For, Sub };
 
 struct LineFacts {
@@ -31,9 +38,13 @@ struct LineFacts {
     bool givesUnknownNames = false;             // 滑鼠 with names that are worked out
     std::vector<NameUse> reads;                 // variables the line reads
     std::vector<NameUse> colourNames;           // quoted colour names no colour has
+    std::vector<std::string> givesNumber;       // names this line surely gives a number
+    std::vector<NumberWarning> ifNumber;        // warnings that hold when a variable holds a number
     BlockKind opens = BlockKind::None;
     BlockKind closes = BlockKind::None;
     std::string subName;  // a header's name, trimmed
+    std::string selectValue;  // what a select line names after its word, trimmed
+    NameUse bareCase;         // a case line holding only a value (empty for none)
     NameUse call;         // a call's name (empty for none)
 };
 

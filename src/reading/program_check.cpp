@@ -176,6 +176,42 @@ void checkValues(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
+// A join that starts with a variable drops its value when the variable holds a
+// number: told where some line surely gives it one.
+void checkNumberJoins(const LinesView& lines, std::vector<Warning>& out) {
+    std::unordered_set<std::string> numbers;
+    for (int i = 0; i < lines.size(); ++i) numbers.insert(lines[i].givesNumber.begin(), lines[i].givesNumber.end());
+    for (int i = 0; i < lines.size(); ++i)
+        for (const NumberWarning& pending : lines[i].ifNumber)
+            if (numbers.contains(pending.variable)) {
+                out.push_back(pending.warning);
+                out.back().line = i;
+            }
+}
+
+// "條件 6" under "選擇 星期": the case is a condition of its own, and compares 6
+// with nothing. Mended with the value the select line names.
+void checkBareCases(const LinesView& lines, std::vector<Warning>& out) {
+    std::vector<int> selects;
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
+        if (facts.opens == BlockKind::Select) selects.push_back(i);
+        if (facts.closes == BlockKind::Select && !selects.empty()) selects.pop_back();
+        const NameUse& value = facts.bareCase;
+        if (value.name.empty()) continue;
+        std::string_view selected = selects.empty() ? std::string_view() : lines[selects.back()].selectValue;
+        if (selected.empty() || firstToken(selected) != selected) {
+            out.push_back({WarningKind::BareCase, i, value.start, value.length,
+                           tx::format(tx::kBareCase, {value.name}), std::nullopt});
+            continue;
+        }
+        std::string meant = std::string(selected) + " = " + value.name;
+        out.push_back({WarningKind::BareCase, i, value.start, value.length,
+                       tx::format(tx::kBareCaseOf, {value.name, selected, meant}),
+                       Fix{value.start, value.length, meant, S::Case}});
+    }
+}
+
 // The warnings that need the whole program.
 std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     std::vector<Warning> out;
@@ -183,6 +219,8 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     checkSubEntries(lines, out);
     checkCalls(lines, out);
     checkValues(lines, out);
+    checkNumberJoins(lines, out);
+    checkBareCases(lines, out);
     return out;
 }
 

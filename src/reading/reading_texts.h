@@ -88,4 +88,20 @@ inline constexpr std::string_view kFunctionAsStatement =
 inline constexpr std::string_view kColourName =
     "「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。";
 
+inline constexpr std::string_view kJoinNumberFirst =
+    "「%1」在文字前面：電腦接文字時，會把文字前面算出來的數字丟掉，所以它不會出現。請從文字開始接，寫成「%2」。";
+inline constexpr std::string_view kJoinVariableFirst =
+    "「%1」是數字，又放在文字前面：電腦接文字時會把它丟掉，所以它不會出現。請從文字開始接，寫成「%2」。";
+inline constexpr std::string_view kJoinNotCalled =
+    "在文字後面，電腦不會去算函數「%1」，只會把括號裡的東西接上去。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kJoinClock =
+    "在文字後面，電腦不會去看時鐘，「%1」會變成 0。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kJoinNotComputed =
+    "在文字後面，電腦只會把東西一個一個接起來，不會算「%1」。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kBareCaseOf =
+    "「條件」後面要寫一個比較。電腦不會拿「%1」去和「選擇」後面的「%2」比，所以這個條件不會照你想的成立。請寫成「條件 "
+    "%3」。";
+inline constexpr std::string_view kBareCase =
+    "「條件」後面要寫一個比較，像「條件 分數 = %1」。只寫「%1」，這個條件不會照你想的成立。";
+
 }  // namespace tolvik::reading::texts

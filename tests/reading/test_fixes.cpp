@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -380,6 +381,64 @@ const std::vector<FixCase> kLoopHeadCases = {
     FixCase{"an end worked out", {"寬 = 3", "從 i = 1 到 寬 - 1", "顯示 i", "下一個", "顯示 \"完\""}, 2, K::LoopHead,
             "從 i = 1 到 (寬 - 1)", {"show: 1", "show: 2", "show: 完"}}};
 INSTANTIATE_TEST_SUITE_P(LoopHead, OneClickFix, ::testing::ValuesIn(kLoopHeadCases));
+
+// Joins of text as the run makes them: whatever comes before the first text is
+// dropped when it is a number; after it, a function is not called and a sum is
+// not worked out. The fix starts the join with a text and brackets what is meant.
+const std::vector<FixCase> kJoinCases = {
+    FixCase{"a score before its unit", {"分數 = 90", "顯示 分數 + \" 分\""}, 2, K::Join, "顯示 \"\" + 分數 + \" 分\"",
+            {"show: 90 分"}},
+    FixCase{"a function before the text", {"顯示 長度(\"小明\") + \" 個字\""}, 1, K::Join,
+            "顯示 \"\" + (長度(\"小明\")) + \" 個字\"", {"show: 2 個字"}},
+    FixCase{"a sum before the text", {"總共 = 100", "顯示 總共 / 10 + \" 點\""}, 2, K::Join,
+            "顯示 \"\" + (總共 / 10) + \" 點\"", {"show: 10 點"}},
+    FixCase{"a function after the text", {"名字 = \"小明\"", "顯示 \"名字有 \" + 長度(名字) + \" 個字\""}, 2,
+            K::Join, "顯示 \"名字有 \" + (長度(名字)) + \" 個字\"", {"show: 名字有 2 個字"}},
+    FixCase{"one added after the text", {"年齡 = 10", "顯示 \"明年他就 \" + 年齡 + 1 + \" 歲了\""}, 2, K::Join,
+            "顯示 \"明年他就 \" + (年齡 + 1) + \" 歲了\"", {"show: 明年他就 11 歲了"}},
+    FixCase{"a product at the end, English", {"For i = 3 To 3", "Show \"Double of \" + i + \" is \" + i * 2", "Next"},
+            2, K::Join, "Show \"Double of \" + i + \" is \" + (i * 2)", {"show: Double of 3 is 6"}},
+    FixCase{"a count written on the screen", {"小時 = 9", "螢幕輸出 10,20,小時 + \" 點\""}, 2, K::Join,
+            "螢幕輸出 10,20,\"\" + 小時 + \" 點\"", {"text 10,20 9 點"}},
+    FixCase{"a join kept in a variable", {"分數 = 5", "訊息 = 分數 + \" 分\"", "顯示 \"你得了 \" + 訊息"}, 2,
+            K::Join, "訊息 = \"\" + 分數 + \" 分\"", {"show: 你得了 5 分"}}};
+INSTANTIATE_TEST_SUITE_P(Join, OneClickFix, ::testing::ValuesIn(kJoinCases));
+
+// The clock read after a text: 0 comes out; in brackets, this year.
+TEST(Fixes, TheClockJoinedAfterATextIsReadInBrackets) {
+    std::vector<std::string> lines = program({"顯示 \"今年是 \" + 年()"});
+    std::vector<Warning> before = checkProgram(lines);
+    const Warning* warning = firstFixOn(before, 0);
+    ASSERT_NE(warning, nullptr) << describe(before);
+    EXPECT_EQ(warning->kind, K::Join);
+    lines[0] = applyFix(lines[0], *warning->fix);
+    EXPECT_EQ(big5ToUtf8(lines[0]), "顯示 \"今年是 \" + (年())");
+    EXPECT_TRUE(checkProgram(lines).empty());
+    std::time_t now = std::time(nullptr);
+    const int year = std::localtime(&now)->tm_year + 1900;
+    tolvik::testing::ProgramRun run;
+    EXPECT_TRUE(inOrder(run.run(big5ToUtf8(lines[0]) + "\n"), {"show: 今年是 " + std::to_string(year)}));
+}
+
+// A join that starts with a variable is a trap only when the variable holds a
+// number; one that holds a name starts the join itself.
+TEST(Fixes, AJoinStartingWithAVariableIsToldOnlyForANumber) {
+    struct Case {
+        std::vector<std::string> lines;
+        int line;  // 1-based, the join
+        bool told;
+    };
+    const Case cases[] = {
+        {{"輸入 \"你叫什麼名字?\" 名字", "顯示 名字 + \" 你好\""}, 2, false},
+        {{"名字 = \"小明\"", "顯示 名字 + \" 你好\""}, 2, false},
+        {{"姓 = \"王\"", "名 = \"小明\"", "顯示 姓 + 名 + \" 你好\""}, 3, false},
+        {{"從 i = 1 到 3", "顯示 i + \" 次\"", "下一個"}, 2, true},
+        {{"找錢 = 100 - 35", "顯示 找錢 + \" 元\""}, 2, true},
+        {{"字數 = 長度(\"小明\")", "顯示 字數 + \" 個字\""}, 2, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hasKind(checkProgram(program(c.lines)), c.line - 1, K::Join), c.told) << c.lines[c.line - 1];
+}
 
 // Where a minus is a sign the language reads: no warning.
 TEST(Fixes, AMinusThatIsASignIsNotWarned) {
