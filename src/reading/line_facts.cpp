@@ -1011,16 +1011,19 @@ private:
     void condition(std::string_view text, bool isIf) {
         std::string_view rest = trimRight(text);
         bool afterComparison = false;
+        std::vector<std::string_view> comparisons, connectors;
         while (true) {
             std::string_view token = takeToken(rest);
-            if (token.empty()) return;
+            if (token.empty()) return chainOrder(comparisons, connectors);
             if (token[0] == '(' && !isComparison(firstToken(trimLeft(rest)))) {
                 if (afterComparison) return extraWords(token, rest, isIf);
                 condition(inside(token), false);
+                comparisons.push_back(token);
                 afterComparison = true;
                 continue;
             }
             if (isConnector(token)) {
+                connectors.push_back(token);
                 afterComparison = false;
                 continue;
             }
@@ -1050,8 +1053,36 @@ private:
             if (isArithmetic(takeToken(probe))) return needsBrackets(right, rest);
             expression(left);
             expression(right);
+            comparisons.push_back(span(left, right));
             afterComparison = true;
         }
+    }
+
+    // "甲 或 乙 且 丙": the run joins the comparisons from the right, 甲 或 (乙 且 丙),
+    // where a learner reads from the left. Told, with both readings, when 且 and 或
+    // stand in one chain; which was meant only the learner knows.
+    void chainOrder(const std::vector<std::string_view>& comparisons, const std::vector<std::string_view>& connectors) {
+        if (comparisons.size() < 3 || connectors.size() != comparisons.size() - 1) return;
+        auto isAnd = [](std::string_view connector) {
+            std::string word(connector);
+            if (charCount(connector) == 1) word += ' ';
+            return occursIn(word, keywords().andWords);
+        };
+        bool mixed = std::any_of(connectors.begin(), connectors.end(), isAnd) !=
+                     std::all_of(connectors.begin(), connectors.end(), isAnd);
+        if (!mixed) return;
+        size_t last = comparisons.size() - 1;
+        std::string fromRight(comparisons[last]), fromLeft(comparisons[0]);
+        for (size_t i = last; i-- > 0;) {
+            fromRight = std::string(comparisons[i]) + " " + std::string(connectors[i]) + " " +
+                        (i + 1 == last ? fromRight : "(" + fromRight + ")");
+        }
+        for (size_t i = 1; i <= last; ++i) {
+            fromLeft = (i == 1 ? fromLeft : "(" + fromLeft + ")") + " " + std::string(connectors[i - 1]) + " " +
+                       std::string(comparisons[i]);
+        }
+        std::string_view chain = span(comparisons.front(), comparisons.back());
+        warn(WarningKind::ChainOrder, chain, tx::format(tx::kChainOrder, {fromRight, fromLeft}));
     }
 
     void extraWords(std::string_view token, std::string_view rest, bool isIf) {

@@ -103,5 +103,7 @@ inline constexpr std::string_view kBareCaseOf =
     "%3」。";
 inline constexpr std::string_view kBareCase =
     "「條件」後面要寫一個比較，像「條件 分數 = %1」。只寫「%1」，這個條件不會照你想的成立。";
+inline constexpr std::string_view kChainOrder =
+    "「且」和「或」連在一起時，電腦會從右邊先合起來，把這一行看成「%1」。如果你的意思是「%2」，請照這樣加上括號。";
 
 }  // namespace tolvik::reading::texts

@@ -404,6 +404,17 @@ const std::vector<FixCase> kJoinCases = {
             K::Join, "訊息 = \"\" + 分數 + \" 分\"", {"show: 你得了 5 分"}}};
 INSTANTIATE_TEST_SUITE_P(Join, OneClickFix, ::testing::ValuesIn(kJoinCases));
 
+// A case line holding only a value compares it with nothing: it is mended with the
+// value its select line names.
+const std::vector<FixCase> kBareCaseCases = {
+    FixCase{"a day of the week", {"星期 = 6", "選擇 星期", "條件 6", "顯示 \"週末\"", "結束選擇"}, 3, K::BareCase,
+            "條件 星期 = 6", {"show: 週末"}},
+    FixCase{"a quiz answer", {"答案 = \"B\"", "選擇 答案", "條件 \"B\"", "顯示 \"對了\"", "結束選擇"}, 3, K::BareCase,
+            "條件 答案 = \"B\"", {"show: 對了"}},
+    FixCase{"English", {"size = 2", "Select size", "Case 2", "Show \"pizza\"", "EndCase"}, 3, K::BareCase,
+            "Case size = 2", {"show: pizza"}}};
+INSTANTIATE_TEST_SUITE_P(BareCase, OneClickFix, ::testing::ValuesIn(kBareCaseCases));
+
 // The clock read after a text: 0 comes out; in brackets, this year.
 TEST(Fixes, TheClockJoinedAfterATextIsReadInBrackets) {
     std::vector<std::string> lines = program({"顯示 \"今年是 \" + 年()"});
@@ -488,7 +499,29 @@ INSTANTIATE_TEST_SUITE_P(
         NoFixCase{"call written as in other languages", {"呼叫 畫花"}, 1, K::DoesNothing},
         NoFixCase{"clearing the screen", {"清除畫面"}, 1, K::DoesNothing},
         NoFixCase{"else written as in other languages", {"否則"}, 1, K::DoesNothing},
-        NoFixCase{"a misspelt show", {"顯視 \"hi\""}, 1, K::DoesNothing}));
+        NoFixCase{"a misspelt show", {"顯視 \"hi\""}, 1, K::DoesNothing},
+        // Which grouping of 且 and 或 was meant only the learner knows: both are told.
+        NoFixCase{"且 and 或 in one chain",
+                  {"甲 = 1", "乙 = 1", "丙 = 1", "如果 甲 > 0 或 乙 > 0 且 丙 > 5 就", "結束如果"},
+                  4,
+                  K::ChainOrder},
+        NoFixCase{"a case with no select value to compare", {"選擇", "條件 6", "結束選擇"}, 2, K::BareCase}));
+
+// The chain of 且 and 或 is told as the run groups it and as read from the left;
+// a chain of one kind, or one with its groups in brackets, is not told.
+TEST(Fixes, AChainOfAndAndOrIsToldWithBothReadings) {
+    std::vector<Warning> warnings =
+        checkProgram(program({"甲 = 1", "乙 = 1", "丙 = 1", "如果 甲 > 0 或 乙 > 0 且 丙 > 5 就", "結束如果"}));
+    ASSERT_TRUE(hasKind(warnings, 3, K::ChainOrder)) << describe(warnings);
+    std::string text = describe(warnings);
+    EXPECT_NE(text.find("「甲 > 0 或 (乙 > 0 且 丙 > 5)」"), std::string::npos) << text;
+    EXPECT_NE(text.find("「(甲 > 0 或 乙 > 0) 且 丙 > 5」"), std::string::npos) << text;
+    for (const char* plain : {"如果 (甲 > 0 或 乙 > 0) 且 丙 > 5 就", "如果 甲 > 0 且 乙 > 0 且 丙 > 5 就",
+                              "如果 甲 > 0 或 乙 > 0 或 丙 > 5 就"}) {
+        std::vector<Warning> none = checkProgram(program({"甲 = 1", "乙 = 1", "丙 = 1", plain, "結束如果"}));
+        EXPECT_TRUE(none.empty()) << plain << "\n" << describe(none);
+    }
+}
 
 // "f = 1" reads as 如果 with the condition "= 1": the line is told as a name that
 // is a statement word, not as a condition to put in brackets.
