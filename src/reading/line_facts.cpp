@@ -222,6 +222,7 @@ public:
         }
         word_ = line_.substr(m.wordStart, m.wordLength);
         rest_ = line_.substr(m.wordStart + m.wordLength);
+        if (checkTabIndent()) return;
         size_t before = facts_.warnings.size();
         checkFullWidth();
         if (!checkEndWord()) checkGlued();
@@ -319,6 +320,23 @@ private:
         std::string_view part = line_.substr(first, last - first);
         warn(WarningKind::FullWidth, part, tx::format(tx::kFullWidth, {marks, asciiMarks}),
              Fix{first, part.size(), fixed, std::nullopt});
+    }
+
+    // A line indented with a Tab: the run skips only blanks before the first word,
+    // so the Tab is part of it: "\t顯示" is no statement, "\t星星 = 1" fills
+    // another variable. The rest of the line is read again once it is mended.
+    bool checkTabIndent() {
+        size_t indent = line_.find_first_not_of(" \t");
+        std::string_view lead = line_.substr(0, indent);
+        if (lead.find('\t') == std::string_view::npos || indent == std::string_view::npos) return false;
+        std::string spaces;
+        for (char c : lead) spaces += c == '\t' ? "  " : " ";
+        std::string_view word = firstToken(line_.substr(indent));
+        bool store = facts_.meaning.role == LineRole::Store;
+        warn(WarningKind::DoesNothing, line_.substr(0, indent + word.size()),
+             tx::format(store ? tx::kTabBeforeName : tx::kTabBeforeWord, {word}),
+             Fix{0, indent, spaces, readLine(spaces + std::string(line_.substr(indent))).statement});
+        return true;
     }
 
     bool checkEndWord() {
@@ -505,6 +523,7 @@ private:
         if (m.role != LineRole::Statement) return;
         if (shape) {
             argumentList(trim(rest_), *shape);
+            if (m.statement == S::SetFont) fontStyles(trim(rest_));
             return;
         }
         switch (m.statement) {
@@ -564,6 +583,9 @@ private:
             case S::EndSub:
                 facts_.closes = BlockKind::Sub;
                 break;
+            case S::PlayMedia:
+                mediaName();
+                break;
             case S::Call: {
                 std::string_view name = trim(rest_);
                 facts_.call = {std::string(name), offset(name), name.size()};
@@ -572,6 +594,20 @@ private:
             default:
                 break;
         }
+    }
+
+    // 播放媒體 takes what follows it as the file name between quotes, as written:
+    // a variable's value is not read.
+    void mediaName() {
+        std::string_view name = trim(rest_);
+        if (name.empty() || name.find('"') != std::string_view::npos) return;
+        if (name.find('.') != std::string_view::npos && firstToken(name) == name) {
+            std::string quoted = "\"" + std::string(name) + "\"";
+            warn(WarningKind::Arguments, name, tx::format(tx::kMediaNotQuoted, {word_, quoted}),
+                 Fix{offset(name), name.size(), quoted, S::PlayMedia});
+            return;
+        }
+        warn(WarningKind::Arguments, name, tx::format(tx::kMediaVariable, {word_, name}));
     }
 
     // "選擇(…)" or "輸入(…)": the word of a function that is also a statement's, with
@@ -691,7 +727,7 @@ private:
         if (part.variable.empty())
             facts_.warnings.push_back(std::move(warning));
         else
-            facts_.ifNumber.push_back({std::string(part.variable), std::move(warning)});
+            facts_.conditional.push_back({std::string(part.variable), Holds::Number, std::move(warning)});
     }
 
     // A counted loop's head as the run reads it: the start and the end are one
@@ -753,13 +789,35 @@ private:
     void functionCall(std::string_view name, std::string_view group) {
         std::string_view arguments = inside(group);
         if (isMouseFunction(name)) {
-            // 滑鼠 gives a value to the variables its arguments name.
+            // 滑鼠 gives a value to the variables its arguments name. "滑鼠(x, y)":
+            // a name without quotes is read as a variable, which is right only
+            // where it holds the name to fill.
+            std::vector<std::string_view> bare;
             forEachPiece(arguments, [&](std::string_view piece, size_t) {
-                if (isQuotedText(piece))
+                if (isQuotedText(piece)) {
                     givesValue(piece.substr(1, piece.size() - 2));
-                else
-                    facts_.givesUnknownNames = true;
+                    return;
+                }
+                facts_.givesUnknownNames = true;
+                if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
+                    piece[0] != '(' && !isOperatorToken(piece) && piece.find('&') == std::string_view::npos)
+                    bare.push_back(piece);
             });
+            if (bare.empty()) return;
+            std::string quoted;
+            size_t copied = offset(bare.front());
+            for (std::string_view name : bare) {
+                quoted.append(line_.substr(copied, offset(name) - copied));
+                quoted += "\"" + std::string(name) + "\"";
+                copied = offset(name) + name.size();
+            }
+            std::string_view written = span(bare.front(), bare.back());
+            std::string meant = std::string(name) + "(" + std::string(arguments.substr(0, offset(written) - offset(arguments))) +
+                                quoted + std::string(line_.substr(copied, offset(arguments) + arguments.size() - copied)) + ")";
+            facts_.conditional.push_back({std::string(bare.front()), Holds::Nothing,
+                                          Warning{WarningKind::Arguments, 0, offset(written), written.size(),
+                                                  tx::format(tx::kMouseName, {meant}),
+                                                  Fix{offset(written), written.size(), quoted, std::nullopt}}});
             return;
         }
         argumentList(arguments, {});  // how many a function takes is not looked at
@@ -781,11 +839,78 @@ private:
     // A list cut at every comma: a comma inside quotes or brackets cuts it too.
     void argumentList(std::string_view text, ListShape shape) {
         if (!commasInBrackets(text) || !quotesPaired(text, shape)) return;
+        std::vector<std::string_view> pieces;
         forEachPiece(text, [&](std::string_view piece, size_t index) {
             if (std::find(shape.colours.begin(), shape.colours.end(), index) != shape.colours.end())
                 colourArgument(piece);
             expression(piece);
+            pieces.push_back(piece);
         });
+        callsOverwrite(pieces);
+    }
+
+    // Every list is cut into one row of slots, a function's arguments too: a call
+    // with arguments in a later piece writes its own into the first slots, over
+    // the pieces written there before it ("畫線 100,100,取亂數(500),…" starts at 500).
+    void callsOverwrite(const std::vector<std::string_view>& pieces) {
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            std::string_view rest = pieces[k];
+            while (true) {
+                std::string_view token = takeToken(rest);
+                if (token.empty()) break;
+                if (token[0] == '"' || token[0] == '(' || !rest.starts_with('(')) continue;
+                std::string_view group = firstToken(rest);
+                rest.remove_prefix(group.size());
+                size_t arguments = 0;
+                if (!trim(inside(group)).empty()) forEachPiece(inside(group), [&](std::string_view, size_t) { ++arguments; });
+                size_t lost = std::min(arguments, k);
+                if (lost == 0) continue;
+                std::string_view call = span(token, group);
+                std::string_view covered = span(pieces[0], pieces[lost - 1]);
+                warn(WarningKind::Arguments, call, tx::format(tx::kCallOverwrites, {call, covered}));
+                return;
+            }
+        }
+    }
+
+    // 設定字型's style words count only in their own places: 粗體 fourth, 斜體
+    // fifth, 底線 sixth, 刪除線 seventh.
+    void fontStyles(std::string_view list) {
+        static const std::array<std::string, 4> kStyles = {tx::word("\"粗體\""), tx::word("\"斜體\""),
+                                                           tx::word("\"底線\""), tx::word("\"刪除線\"")};
+        std::vector<std::string_view> pieces;
+        forEachPiece(list, [&](std::string_view piece, size_t) { pieces.push_back(piece); });
+        if (pieces.size() < 4) return;
+        std::array<std::string_view, 4> placed{};
+        std::string_view misplaced;
+        bool mendable = true;
+        for (size_t i = 3; i < pieces.size(); ++i) {
+            auto style = std::find(kStyles.begin(), kStyles.end(), pieces[i]);
+            if (style == kStyles.end()) {
+                mendable = mendable && pieces[i].empty();
+                continue;
+            }
+            size_t place = static_cast<size_t>(style - kStyles.begin());
+            if (place + 3 != i && misplaced.empty()) misplaced = pieces[i];
+            mendable = mendable && placed[place].empty();
+            placed[place] = pieces[i];
+        }
+        if (misplaced.empty()) return;
+        size_t place = static_cast<size_t>(std::find(kStyles.begin(), kStyles.end(), misplaced) - kStyles.begin());
+        std::string number = tx::word(tx::kOrdinals[place + 3]);
+        if (!mendable) {
+            warn(WarningKind::Arguments, misplaced, tx::format(tx::kFontStyleWhere, {misplaced, number}));
+            return;
+        }
+        size_t used = 4;
+        while (used > 0 && placed[used - 1].empty()) --used;
+        std::string styles;
+        for (size_t i = 0; i < used; ++i) styles += "," + std::string(placed[i]);
+        size_t from = offset(pieces[2]) + pieces[2].size();
+        std::string_view tail = span(line_.substr(from, 0), pieces.back());
+        std::string meant = std::string(trimRight(line_.substr(0, from))) + styles;
+        warn(WarningKind::Arguments, misplaced, tx::format(tx::kFontStyle, {misplaced, number, meant}),
+             Fix{from, tail.size(), styles, S::SetFont});
     }
 
     static size_t quoteCount(std::string_view text) {

@@ -20,10 +20,13 @@ struct NameUse {
     size_t length = 0;
 };
 
-// A warning that holds only when a variable holds a number, which the whole
-// program tells: a join that starts with the variable drops its value.
-struct NumberWarning {
+// A warning that holds only for what a variable holds, which the whole program
+// tells: a join that starts with a variable drops it when it is a number; 滑鼠(x, y)
+// fills the variables named by x and y, wrong when x and y name nothing.
+enum class Holds { Number, Nothing };
+struct ConditionalWarning {
     std::string variable;  // Big5
+    Holds when;
     Warning warning;
 };
 
@@ -39,7 +42,7 @@ struct LineFacts {
     std::vector<NameUse> reads;                 // variables the line reads
     std::vector<NameUse> colourNames;           // quoted colour names no colour has
     std::vector<std::string> givesNumber;       // names this line surely gives a number
-    std::vector<NumberWarning> ifNumber;        // warnings that hold when a variable holds a number
+    std::vector<ConditionalWarning> conditional;  // warnings that hold by what a variable holds
     BlockKind opens = BlockKind::None;
     BlockKind closes = BlockKind::None;
     std::string subName;  // a header's name, trimmed

@@ -176,14 +176,17 @@ void checkValues(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
-// A join that starts with a variable drops its value when the variable holds a
-// number: told where some line surely gives it one.
-void checkNumberJoins(const LinesView& lines, std::vector<Warning>& out) {
-    std::unordered_set<std::string> numbers;
-    for (int i = 0; i < lines.size(); ++i) numbers.insert(lines[i].givesNumber.begin(), lines[i].givesNumber.end());
+// The warnings that hold by what a variable holds: a number where some line surely
+// gives it one; nothing where no line gives it a value.
+void checkConditional(const LinesView& lines, std::vector<Warning>& out) {
+    std::unordered_set<std::string> numbers, given;
+    for (int i = 0; i < lines.size(); ++i) {
+        numbers.insert(lines[i].givesNumber.begin(), lines[i].givesNumber.end());
+        given.insert(lines[i].givesValue.begin(), lines[i].givesValue.end());
+    }
     for (int i = 0; i < lines.size(); ++i)
-        for (const NumberWarning& pending : lines[i].ifNumber)
-            if (numbers.contains(pending.variable)) {
+        for (const ConditionalWarning& pending : lines[i].conditional)
+            if (pending.when == Holds::Number ? numbers.contains(pending.variable) : !given.contains(pending.variable)) {
                 out.push_back(pending.warning);
                 out.back().line = i;
             }
@@ -219,7 +222,7 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     checkSubEntries(lines, out);
     checkCalls(lines, out);
     checkValues(lines, out);
-    checkNumberJoins(lines, out);
+    checkConditional(lines, out);
     checkBareCases(lines, out);
     return out;
 }

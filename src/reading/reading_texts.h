@@ -105,5 +105,20 @@ inline constexpr std::string_view kBareCase =
     "「條件」後面要寫一個比較，像「條件 分數 = %1」。只寫「%1」，這個條件不會照你想的成立。";
 inline constexpr std::string_view kChainOrder =
     "「且」和「或」連在一起時，電腦會從右邊先合起來，把這一行看成「%1」。如果你的意思是「%2」，請照這樣加上括號。";
+inline constexpr std::string_view kCallOverwrites =
+    "電腦把參數放在同一排格子裡，「%1」會先把它自己的參數放進去，蓋掉前面的「%2」。請先寫一行「甲 = %1」，再把「甲」寫在這裡。";
+inline constexpr std::string_view kOrdinals[] = {"一", "二", "三", "四", "五", "六", "七"};
+inline constexpr std::string_view kFontStyle =
+    "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。空著的位置只寫逗號，寫成「%3」。";
+inline constexpr std::string_view kFontStyleWhere = "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。";
+inline constexpr std::string_view kMediaNotQuoted = "「%1」後面的檔名要放在引號裡，寫成「%1 %2」。";
+inline constexpr std::string_view kMediaVariable =
+    "「%1」不會去看變數「%2」裡的東西，它把後面寫的字去掉頭尾當成檔名。請直接寫出檔名，像「%1 \"我的音樂.mid\"」。";
+inline constexpr std::string_view kMouseName =
+    "滑鼠要知道把位置放進哪兩個變數，它們的名字要用引號包起來：「%1」。沒有引號，電腦會去找變數裡面放的東西。";
+inline constexpr std::string_view kTabBeforeWord =
+    "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成字的一部分，看不懂「%1」，這一行不會做任何事。請改用空白鍵空格。";
+inline constexpr std::string_view kTabBeforeName =
+    "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成名字的一部分，值會放進另一個變數，不會放進「%1」。請改用空白鍵空格。";
 
 }  // namespace tolvik::reading::texts

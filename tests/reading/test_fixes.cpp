@@ -344,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(Quotes, OneClickFix, ::testing::ValuesIn(kQuotesCases))
 
 // Lines that do nothing, in the shapes learners bring from other languages.
 const std::vector<FixCase> kDoesNothingCases = {
+    FixCase{"a show indented with a Tab", {"\t顯示 \"hi\""}, 1, K::DoesNothing, "  顯示 \"hi\"", {"show: hi"}},
+    FixCase{"a sum indented with a Tab",
+            {"星星 = \"★\"", "從 i = 1 到 2", "\t星星 = 星星 + \"★\"", "下一個", "顯示 星星"},
+            3,
+            K::DoesNothing,
+            "  星星 = 星星 + \"★\"",
+            {"show: ★★★"}},
     FixCase{"a step with ++", {"次數 = 1", "次數++", "顯示 次數"}, 2, K::DoesNothing, "次數 = 次數 + 1", {"show: 2"}},
     FixCase{"a step with -- after a blank", {"命 = 3", "命 --", "顯示 命"}, 2, K::DoesNothing, "命 = 命 - 1", {"show: 2"}},
     FixCase{"a step with +=", {"分數 = 10", "分數 += 5", "顯示 分數"}, 2, K::DoesNothing, "分數 = 分數 + 5", {"show: 15"}},
@@ -414,6 +421,18 @@ const std::vector<FixCase> kBareCaseCases = {
     FixCase{"English", {"size = 2", "Select size", "Case 2", "Show \"pizza\"", "EndCase"}, 3, K::BareCase,
             "Case size = 2", {"show: pizza"}}};
 INSTANTIATE_TEST_SUITE_P(BareCase, OneClickFix, ::testing::ValuesIn(kBareCaseCases));
+
+// Arguments the run reads otherwise: a style word of 設定字型 counts only in its own
+// place; the names 滑鼠 fills are given in quotes; a file name of 播放媒體 is quoted.
+const std::vector<FixCase> kArgumentsCases = {
+    FixCase{"italic in the bold place", {"設定字型 \"標楷體\",40,\"紅色\",\"斜體\""}, 1, K::Arguments,
+            "設定字型 \"標楷體\",40,\"紅色\",,\"斜體\"", {"font 標楷體,40,255,2"}},
+    FixCase{"underline and bold swapped", {"設定字型 \"Arial\",30,\"綠色\",\"底線\",,\"粗體\""}, 1, K::Arguments,
+            "設定字型 \"Arial\",30,\"綠色\",\"粗體\",,\"底線\"", {"font Arial,30,32768,5"}},
+    FixCase{"the mouse's names without quotes", {"滑鼠(x, y)", "顯示 \"x 是 \" + x"}, 1, K::Arguments,
+            "滑鼠(\"x\", \"y\")", {"mouse: -> 0,0", "show: x 是 0"}},
+    FixCase{"a sound's name without quotes", {"播放媒體 叮咚.wav"}, 1, K::Arguments, "播放媒體 \"叮咚.wav\"", {}}};
+INSTANTIATE_TEST_SUITE_P(Arguments, OneClickFix, ::testing::ValuesIn(kArgumentsCases));
 
 // The clock read after a text: 0 comes out; in brackets, this year.
 TEST(Fixes, TheClockJoinedAfterATextIsReadInBrackets) {
@@ -505,7 +524,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"甲 = 1", "乙 = 1", "丙 = 1", "如果 甲 > 0 或 乙 > 0 且 丙 > 5 就", "結束如果"},
                   4,
                   K::ChainOrder},
-        NoFixCase{"a case with no select value to compare", {"選擇", "條件 6", "結束選擇"}, 2, K::BareCase}));
+        NoFixCase{"a case with no select value to compare", {"選擇", "條件 6", "結束選擇"}, 2, K::BareCase},
+        // A call that writes over the first pieces needs a line of its own before it.
+        NoFixCase{"two random numbers in a line's list", {"畫線 100,100,取亂數(500),取亂數(400)"}, 1, K::Arguments},
+        NoFixCase{"a random number in a function's second place", {"甲 = 取餘數(7, 取亂數(10))"}, 1, K::Arguments},
+        NoFixCase{"a variable for the sound", {"音樂 = \"小星星.mid\"", "播放媒體 音樂"}, 2, K::Arguments}));
 
 // The chain of 且 and 或 is told as the run groups it and as read from the left;
 // a chain of one kind, or one with its groups in brackets, is not told.
