@@ -381,6 +381,11 @@ private:
         if (isLetter(glued.back()) && isLetter(word_[glued.size()])) return;
         size_t at = facts_.meaning.wordStart + glued.size();
         std::string_view after = trimRight(line_.substr(at));
+        // "要不然如果": the language has no else-if; the 如果 goes on a line of its own.
+        if (statement == S::Else && meaningOf(after).role == LineRole::Statement && meaningOf(after).statement == S::If) {
+            warn(WarningKind::GluedWord, word_, tx::format(tx::kElseIf, {glued, after}));
+            return;
+        }
         std::string_view text = tx::kGlued;
         // "顯示你好": a text without its quotes, or a variable.
         if (statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
@@ -571,6 +576,14 @@ private:
             case S::EndIf:
                 facts_.closes = BlockKind::If;
                 break;
+            case S::Else: {
+                // "要不然 如果 …": the rest of an else line is not read.
+                std::string_view after = trim(rest_);
+                LineMeaning meant = meaningOf(after);
+                if (!after.empty() && meant.role == LineRole::Statement && meant.statement == S::If)
+                    warn(WarningKind::Condition, after, tx::format(tx::kElseThenIf, {word_, after}));
+                break;
+            }
             case S::EndSelect:
                 facts_.closes = BlockKind::Select;
                 break;
@@ -622,10 +635,14 @@ private:
     void givesValue(std::string_view name) {
         if (name.empty()) return;
         size_t amp = name.find('&');
-        if (amp == std::string_view::npos)
+        if (amp == std::string_view::npos) {
             facts_.givesValue.emplace_back(name);
-        else
-            facts_.givesValueFamily.emplace_back(name.substr(0, amp));
+            return;
+        }
+        // "清單&i = 東西": "&" is worked out only where a name is read; stored, the
+        // name is the text as written, which no read reaches.
+        facts_.givesValueFamily.emplace_back(name.substr(0, amp));
+        warn(WarningKind::AmpersandName, name, tx::format(tx::kAmpersandName, {name, name.substr(0, amp)}));
     }
 
     void read(std::string_view word) {
@@ -803,7 +820,7 @@ private:
                     piece[0] != '(' && !isOperatorToken(piece) && piece.find('&') == std::string_view::npos)
                     bare.push_back(piece);
             });
-            if (bare.empty()) return;
+            if (bare.empty() || !judgeReads_) return;
             std::string quoted;
             size_t copied = offset(bare.front());
             for (std::string_view name : bare) {
@@ -1161,6 +1178,7 @@ private:
                 op += rest[1];
             std::string_view opText = rest.substr(0, std::min(op.size(), rest.size()));
             rest.remove_prefix(opText.size());
+            if (comparisonSpelling(opText, rest)) return;
             if (op.empty()) {
                 expression(left);
                 return;
@@ -1208,6 +1226,25 @@ private:
         }
         std::string_view chain = span(comparisons.front(), comparisons.back());
         warn(WarningKind::ChainOrder, chain, tx::format(tx::kChainOrder, {fromRight, fromLeft}));
+    }
+
+    // "==", "=>", "=<" and "!=" of other languages: the run reads "=" and then a
+    // right side that starts with an operator. Mended to the language's own sign.
+    bool comparisonSpelling(std::string_view opText, std::string_view rest) {
+        std::string meant;
+        std::string_view written = opText;
+        if (opText == "=" && !rest.empty() && (rest[0] == '=' || rest[0] == '>' || rest[0] == '<')) {
+            written = line_.substr(offset(opText), 2);
+            meant = rest[0] == '=' ? "=" : std::string(1, rest[0]) + "=";
+        } else if (opText == "!" && rest.starts_with('=')) {
+            written = line_.substr(offset(opText), 2);
+            meant = "<>";
+        } else {
+            return false;
+        }
+        warn(WarningKind::Condition, written, tx::format(tx::kComparisonSpelling, {written, meant}),
+             Fix{offset(written), written.size(), meant, facts_.meaning.statement});
+        return true;
     }
 
     void extraWords(std::string_view token, std::string_view rest, bool isIf) {

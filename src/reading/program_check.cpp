@@ -292,24 +292,30 @@ Fix replacementBetween(std::string_view line, std::string_view mended) {
 // it, and the rest of the program gaining nothing. A fix that would show a new
 // warning (a name the mended line now reads that has no value) is not offered:
 // its click would leave a red dot.
+// Whether the program, with `line` read as `mended`, shows no warning it did not
+// show before: on the other lines none at all, on the line none of a new kind.
+bool gainsNothing(const std::vector<LineFacts>& lines, int line, const LineFacts& mended,
+                  const std::vector<Warning>& programBefore, const Warning* mends = nullptr) {
+    for (const Warning& after : wholeProgramWarnings(LinesView(lines, line, &mended))) {
+        bool before = after.line != line
+                          ? std::any_of(programBefore.begin(), programBefore.end(),
+                                        [&](const Warning& w) {
+                                            return w.line == after.line && w.kind == after.kind &&
+                                                   w.start == after.start && w.length == after.length;
+                                        })
+                          : hasWarning(programBefore, line, after.kind) &&
+                                !(mends && after.kind == mends->kind && after.start == mends->start);
+        if (!before) return false;
+    }
+    return true;
+}
+
 std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore) {
     const LineFacts& original = lines[static_cast<size_t>(line)];
     for (const Warning& warning : original.warnings) {
         if (!warning.fix) continue;
         std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
-        if (!mended) continue;
-        bool harmless = true;
-        for (const Warning& after : wholeProgramWarnings(LinesView(lines, line, &*mended))) {
-            if (after.line != line) {
-                harmless = harmless && std::any_of(programBefore.begin(), programBefore.end(), [&](const Warning& w) {
-                               return w.line == after.line && w.kind == after.kind && w.start == after.start &&
-                                      w.length == after.length;
-                           });
-            } else {
-                harmless = harmless && hasWarning(programBefore, line, after.kind);
-            }
-        }
-        if (!harmless) continue;
+        if (!mended || !gainsNothing(lines, line, *mended, programBefore)) continue;
         Fix fix = replacementBetween(original.text, mended->text);
         fix.readsAs = mended->meaning.statement;
         return fix;
@@ -317,10 +323,25 @@ std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const 
     return std::nullopt;
 }
 
+// A whole-program warning's fix is offered when the mended line loses the warning
+// and the program gains nothing, the line's own warnings included.
+bool programFixHolds(const std::vector<LineFacts>& lines, const Warning& warning,
+                     const std::vector<Warning>& programBefore) {
+    const LineFacts& original = lines[static_cast<size_t>(warning.line)];
+    LineFacts mended = readLineFacts(applyFix(original.text, *warning.fix));
+    for (const Warning& own : mended.warnings)
+        if (std::none_of(original.warnings.begin(), original.warnings.end(),
+                         [&](const Warning& w) { return w.kind == own.kind; }))
+            return false;
+    return gainsNothing(lines, warning.line, mended, programBefore, &warning);
+}
+
 }  // namespace
 
 std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
     std::vector<Warning> program = wholeProgramWarnings(LinesView(lines));
+    for (Warning& warning : program)
+        if (warning.fix && !programFixHolds(lines, warning, program)) warning.fix.reset();
     std::vector<Warning> out;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;

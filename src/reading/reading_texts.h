@@ -120,5 +120,13 @@ inline constexpr std::string_view kTabBeforeWord =
     "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成字的一部分，看不懂「%1」，這一行不會做任何事。請改用空白鍵空格。";
 inline constexpr std::string_view kTabBeforeName =
     "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成名字的一部分，值會放進另一個變數，不會放進「%1」。請改用空白鍵空格。";
+inline constexpr std::string_view kAmpersandName =
+    "電腦只有在讀變數的時候才會把 & 換掉。放東西的時候，它會放進一個名字就叫「%1」的變數，「%21」、「%2"
+    "2」都拿不到。請寫出完整的名字，像「%21 = …」。";
+inline constexpr std::string_view kComparisonSpelling = "這個語言沒有「%1」，電腦會把它拆開來比。請寫成「%2」。";
+inline constexpr std::string_view kElseIf =
+    "這個語言沒有「%1如果」。請在「%1」下面另起一行寫「%2」，它的「結束如果」也要另外加一行。";
+inline constexpr std::string_view kElseThenIf =
+    "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
 
 }  // namespace tolvik::reading::texts

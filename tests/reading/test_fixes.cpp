@@ -434,6 +434,18 @@ const std::vector<FixCase> kArgumentsCases = {
     FixCase{"a sound's name without quotes", {"播放媒體 叮咚.wav"}, 1, K::Arguments, "播放媒體 \"叮咚.wav\"", {}}};
 INSTANTIATE_TEST_SUITE_P(Arguments, OneClickFix, ::testing::ValuesIn(kArgumentsCases));
 
+// Comparison signs of other languages, mended to the language's own.
+const std::vector<FixCase> kComparisonSignCases = {
+    FixCase{"two equals signs", {"分數 = 70", "如果 分數 == 70 就", "顯示 \"剛好\"", "結束如果"}, 2, K::Condition,
+            "如果 分數 = 70 就", {"show: 剛好"}},
+    FixCase{"at least, written the other way", {"分數 = 60", "如果 分數 => 60 就", "顯示 \"及格\"", "結束如果"}, 2,
+            K::Condition, "如果 分數 >= 60 就", {"show: 及格"}},
+    FixCase{"at most, written the other way", {"n數 = 3", "當 n數 =< 4", "顯示 n數", "n數 = n數 + 1", "結束當"}, 2,
+            K::Condition, "當 n數 <= 4", {"show: 3", "show: 4"}},
+    FixCase{"not equal with an exclamation mark", {"答案 = 5", "如果 答案 != 3 就", "顯示 \"不對\"", "結束如果"}, 2,
+            K::Condition, "如果 答案 <> 3 就", {"show: 不對"}}};
+INSTANTIATE_TEST_SUITE_P(ComparisonSign, OneClickFix, ::testing::ValuesIn(kComparisonSignCases));
+
 // The clock read after a text: 0 comes out; in brackets, this year.
 TEST(Fixes, TheClockJoinedAfterATextIsReadInBrackets) {
     std::vector<std::string> lines = program({"顯示 \"今年是 \" + 年()"});
@@ -528,6 +540,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A call that writes over the first pieces needs a line of its own before it.
         NoFixCase{"two random numbers in a line's list", {"畫線 100,100,取亂數(500),取亂數(400)"}, 1, K::Arguments},
         NoFixCase{"a random number in a function's second place", {"甲 = 取餘數(7, 取亂數(10))"}, 1, K::Arguments},
+        NoFixCase{"a name built with & on the left", {"從 i = 1 到 2", "清單&i = i", "下一個", "顯示 清單1"}, 2,
+                  K::AmpersandName},
+        // An else-if needs a line and an end of its own: told, not mended in one line.
+        NoFixCase{"else and if glued", {"甲 = 1", "如果 甲 > 5 就", "要不然如果 甲 > 0 就", "結束如果"}, 3, K::GluedWord},
+        NoFixCase{"else and if on one line", {"甲 = 1", "如果 甲 > 5 就", "要不然 如果 甲 > 0 就", "結束如果"}, 3,
+                  K::Condition},
         NoFixCase{"a variable for the sound", {"音樂 = \"小星星.mid\"", "播放媒體 音樂"}, 2, K::Arguments}));
 
 // The chain of 且 and 或 is told as the run groups it and as read from the left;
@@ -631,6 +649,9 @@ const std::vector<std::function<std::string(std::string)>>& spoilings() {
         [=](std::string t) { return replaceAll(replaceAll(t, "\"", "「"), "「 ", "」 "); },
         [=](std::string t) { return replaceAll(t, ">", "＞"); },
         [=](std::string t) { return replaceAll(t, "> ", "> 1 + "); },
+        [](std::string t) { return "\t" + t; },
+        [=](std::string t) { return replaceAll(replaceAll(t, " = ", " == "), ">", "=>"); },
+        [=](std::string t) { return replaceAll(t, "\" + ", "\" + 1 + "); },
     };
     return ways;
 }
@@ -653,6 +674,7 @@ std::vector<std::vector<std::string>> corpus() {
     add(tests / "programs", ".tlv", 1);
     add(tests / "replay" / "stress", ".tlv", 1);
     add(tests / "replay" / "generated", ".tlv", 6);
+    add(tests / "reading" / "learners", ".tlv", 1);
     programs.push_back(
         program({"甲 = 3", "如果 甲 > 1 就", "顯示 \"大\"", "結束如果", "從 i = 1 到 2", "畫圓 i,i,50,50,\"紅色\",5",
                  "下一個", "螢幕輸出 10,10,\"你好,小明\"", "輸入 \"名字?\" 名字", "顯示 \"你好\" + 名字"}));
@@ -693,6 +715,26 @@ TEST(Fixes, NoFixOverTheCorpusLeavesItsWarningOrBringsANewOne) {
         }
     }
     EXPECT_GT(fixes, 500);  // the spoilings did make lines to mend
+}
+
+// The margin and the warnings agree: a line the margin calls 不會做任何事 has a
+// warning that says why, over the corpus and its spoilt lines.
+TEST(Fixes, ALineThatDoesNothingIsAlwaysToldWhy) {
+    for (const std::vector<std::string>& clean : corpus()) {
+        for (size_t line = 0; line <= clean.size(); ++line) {
+            std::vector<std::string> lines = clean;
+            if (line < clean.size())
+                lines[line] = utf8ToBig5(spoilings()[line % spoilings().size()](big5ToUtf8(clean[line])));
+            ProgramReading reading;
+            reading.setLines(lines);
+            const std::vector<Warning>& warnings = reading.warnings();
+            for (int i = 0; i < reading.lineCount(); ++i) {
+                if (reading.line(i).meaning.role != LineRole::DoesNothing) continue;
+                EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const Warning& w) { return w.line == i; }))
+                    << big5ToUtf8(lines[static_cast<size_t>(i)]);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"選擇(\"問題\",2,\"甲\",\"乙\")", "輸入(\"名字?\")"},
                  {{1, K::FunctionAsStatement}, {2, K::FunctionAsStatement}}},
         TrapCase{"a subroutine never closed", {"執行 歡呼", "結束程式", "副程式 歡呼", "嗶一聲"}, {{3, K::NotClosed}}},
+        TrapCase{"a name built with & on the left", {"I = 1", "A&I = 5", "顯示 A1"}, {{2, K::AmpersandName}}},
         TrapCase{"colour names the language lacks",
                  {"背景顏色 \"橘色\"", "畫圓 1,1,9,9,\"紅色\",\"淺紫色\",2"},
                  {{1, K::ColourName}, {2, K::ColourName}}}));
@@ -116,7 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"當 鍵 <> \"完\"", "鍵 = 按鍵(0)", "結束當"},
         std::vector<std::string>{"滑鼠(\"XX\",\"YY\")", "螢幕輸出 XX,YY,\"這裡，那裡「好」\"",
                                  "如果 XX > 100 而且 YY < (50) 就", "結束如果"},
-        std::vector<std::string>{"I = 1", "A&I = 5", "顯示 A1", "顯示 A&I"},
         std::vector<std::string>{"執行 歡呼", "結束程式", "", "副程式 歡呼", "嗶一聲", "結束副程式"},
         std::vector<std::string>{"執行 找", "結束程式", "副程式 找", "從 位 = 1 到 5", "  如果 位 = 3 就",
                                  "    結束副程式", "  結束如果", "下一個", "結束副程式"},
