@@ -168,4 +168,17 @@ bool givesNumber(std::string_view expression) {
     return number;
 }
 
+std::vector<std::string_view> workedOut(std::string_view expression) {
+    std::vector<Token> all = tokens(expression);
+    auto worksOut = [](const Token& t) {
+        return t.kind == TokenKind::Operator && !isPlus(t.text) && isArithmetic(t.text);
+    };
+    std::vector<std::string_view> names;
+    for (size_t i = 0; i < all.size() && all[i].kind != TokenKind::Text; ++i) {
+        if (all[i].kind != TokenKind::Word) continue;
+        if ((i > 0 && worksOut(all[i - 1])) || (i + 1 < all.size() && worksOut(all[i + 1]))) names.push_back(all[i].text);
+    }
+    return names;
+}
+
 }  // namespace tolvik::reading

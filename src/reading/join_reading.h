@@ -33,4 +33,8 @@ std::vector<JoinPart> readJoin(std::string_view expression);
 // number, a function that gives one, or an operator other than +.
 bool givesNumber(std::string_view expression);
 
+// The variables an expression works out with -, * or / before any text: a text
+// there would stop the run, so in a program that runs they hold numbers.
+std::vector<std::string_view> workedOut(std::string_view expression);
+
 }  // namespace tolvik::reading

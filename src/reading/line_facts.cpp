@@ -376,16 +376,18 @@ private:
             statement = S::Call;
         }
         if (glued.empty()) return;
+        size_t at = facts_.meaning.wordStart + glued.size();
+        std::string_view after = trimRight(line_.substr(at));
+        // "要不然如果", "ElseIf": the language has no else-if; the 如果 goes on a
+        // line of its own.
+        if (statement == S::Else && meaningOf(after).role == LineRole::Statement && meaningOf(after).statement == S::If) {
+            warn(WarningKind::GluedWord, word_,
+                 tx::format(tx::kElseIf, {span(word_, firstToken(after)), glued, after}));
+            return;
+        }
         // "Rectangle", "Showing": an English word of its own, not a statement word.
         auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
         if (isLetter(glued.back()) && isLetter(word_[glued.size()])) return;
-        size_t at = facts_.meaning.wordStart + glued.size();
-        std::string_view after = trimRight(line_.substr(at));
-        // "要不然如果": the language has no else-if; the 如果 goes on a line of its own.
-        if (statement == S::Else && meaningOf(after).role == LineRole::Statement && meaningOf(after).statement == S::If) {
-            warn(WarningKind::GluedWord, word_, tx::format(tx::kElseIf, {glued, after}));
-            return;
-        }
         std::string_view text = tx::kGlued;
         // "顯示你好": a text without its quotes, or a variable.
         if (statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
@@ -463,13 +465,24 @@ private:
             return;
         }
         // Words other languages use for one of ours.
-        static const std::array<std::pair<std::string, std::string>, 6> otherWords = {{
+        static const std::array<std::pair<std::string, std::string>, 17> otherWords = {{
             {tx::word("否則"), tx::word("要不然")},
             {tx::word("呼叫"), tx::word("執行")},
             {tx::word("清除畫面"), tx::word("背景 \"白色\"")},
+            {tx::word("清除螢幕"), tx::word("背景 \"白色\"")},
             {tx::word("列印"), tx::word("顯示")},
             {tx::word("印出"), tx::word("顯示")},
             {tx::word("輸出"), tx::word("顯示")},
+            {tx::word("結束"), tx::word("結束程式")},
+            {"print", "Show"},
+            {"Print", "Show"},
+            {"PRINT", "Show"},
+            {"cls", "BackGround \"white\""},
+            {"CLS", "BackGround \"white\""},
+            {"call", "Run"},
+            {"Call", "Run"},
+            {"elif", "Else"},
+            {"End", "Quit"},
         }};
         std::string meant;
         for (const auto& [other, ours] : otherWords)
@@ -511,7 +524,7 @@ private:
             case LineRole::Store: {
                 std::string_view value = readAssignment(rest_).text;
                 givesValue(firstToken(word_));
-                if (givesNumber(value)) facts_.givesNumber.emplace_back(firstToken(word_));
+                if (givesNumber(value)) facts_.holdsNumber.emplace_back(firstToken(word_));
                 expression(value);
                 return;
             }
@@ -548,13 +561,25 @@ private:
                 condition(rest_, false);
                 break;
             case S::Case: {
-                // "條件 6": one value and no comparison.
-                std::string_view value = trim(rest_);
-                std::string_view rest = value;
-                std::string_view first = takeToken(rest);
-                if (!first.empty()) operand(first, rest);
-                if (!first.empty() && !isOperatorToken(first) && !isConnector(first) && trim(rest).empty())
-                    facts_.bareCase = {std::string(value), offset(value), value.size()};
+                // "條件 6", "條件 \"A\" 或 \"a\"": values and no comparison.
+                std::vector<NameUse> values;
+                std::string_view rest = trim(rest_);
+                bool bare = !rest.empty();
+                for (bool wantValue = true; bare;) {
+                    std::string_view token = takeToken(rest);
+                    if (token.empty()) break;
+                    bare = wantValue ? !isOperatorToken(token) && !isConnector(token) : isConnector(token);
+                    if (wantValue && bare) {
+                        std::string_view value = operand(token, rest);
+                        values.push_back({std::string(value), offset(value), value.size()});
+                    }
+                    wantValue = !wantValue;
+                }
+                if (bare && !values.empty() && values.back().start + values.back().length == offset(trim(rest_)) + trim(rest_).size()) {
+                    facts_.bareCase = values;
+                    for (const NameUse& value : values) expression(line_.substr(value.start, value.length));
+                    break;
+                }
                 condition(rest_, false);
                 break;
             }
@@ -562,7 +587,7 @@ private:
                 facts_.opens = BlockKind::For;
                 Interpreter::ForHead head = Interpreter::forHead(rest_);
                 givesValue(head.name);
-                facts_.givesNumber.emplace_back(head.name);
+                facts_.holdsNumber.emplace_back(head.name);
                 expression(head.start);
                 expression(head.end);
                 if (head.hasStep) expression(head.step);
@@ -649,7 +674,37 @@ private:
         if (!judgeReads_ || word.empty()) return;
         if (std::string_view(".0123456789$").find(word[0]) != std::string_view::npos) return;
         if (word.find('&') != std::string_view::npos || word.find('"') != std::string_view::npos) return;
+        if (looksLikeFileName(word) || std::find(textsMeant_.begin(), textsMeant_.end(), word.data()) != textsMeant_.end())
+            return notQuoted(word);
         facts_.reads.push_back({std::string(word), offset(word), word.size()});
+    }
+
+    // "小貓.bmp" written without quotes: a name with a file's ending.
+    static bool looksLikeFileName(std::string_view word) {
+        size_t dot = word.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return false;
+        std::string ending(word.substr(dot + 1));
+        for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        static constexpr std::string_view kEndings[] = {"bmp", "jpg", "jpeg", "gif", "png", "wav", "mid", "midi",
+                                                        "mp3", "avi", "mpg", "txt", "htm", "html", "exe"};
+        return std::find(std::begin(kEndings), std::end(kEndings), ending) != std::end(kEndings);
+    }
+
+    // A word where a text belongs, a file's or a colour's or a font's name: told
+    // when no line gives it a value, mended by putting it in quotes.
+    void notQuoted(std::string_view word) {
+        std::string quoted = "\"" + std::string(word) + "\"";
+        facts_.conditional.push_back({std::string(word), Holds::Nothing,
+                                      Warning{WarningKind::Arguments, 0, offset(word), word.size(),
+                                              tx::format(tx::kNotQuoted, {word, quoted}),
+                                              Fix{offset(word), word.size(), quoted, std::nullopt}}});
+    }
+
+    // A piece that is one plain word, where a text is meant.
+    void textMeant(std::string_view piece) {
+        if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
+            piece[0] != '(' && !isOperatorToken(piece))
+            textsMeant_.push_back(piece.data());
     }
 
     void inputNames() {
@@ -678,6 +733,7 @@ private:
     // * and / that the right-to-left order changes.
     void expression(std::string_view text) {
         for (const JoinPart& part : readJoin(text)) joinTrap(part);
+        for (std::string_view name : workedOut(text)) facts_.holdsNumber.emplace_back(name);
         std::vector<std::string_view> operands, operators;
         bool arithmetic = true;  // until the first quoted text
         auto endRun = [&] {
@@ -789,6 +845,8 @@ private:
         size_t count = std::min(operands.size(), operators.size() + 1);
         if (count < 3) return;
         bool changes = false;  // a division with more of the run after it
+        // "單價 * 數量 / 人數", a division last, is not told: worked out from the
+        // right it is the same number but for the last digits of some fractions.
         for (size_t i = 0; i + 1 < count - 1; ++i) changes = changes || isDivision(operators[i]);
         if (!changes) return;
         std::string leftToRight(operands[0]);
@@ -860,6 +918,7 @@ private:
         forEachPiece(text, [&](std::string_view piece, size_t index) {
             if (std::find(shape.colours.begin(), shape.colours.end(), index) != shape.colours.end())
                 colourArgument(piece);
+            if (index == 0 && facts_.meaning.statement == S::SetFont && shape.arguments > 0) textMeant(piece);
             expression(piece);
             pieces.push_back(piece);
         });
@@ -1078,6 +1137,7 @@ private:
     }
 
     void colourArgument(std::string_view piece) {
+        if (namesAColour(piece)) textMeant(piece);  // 紅色 without its quotes
         if (!isQuotedText(piece)) return;
         std::string_view name = piece.substr(1, piece.size() - 2);
         if (name.empty() || std::string_view(".0123456789").find(name[0]) != std::string_view::npos) return;
@@ -1194,6 +1254,12 @@ private:
             std::string_view right = operand(rightToken, rest);
             std::string_view probe = rest;
             if (isArithmetic(takeToken(probe))) return needsBrackets(right, rest);
+            // Compared by size: both sides are numbers in a program that runs.
+            if (op != "=" && op != kFullEquals)
+                for (std::string_view side : {left, right})
+                    if (!side.empty() && firstToken(side) == side && !isNumberToken(side) && side[0] != '"' &&
+                        side[0] != '(')
+                        facts_.holdsNumber.emplace_back(side);
             expression(left);
             expression(right);
             comparisons.push_back(span(left, right));
@@ -1257,6 +1323,7 @@ private:
     LineFacts& facts_;
     std::string_view word_, rest_;
     bool judgeReads_ = true;
+    std::vector<const char*> textsMeant_;  // where plain words stand for texts
     bool quoteReported_ = false;  // one warning on quotes is enough for a line
 };
 

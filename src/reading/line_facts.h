@@ -41,13 +41,13 @@ struct LineFacts {
     bool givesUnknownNames = false;             // 滑鼠 with names that are worked out
     std::vector<NameUse> reads;                 // variables the line reads
     std::vector<NameUse> colourNames;           // quoted colour names no colour has
-    std::vector<std::string> givesNumber;       // names this line surely gives a number
+    std::vector<std::string> holdsNumber;       // names this line shows hold a number: given one, or worked out
     std::vector<ConditionalWarning> conditional;  // warnings that hold by what a variable holds
     BlockKind opens = BlockKind::None;
     BlockKind closes = BlockKind::None;
     std::string subName;  // a header's name, trimmed
     std::string selectValue;  // what a select line names after its word, trimmed
-    NameUse bareCase;         // a case line holding only a value (empty for none)
+    std::vector<NameUse> bareCase;  // the values of a case line that holds no comparison
     NameUse call;         // a call's name (empty for none)
 };
 

@@ -181,7 +181,7 @@ void checkValues(const LinesView& lines, std::vector<Warning>& out) {
 void checkConditional(const LinesView& lines, std::vector<Warning>& out) {
     std::unordered_set<std::string> numbers, given;
     for (int i = 0; i < lines.size(); ++i) {
-        numbers.insert(lines[i].givesNumber.begin(), lines[i].givesNumber.end());
+        numbers.insert(lines[i].holdsNumber.begin(), lines[i].holdsNumber.end());
         given.insert(lines[i].givesValue.begin(), lines[i].givesValue.end());
     }
     for (int i = 0; i < lines.size(); ++i)
@@ -200,18 +200,26 @@ void checkBareCases(const LinesView& lines, std::vector<Warning>& out) {
         const LineFacts& facts = lines[i];
         if (facts.opens == BlockKind::Select) selects.push_back(i);
         if (facts.closes == BlockKind::Select && !selects.empty()) selects.pop_back();
-        const NameUse& value = facts.bareCase;
-        if (value.name.empty()) continue;
+        if (facts.bareCase.empty()) continue;
+        const NameUse& first = facts.bareCase.front();
+        const NameUse& last = facts.bareCase.back();
+        const size_t start = first.start, length = last.start + last.length - first.start;
+        const std::string written = facts.text.substr(start, length);
         std::string_view selected = selects.empty() ? std::string_view() : lines[selects.back()].selectValue;
         if (selected.empty() || firstToken(selected) != selected) {
-            out.push_back({WarningKind::BareCase, i, value.start, value.length,
-                           tx::format(tx::kBareCase, {value.name}), std::nullopt});
+            out.push_back({WarningKind::BareCase, i, start, length, tx::format(tx::kBareCase, {first.name}),
+                           std::nullopt});
             continue;
         }
-        std::string meant = std::string(selected) + " = " + value.name;
-        out.push_back({WarningKind::BareCase, i, value.start, value.length,
-                       tx::format(tx::kBareCaseOf, {value.name, selected, meant}),
-                       Fix{value.start, value.length, meant, S::Case}});
+        // Each value compared with the select's: "星期 = 6 或 星期 = 7".
+        std::string meant;
+        size_t copied = start;
+        for (const NameUse& value : facts.bareCase) {
+            meant += facts.text.substr(copied, value.start - copied) + std::string(selected) + " = " + value.name;
+            copied = value.start + value.length;
+        }
+        out.push_back({WarningKind::BareCase, i, start, length, tx::format(tx::kBareCaseOf, {written, selected, meant}),
+                       Fix{start, length, meant, S::Case}});
     }
 }
 

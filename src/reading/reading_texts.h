@@ -125,7 +125,9 @@ inline constexpr std::string_view kAmpersandName =
     "2」都拿不到。請寫出完整的名字，像「%21 = …」。";
 inline constexpr std::string_view kComparisonSpelling = "這個語言沒有「%1」，電腦會把它拆開來比。請寫成「%2」。";
 inline constexpr std::string_view kElseIf =
-    "這個語言沒有「%1如果」。請在「%1」下面另起一行寫「%2」，它的「結束如果」也要另外加一行。";
+    "這個語言沒有「%1」。請在「%2」下面另起一行寫「%3」，它的「結束如果」也要另外加一行。";
+inline constexpr std::string_view kNotQuoted =
+    "「%1」要放在引號裡，電腦才會把它當成文字：「%2」。沒有引號，電腦會去找叫「%1」的變數，跳出「找不到變數」。";
 inline constexpr std::string_view kElseThenIf =
     "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
 

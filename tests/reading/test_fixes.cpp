@@ -419,7 +419,9 @@ const std::vector<FixCase> kBareCaseCases = {
     FixCase{"a quiz answer", {"答案 = \"B\"", "選擇 答案", "條件 \"B\"", "顯示 \"對了\"", "結束選擇"}, 3, K::BareCase,
             "條件 答案 = \"B\"", {"show: 對了"}},
     FixCase{"English", {"size = 2", "Select size", "Case 2", "Show \"pizza\"", "EndCase"}, 3, K::BareCase,
-            "Case size = 2", {"show: pizza"}}};
+            "Case size = 2", {"show: pizza"}},
+    FixCase{"two values joined by 或", {"答 = \"a\"", "選擇 答", "條件 \"A\" 或 \"a\"", "顯示 \"對\"", "結束選擇"}, 3,
+            K::BareCase, "條件 答 = \"A\" 或 答 = \"a\"", {"show: 對"}}};
 INSTANTIATE_TEST_SUITE_P(BareCase, OneClickFix, ::testing::ValuesIn(kBareCaseCases));
 
 // Arguments the run reads otherwise: a style word of 設定字型 counts only in its own
@@ -431,7 +433,13 @@ const std::vector<FixCase> kArgumentsCases = {
             "設定字型 \"Arial\",30,\"綠色\",\"粗體\",,\"底線\"", {"font Arial,30,32768,5"}},
     FixCase{"the mouse's names without quotes", {"滑鼠(x, y)", "顯示 \"x 是 \" + x"}, 1, K::Arguments,
             "滑鼠(\"x\", \"y\")", {"mouse: -> 0,0", "show: x 是 0"}},
-    FixCase{"a sound's name without quotes", {"播放媒體 叮咚.wav"}, 1, K::Arguments, "播放媒體 \"叮咚.wav\"", {}}};
+    FixCase{"a sound's name without quotes", {"播放媒體 叮咚.wav"}, 1, K::Arguments, "播放媒體 \"叮咚.wav\"", {}},
+    FixCase{"a colour without quotes", {"畫線 0,0,10,10,紅色,2"}, 1, K::Arguments, "畫線 0,0,10,10,\"紅色\",2",
+            {"pen color 255", "pen width 2", "line 0,0,10,10"}},
+    FixCase{"a font's name without quotes", {"設定字型 標楷體,20,\"藍色\""}, 1, K::Arguments,
+            "設定字型 \"標楷體\",20,\"藍色\"", {"font 標楷體,20,16711680,0"}},
+    FixCase{"a picture's name without quotes", {"顯示圖形 10,10,小貓.bmp"}, 1, K::Arguments,
+            "顯示圖形 10,10,\"小貓.bmp\"", {}}};
 INSTANTIATE_TEST_SUITE_P(Arguments, OneClickFix, ::testing::ValuesIn(kArgumentsCases));
 
 // Comparison signs of other languages, mended to the language's own.
@@ -477,6 +485,10 @@ TEST(Fixes, AJoinStartingWithAVariableIsToldOnlyForANumber) {
         {{"從 i = 1 到 3", "顯示 i + \" 次\"", "下一個"}, 2, true},
         {{"找錢 = 100 - 35", "顯示 找錢 + \" 元\""}, 2, true},
         {{"字數 = 長度(\"小明\")", "顯示 字數 + \" 個字\""}, 2, true},
+        // An answer compared by size or worked out is a number in a program that runs.
+        {{"輸入 \"你幾歲?\" 年齡", "如果 年齡 > 9 就", "顯示 年齡 + \" 歲\"", "結束如果"}, 3, true},
+        {{"輸入 \"你幾歲?\" 年齡", "明年 = 年齡 - 1", "顯示 年齡 + \" 歲\""}, 3, true},
+        {{"輸入 \"你是誰?\" 名字", "如果 名字 = \"小明\" 就", "顯示 名字 + \" 你好\"", "結束如果"}, 3, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hasKind(checkProgram(program(c.lines)), c.line - 1, K::Join), c.told) << c.lines[c.line - 1];
@@ -546,6 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoFixCase{"else and if glued", {"甲 = 1", "如果 甲 > 5 就", "要不然如果 甲 > 0 就", "結束如果"}, 3, K::GluedWord},
         NoFixCase{"else and if on one line", {"甲 = 1", "如果 甲 > 5 就", "要不然 如果 甲 > 0 就", "結束如果"}, 3,
                   K::Condition},
+        NoFixCase{"else-if in English", {"a = 1", "If a > 5 Then", "ElseIf a > 0 Then", "Endif"}, 3, K::GluedWord},
+        NoFixCase{"print as in other languages", {"print \"hi\""}, 1, K::DoesNothing},
         NoFixCase{"a variable for the sound", {"音樂 = \"小星星.mid\"", "播放媒體 音樂"}, 2, K::Arguments}));
 
 // The chain of 且 and 或 is told as the run groups it and as read from the left;
