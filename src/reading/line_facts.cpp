@@ -554,11 +554,11 @@ private:
             case S::If:
                 facts_.opens = BlockKind::If;
                 checkEndsInN();
-                condition(Interpreter::ifCondition(rest_), true);
+                if (!bareCondition(Interpreter::ifCondition(rest_))) condition(Interpreter::ifCondition(rest_), true);
                 break;
             case S::While:
                 facts_.opens = BlockKind::While;
-                condition(rest_, false);
+                if (!bareCondition(rest_)) condition(rest_, false);
                 break;
             case S::Case: {
                 // "條件 6", "條件 \"A\" 或 \"a\"": values and no comparison.
@@ -646,6 +646,20 @@ private:
             return;
         }
         warn(WarningKind::Arguments, name, tx::format(tx::kMediaVariable, {word_, name}));
+    }
+
+    // "如果 答對 就": one value and nothing to compare it with; the run compares it
+    // with the empty right side, 0. True when one is told.
+    bool bareCondition(std::string_view text) {
+        std::string_view value = trim(text);
+        std::string_view rest = value;
+        std::string_view first = takeToken(rest);
+        if (first.empty() || isOperatorToken(first) || isConnector(first) || first[0] == '(') return false;
+        operand(first, rest);
+        if (!trim(rest).empty()) return false;
+        expression(value);
+        warn(WarningKind::Condition, value, tx::format(tx::kBareCondition, {value}));
+        return true;
     }
 
     // "選擇(…)" or "輸入(…)": the word of a function that is also a statement's, with

@@ -130,5 +130,7 @@ inline constexpr std::string_view kNotQuoted =
     "「%1」要放在引號裡，電腦才會把它當成文字：「%2」。沒有引號，電腦會去找叫「%1」的變數，跳出「找不到變數」。";
 inline constexpr std::string_view kElseThenIf =
     "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
+inline constexpr std::string_view kBareCondition =
+    "條件只寫了「%1」，沒有比較：電腦會拿它和 0 比，只有「%1」是 0 的時候才成立。請寫出要比的東西，像「%1 = 1」。";
 
 }  // namespace tolvik::reading::texts

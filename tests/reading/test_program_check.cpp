@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"選擇(\"問題\",2,\"甲\",\"乙\")", "輸入(\"名字?\")"},
                  {{1, K::FunctionAsStatement}, {2, K::FunctionAsStatement}}},
         TrapCase{"a subroutine never closed", {"執行 歡呼", "結束程式", "副程式 歡呼", "嗶一聲"}, {{3, K::NotClosed}}},
+        TrapCase{"a condition of one value", {"答對 = 1", "如果 答對 就", "結束如果", "當 1", "結束當"},
+                 {{2, K::Condition}, {4, K::Condition}}},
         TrapCase{"a name built with & on the left", {"I = 1", "A&I = 5", "顯示 A1"}, {{2, K::AmpersandName}}},
         TrapCase{"colour names the language lacks",
                  {"背景顏色 \"橘色\"", "畫圓 1,1,9,9,\"紅色\",\"淺紫色\",2"},
