@@ -134,9 +134,21 @@ void readBetween(std::span<const Token> run, std::vector<JoinPart>& out) {
     }
 }
 
-}  // namespace
+// `written` with the parts' replacements, those of variables' values only when asked.
+std::string mendedText(std::string_view written, const std::vector<JoinPart>& parts, bool numbers) {
+    std::string out;
+    const char* copied = written.data();
+    for (const JoinPart& part : parts) {
+        if (!part.variable.empty() && !numbers) continue;
+        out.append(copied, part.written.data());
+        out += part.meant;
+        copied = part.written.data() + part.written.size();
+    }
+    out.append(copied, written.data() + written.size());
+    return out;
+}
 
-std::vector<JoinPart> readJoin(std::string_view expression) {
+std::vector<JoinPart> joinParts(std::string_view expression) {
     std::vector<Token> all = tokens(expression);
     std::span<const Token> rest(all);
     auto firstText = std::find_if(all.begin(), all.end(), [](const Token& t) { return t.kind == TokenKind::Text; });
@@ -152,6 +164,21 @@ std::vector<JoinPart> readJoin(std::string_view expression) {
         rest = rest.subspan(std::min(rest.size(), length + 1));
     }
     return out;
+}
+
+}  // namespace
+
+JoinReading readJoin(std::string_view expression) {
+    JoinReading reading;
+    reading.parts = joinParts(expression);
+    if (reading.parts.empty()) return reading;
+    const JoinPart& first = reading.parts.front();
+    const JoinPart& last = reading.parts.back();
+    reading.written = {first.written.data(),
+                       static_cast<size_t>(last.written.data() + last.written.size() - first.written.data())};
+    reading.mended = mendedText(reading.written, reading.parts, false);
+    reading.mendedIfNumbers = mendedText(reading.written, reading.parts, true);
+    return reading;
 }
 
 bool givesNumber(std::string_view expression) {

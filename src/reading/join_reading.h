@@ -26,8 +26,15 @@ struct JoinPart {
     std::string_view variable;
 };
 
-// The traps of an expression, in order; none for one that joins no text.
-std::vector<JoinPart> readJoin(std::string_view expression);
+// The traps of an expression, in order (none for one that joins no text), and the
+// expression mended whole, so that one click mends every part of it.
+struct JoinReading {
+    std::vector<JoinPart> parts;
+    std::string_view written;     // from the first mended part to the last
+    std::string mended;           // `written` with every part that surely drops a value mended
+    std::string mendedIfNumbers;  // and with the parts that drop a number mended too
+};
+JoinReading readJoin(std::string_view expression);
 
 // Whether an expression with no text in it surely gives a number: it holds a
 // number, a function that gives one, or an operator other than +.

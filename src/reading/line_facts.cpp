@@ -746,7 +746,8 @@ private:
     // An expression: the variables it reads, the functions it calls, and runs of
     // * and / that the right-to-left order changes.
     void expression(std::string_view text) {
-        for (const JoinPart& part : readJoin(text)) joinTrap(part);
+        JoinReading join = readJoin(text);
+        for (const JoinPart& part : join.parts) joinTrap(part, join);
         for (std::string_view name : workedOut(text)) facts_.holdsNumber.emplace_back(name);
         std::vector<std::string_view> operands, operators;
         bool arithmetic = true;  // until the first quoted text
@@ -789,7 +790,11 @@ private:
         endRun();
     }
 
-    void joinTrap(const JoinPart& part) {
+    void joinTrap(const JoinPart& part, const JoinReading& join) {
+        // "\"=\" + 數 * k": a part meant to be worked out holds numbers, as its
+        // mending will show.
+        if (part.trap == JoinTrap::NotComputed)
+            for (std::string_view name : workedOut(part.written)) facts_.holdsNumber.emplace_back(name);
         std::string_view text;
         switch (part.trap) {
             case JoinTrap::NumberFirst:
@@ -810,7 +815,8 @@ private:
                         offset(part.written),
                         part.written.size(),
                         tx::format(text, {part.written, part.meant}),
-                        Fix{offset(part.written), part.written.size(), part.meant, facts_.meaning.statement}};
+                        Fix{offset(join.written), join.written.size(),
+                            part.variable.empty() ? join.mended : join.mendedIfNumbers, facts_.meaning.statement}};
         if (part.variable.empty())
             facts_.warnings.push_back(std::move(warning));
         else

@@ -331,17 +331,25 @@ std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const 
     return std::nullopt;
 }
 
-// A whole-program warning's fix is offered when the mended line loses the warning
-// and the program gains nothing, the line's own warnings included.
-bool programFixHolds(const std::vector<LineFacts>& lines, const Warning& warning,
-                     const std::vector<Warning>& programBefore) {
+// A whole-program warning's fix, offered when the line mended from it, and on
+// through the line's own fixes, loses the warning and the program gains nothing.
+// Where the line's own fixes cannot finish the mending, the fix alone, bringing
+// no kind of warning the line did not have.
+std::optional<Fix> programFix(const std::vector<LineFacts>& lines, const Warning& warning,
+                              const std::vector<Warning>& programBefore) {
     const LineFacts& original = lines[static_cast<size_t>(warning.line)];
-    LineFacts mended = readLineFacts(applyFix(original.text, *warning.fix));
-    for (const Warning& own : mended.warnings)
-        if (std::none_of(original.warnings.begin(), original.warnings.end(),
-                         [&](const Warning& w) { return w.kind == own.kind; }))
-            return false;
-    return gainsNothing(lines, warning.line, mended, programBefore, &warning);
+    std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
+    if (!mended) {
+        mended = readLineFacts(applyFix(original.text, *warning.fix));
+        for (const Warning& own : mended->warnings)
+            if (std::none_of(original.warnings.begin(), original.warnings.end(),
+                             [&](const Warning& w) { return w.kind == own.kind; }))
+                return std::nullopt;
+    }
+    if (!gainsNothing(lines, warning.line, *mended, programBefore, &warning)) return std::nullopt;
+    Fix fix = replacementBetween(original.text, mended->text);
+    fix.readsAs = mended->meaning.statement;
+    return fix;
 }
 
 }  // namespace
@@ -349,12 +357,15 @@ bool programFixHolds(const std::vector<LineFacts>& lines, const Warning& warning
 std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
     std::vector<Warning> program = wholeProgramWarnings(LinesView(lines));
     for (Warning& warning : program)
-        if (warning.fix && !programFixHolds(lines, warning, program)) warning.fix.reset();
+        if (warning.fix) warning.fix = programFix(lines, warning, program);
     std::vector<Warning> out;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;
+        // A whole-program fix mends the line on through its own fixes: it is the line's one.
+        bool mendedWhole = std::any_of(program.begin(), program.end(),
+                                       [&](const Warning& w) { return w.line == i && w.fix; });
         bool fixable = std::any_of(own.begin(), own.end(), [](const Warning& w) { return w.fix; });
-        std::optional<Fix> fix = fixable ? lineFix(lines, i, program) : std::nullopt;
+        std::optional<Fix> fix = fixable && !mendedWhole ? lineFix(lines, i, program) : std::nullopt;
         // The line's one fix goes with its first warning that offered one.
         for (Warning warning : own) {
             warning.line = i;
