@@ -64,6 +64,21 @@ const std::map<std::string, ValueSetter>& valueOptions() {
              o.surfaceFile = v;
              return std::string();
          }},
+        {"--class",
+         [](const std::string& v, Options& o) {
+             o.classFolder = v;
+             return std::string();
+         }},
+        {"--model",
+         [](const std::string& v, Options& o) {
+             o.modelProgram = v;
+             return std::string();
+         }},
+        {"--report",
+         [](const std::string& v, Options& o) {
+             o.reportFile = v;
+             return std::string();
+         }},
         {"--size", parseSize},
         {"--max-steps", parseMaxSteps},
     };
@@ -88,6 +103,15 @@ std::string takeProgram(const std::string& arg, Options& o) {
     if (arg.empty()) return "the program's name is empty";
     if (o.program.empty()) o.program = arg;
     o.programs.push_back(arg);
+    return {};
+}
+
+// --class takes its programs from its folder; --model and --report belong to it.
+std::string classOptionsError(const Options& o) {
+    if (o.classFolder && !o.programs.empty())
+        return "--class runs the programs in its folder: name no program, got \"" + o.programs[0] + "\"";
+    if (!o.classFolder && o.modelProgram) return "--model works only with --class";
+    if (!o.classFolder && o.reportFile) return "--report works only with --class";
     return {};
 }
 
@@ -128,7 +152,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else
             result.error = takeProgram(arg, o);
     }
-    if (result.ok() && !o.help && !o.version && o.program.empty()) result.error = "no program to run";
+    if (result.ok()) result.error = classOptionsError(o);
+    if (result.ok() && !o.help && !o.version && !o.classFolder && o.program.empty()) result.error = "no program to run";
     if (result.ok() && !o.check && o.programs.size() > 1)
         result.error = "only one program can be run, got \"" + o.programs[0] + "\" and \"" + o.programs[1] + "\"";
     return result;

@@ -23,6 +23,9 @@ struct Options {
     bool help = false;        // --help: print the usage and do nothing else
     bool check = false;       // --check: print the programs' warnings, run nothing
     bool version = false;     // --version: print the version and do nothing else
+    std::optional<std::string> classFolder;   // --class: run every program of the folder
+    std::optional<std::string> modelProgram;  // --model: with --class, the model answer
+    std::optional<std::string> reportFile;    // --report: with --class, the HTML report
 };
 
 // Either the options or the reason they are wrong.

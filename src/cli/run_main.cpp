@@ -14,6 +14,8 @@
 
 #include "cli/answers.h"
 #include "cli/check_programs.h"
+#include "cli/class_run/class_main.h"
+#include "cli/class_run/pupil_run.h"
 #include "cli/launch.h"
 #include "cli/lazy_screen.h"
 #include "cli/offscreen_surface.h"
@@ -161,6 +163,8 @@ std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest
         return kExitFinished;
     }
     if (request.options.check) return checkPrograms(request.options.programs, std::cout, std::cerr);
+    if (request.options.classFolder)
+        return runClass(classOptions(request.options), ownRunnerFile(argv[0]), std::cout, std::cerr);
     ProgramFile program = readProgramFile(request.options.program);
     if (!program.ok()) return fail(program.error);
     std::string error;

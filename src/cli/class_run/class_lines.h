@@ -1,0 +1,28 @@
+// The lines a class run prints: one per program, in words a script can read, and a
+// closing count.
+//
+//   小明.rtf: finished; 0 warnings; same
+//   小華.txt: error line 3 (Floating point division by zero); 1 warning; differs line 3
+//   小強.tlv: time limit; 0 warnings; differs picture
+//   12 programs: 8 finished, 2 error, 1 time limit, 1 step limit; 3 with warnings; 5 same, 7 differs
+#pragma once
+
+#include <string>
+
+#include "cli/class_run/class_result.h"
+
+namespace tolvik::cli {
+
+// How the run ended: finished, error line N (MESSAGE), time limit, step limit,
+// unreadable (WHY) or crashed (WHY).
+std::string endingWords(const PupilResult& pupil);
+
+// The comparison: same, differs line N, differs file NAME, differs picture, or
+// differs alone when the line is unknown.
+std::string comparisonWords(const Comparison& comparison);
+
+std::string pupilLine(const PupilResult& pupil);
+
+std::string closingLine(const ClassResult& result);
+
+}  // namespace tolvik::cli
