@@ -44,6 +44,27 @@ std::string parseMaxSteps(const std::string& text, Options& o) {
     return {};
 }
 
+// Seconds as a positive decimal number: "5", "0.5". At most a day.
+std::string parseTimeout(const std::string& text, Options& o) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 86400)
+        return "--timeout wants a number of seconds above 0, for example 5 or 0.5, not \"" + text + "\"";
+    o.timeoutSeconds = value;
+    return {};
+}
+
+std::string parseSeed(const std::string& text, Options& o) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || ptr != end)
+        return "--seed wants a whole number from 0 to 4294967295, not \"" + text + "\"";
+    o.seed = value;
+    return {};
+}
+
 // The options that take a value; each stores it and gives an error text or "".
 using ValueSetter = std::function<std::string(const std::string&, Options&)>;
 
@@ -81,6 +102,8 @@ const std::map<std::string, ValueSetter>& valueOptions() {
          }},
         {"--size", parseSize},
         {"--max-steps", parseMaxSteps},
+        {"--timeout", parseTimeout},
+        {"--seed", parseSeed},
     };
     return table;
 }
@@ -167,8 +190,8 @@ Runs a Tolvik program without a window, drawing on an off-screen surface.
 PROGRAM is a text file in UTF-8 or Big5.
 
 Options:
-  --answers FILE    answers to the program's questions, one per line (UTF-8),
-                    used in order; without it, questions are asked on the
+  --answers FILE    answers to the program's questions, one per line (UTF-8,
+                    UTF-16 or Big5), used in order; without it, questions are asked on the
                     terminal, or with --transcript get the no-answer default
   --workdir DIR     the working folder (default: the folder of PROGRAM)
   --surface FILE    after the run, write the drawing surface to FILE as PNG
@@ -179,6 +202,9 @@ Options:
                     changes, and "unset: NAME" when a loop removes it (in the
                     transcript, or on standard output)
   --max-steps N     end the run after N executed lines
+  --timeout SECONDS end the run after this much time (for example 5 or 0.5)
+  --seed N          取亂數 (Random) gives the same numbers in every run with the
+                    same N (0 to 4294967295); without it they follow the clock
   --allow-exec      really start programs and open addresses; otherwise they
                     are only reported
   --window          run the program in the real run window, full screen
@@ -197,11 +223,16 @@ Exit status:
   2    the program file could not be read, the options are wrong, or the
        surface could not be written to the --surface file
   3    --max-steps ended the run
+  4    --timeout ended the run
   130  the run was stopped with Ctrl+C (SIGINT), or in the window by the learner
 With --check:
   0    no warning
   1    at least one warning
   2    a program file could not be read, or the options are wrong
+
+A run stopped by --max-steps or --timeout says so: "stopped: step limit" or
+"stopped: time limit" before "end" in the transcript, on standard error
+otherwise.
 
 After a run-time fault, a run without --transcript explains it in Chinese on
 the line after "error on line N: MESSAGE" (standard error).

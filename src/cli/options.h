@@ -18,6 +18,8 @@ struct Options {
     bool transcript = false;  // --transcript
     bool trace = false;       // --trace: each line and each change of a variable
     long long maxSteps = 0;   // --max-steps; 0 for no limit
+    std::optional<double> timeoutSeconds;  // --timeout: wall-clock limit of the run
+    std::optional<unsigned> seed;          // --seed: 取亂數 repeatable
     bool allowExec = false;   // --allow-exec
     bool window = false;      // --window: run in the real run window instead
     bool help = false;        // --help: print the usage and do nothing else
@@ -46,6 +48,7 @@ inline constexpr int kExitFinished = 0;
 inline constexpr int kExitFault = 1;
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitStepLimit = 3;
+inline constexpr int kExitTimeLimit = 4;
 inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
 
 }  // namespace tolvik::cli

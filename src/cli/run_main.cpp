@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -78,23 +79,28 @@ std::unique_ptr<AnswerSource> answerSource(const Options& options, std::string& 
     if (options.answersFile) {
         std::string text;
         if (!readWholeFile(*options.answersFile, text, error, kMaxAnswersFileBytes)) return nullptr;
-        return std::make_unique<AnswerList>(text);
+        // In UTF-8, UTF-16 or Big5, told apart as program files are.
+        return std::make_unique<AnswerList>(big5ToUtf8(programTextToBig5(text)));
     }
     if (options.transcript) return std::make_unique<AnswerList>();
     return std::make_unique<TerminalAnswers>(std::cin, std::cerr);
 }
 
 // Reports how the run ended and gives the exit status.
-int finish(const RunResult& result, RunnerHost& host, bool transcript) {
+int finish(const RunResult& result, RunnerHost& host, bool transcript, bool timedOut) {
+    int status = exitStatus(result.end);
     if (result.end == RunEnd::Fault) {
         host.reportFault(result.faultMessage, result.faultLine);
     } else if (result.end == RunEnd::StepLimit) {
-        if (!transcript) std::cerr << "tolvik-run: stopped after " << result.steps << " lines (--max-steps)\n";
+        host.reportStopped("step limit");
+    } else if (result.end == RunEnd::Stopped && timedOut) {
+        host.reportStopped("time limit");
+        status = kExitTimeLimit;
     } else if (result.end == RunEnd::Stopped) {
         if (!transcript) std::cerr << "tolvik-run: stopped (interrupted)\n";
     }
     host.reportEnd();
-    return exitStatus(result.end);
+    return status;
 }
 
 // The surface module, or (it belongs to the installation, and the run cannot go on
@@ -122,16 +128,28 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     DesktopSystem desktop;
     RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
-    host.setStopRequested([] { return interrupted != 0; });
+    // Ctrl+C, or the --timeout limit passed (looked at every few hundred lines).
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    if (options.timeoutSeconds)
+        deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(*options.timeoutSeconds));
+    bool timedOut = false;
+    host.setStopRequested([&] {
+        if (interrupted != 0) return true;
+        timedOut = deadline && Clock::now() >= *deadline;
+        return timedOut;
+    });
     TraceWriter trace(std::cout);
     if (options.trace) host.setRunWatcher(&trace);
     ProcessState process;
     Interpreter interpreter(process, host);
     RunOptions runOptions;
     runOptions.maxSteps = options.maxSteps;
+    runOptions.randomSeed = options.seed;
     catchInterrupt();
     RunResult result = interpreter.run(std::move(lines), std::move(folder), runOptions);
-    const int status = finish(result, host, options.transcript);
+    const int status = finish(result, host, options.transcript, timedOut);
     if (options.surfaceFile && !screen.surface().writePng(*options.surfaceFile)) {
         std::cerr << "tolvik-run: cannot write the surface to " << *options.surfaceFile << '\n';
         return kExitBadInput;

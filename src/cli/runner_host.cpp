@@ -42,6 +42,13 @@ void RunnerHost::reportEnd() {
     record(transcript::end());
 }
 
+void RunnerHost::reportStopped(const std::string& limit) {
+    if (transcript_)
+        record(transcript::stopped(limit));
+    else
+        err_ << "tolvik-run: stopped: " << limit << '\n' << std::flush;
+}
+
 void RunnerHost::showMessage(const std::string& text) {
     if (transcript_)
         record(transcript::show(text));

@@ -29,6 +29,9 @@ public:
     // the error stream with its line number), then the end.
     void reportFault(const std::string& message, int lineIndex);
     void reportEnd();
+    // A run ended by a limit ("step limit", "time limit"): in the transcript, or on
+    // the error stream.
+    void reportStopped(const std::string& limit);
 
     // Dialogs.
     void showMessage(const std::string& text) override;

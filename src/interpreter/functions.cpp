@@ -180,15 +180,20 @@ long long truncatedRemainder(int a, int b) {
     return a % b;
 }
 
-// A whole number from 1 to n. The generator is seeded from the millisecond of the
-// day at every call, so two calls within one millisecond agree. A range of 0 or
-// below holds nothing to draw from and gives 1.
-long long randomNumber(int n) {
+// A whole number from 1 to n. The generator is seeded at every call, from the
+// millisecond of the day (so two calls within one millisecond agree) or from the
+// run's own seed. A range of 0 or below holds nothing to draw from and gives 1.
+long long randomNumber(int n, std::optional<unsigned>& nextSeed) {
     if (n <= 0) return 1;
-    ClockReading c = readClock();
-    auto msOfDay =
-        static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 + c.millisecond);
-    std::mt19937 generator(msOfDay);
+    unsigned seed = 0;
+    if (nextSeed) {
+        seed = (*nextSeed)++;
+    } else {
+        ClockReading c = readClock();
+        seed = static_cast<unsigned>(((c.local.tm_hour * 60 + c.local.tm_min) * 60 + c.local.tm_sec) * 1000 +
+                                     c.millisecond);
+    }
+    std::mt19937 generator(seed);
     std::uniform_int_distribution<int> draw(0, n - 1);
     return static_cast<long long>(draw(generator)) + 1;
 }
@@ -427,7 +432,7 @@ FunctionResult Functions::compute(int entry) {
             return wholeResult(truncatedRemainder(x, whole(1)));
         }
         case Fn::Random:
-            return wholeResult(randomNumber(whole(0)));
+            return wholeResult(randomNumber(whole(0), nextSeed_));
         case Fn::Year:
             return clockField(readClock().local.tm_year + 1900, 4);
         case Fn::Month:

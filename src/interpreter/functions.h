@@ -2,6 +2,7 @@
 // computation of each entry from the argument slots.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,14 @@ public:
     int entryOf(std::string_view name) override;
     FunctionResult compute(int entry) override;
 
+    // 取亂數 seeded from `seed`, one more at each draw, instead of the clock; none
+    // for the clock.
+    void seedRandom(std::optional<unsigned> seed) { nextSeed_ = seed; }
+
 private:
     Evaluator& eval_;
     const std::string& workingFolder_;
+    std::optional<unsigned> nextSeed_;
 };
 
 // Whether a call of `name` is 滑鼠, the function that gives the variables named by

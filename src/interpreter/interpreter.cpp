@@ -83,6 +83,7 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
     }
     eval_.setStableText(program_);
     workingFolder_ = std::move(workingFolder);
+    functions_.seedRandom(options.randomSeed);
     lineCount_ = static_cast<int>(lines_.size());
     lineInfo_.assign(lines_.size(), LineInfo{});
     forHeads_.clear();

@@ -30,6 +30,9 @@ struct ProcessState {
 struct RunOptions {
     // End the run after this many executed lines; 0 for no limit.
     long long maxSteps = 0;
+    // 取亂數 draws from this seed onwards instead of the clock, the same numbers
+    // in every run (a class marked against a model answer).
+    std::optional<unsigned> randomSeed;
 };
 
 enum class RunEnd {

@@ -97,4 +97,8 @@ std::string end() {
     return "end";
 }
 
+std::string stopped(const std::string& limit) {
+    return "stopped: " + limit;
+}
+
 }  // namespace tolvik::transcript

@@ -35,5 +35,7 @@ std::string line(int lineNumber);
 std::string set(std::string_view name, std::string_view value);
 std::string unset(std::string_view name);
 std::string end();
+// A run ended by a limit: "stopped: step limit".
+std::string stopped(const std::string& limit);
 
 }  // namespace tolvik::transcript

@@ -8,3 +8,4 @@
 // exit: 3
 // expect: show: 1
 // expect: show: 2
+// expect: stopped: step limit
