@@ -169,9 +169,10 @@ TEST(PngPixels, AnythingElseIsNoBlankPicture) {
 
 TEST(HtmlText, EscapesAndEncodes) {
     EXPECT_EQ(escapeHtml("<b a=\"1\" c='2'>&</b> 你好"), "&lt;b a=&quot;1&quot; c=&#39;2&#39;&gt;&amp;&lt;/b&gt; 你好");
+    using namespace std::string_literals;
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x00", "//4A"}};
-    for (const auto& [bytes, encoded] : vectors) EXPECT_EQ(base64(std::string(bytes.data(), bytes.size())), encoded);
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x00"s, "//4A"}};
+    for (const auto& [bytes, encoded] : vectors) EXPECT_EQ(base64(bytes), encoded);
 }
 
 TEST(ClassLines, SayHowEachProgramEndedAndCompared) {

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,23 @@ namespace {
 
 constexpr int kExitClassRun = 0;
 constexpr int kExitClassBad = 2;
+constexpr int kExitClassInterrupted = 130;
+
+volatile std::sig_atomic_t classInterrupted = 0;
+
+void onClassInterrupt(int) {
+    classInterrupted = 1;
+}
+
+// Ctrl+C stops the class run: the runs going on are ended, no other starts, and the
+// temporary folders are removed before the runner exits.
+void catchClassInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = onClassInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 // An answers file holds what a learner would type.
 constexpr size_t kMaxAnswersBytes = 1024 * 1024;
 
@@ -58,6 +76,19 @@ void readPupil(PupilResult& pupil) {
     for (const std::string& line : file.lines) pupil.lines.push_back(big5ToUtf8(line));
 }
 
+// The run's working folder named as the class folder in what the run said ("Cannot
+// open file ..."), as if the program had run there: the teacher knows that folder,
+// and a pupil's text does not depend on where the run happened to work.
+void nameClassFolder(RunOutcome& outcome, const fs::path& scratch, const std::string& folder) {
+    const std::string from = scratch.string() + "/", to = folder + "/";
+    auto replace = [&](std::string& text) {
+        for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+    };
+    replace(outcome.faultMessage);
+    for (ShownLine& shown : outcome.shown) replace(shown.text);
+}
+
 // A run's folder, picture and error file under `base`, the run made, its products
 // gathered, and everything of it but the picture's bytes removed again.
 FinishedRun runOne(const ClassRunSettings& settings, const ClassFolder& folder, const RunJob& job,
@@ -74,6 +105,7 @@ FinishedRun runOne(const ClassRunSettings& settings, const ClassFolder& folder, 
             ChildRun run{job.program, job.answers, scratch.path(), base / "picture.png", base / "errors.txt"};
             ChildResult child = runChild(settings, run);
             finished.products.outcome = std::move(child.outcome);
+            nameClassFolder(finished.products.outcome, scratch.path(), folder.folder);
             finished.products.files = scratch.writtenFiles();
             finished.seconds = child.seconds;
             finished.errorText = std::move(child.errorText);
@@ -124,6 +156,11 @@ private:
                 std::lock_guard lock(mutex_);
                 if (next_ == jobs_.size()) return;
                 index = next_++;
+                if (classInterrupted) {
+                    jobs_[index].done = true;
+                    done_.notify_all();
+                    continue;
+                }
             }
             FinishedRun run = runOne(settings_, folder_, jobs_[index], base_ / ("run-" + std::to_string(index)));
             std::lock_guard lock(mutex_);
@@ -195,6 +232,8 @@ ClassOptions classOptions(const Options& options) {
     o.model = options.modelProgram;
     o.report = options.reportFile;
     o.answers = options.answersFile;
+    o.seed = options.seed;
+    o.timeoutSeconds = options.timeoutSeconds.value_or(kDefaultClassTimeoutSeconds);
     o.maxSteps = options.maxSteps > 0 ? options.maxSteps : kDefaultClassMaxSteps;
     o.width = options.surfaceWidth;
     o.height = options.surfaceHeight;
@@ -230,8 +269,8 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
     result.timeoutSeconds = options.timeoutSeconds;
     result.maxSteps = options.maxSteps;
     if (options.model) result.modelName = fs::path(*options.model).filename().string();
-    ClassRunSettings settings{runner, result.seed, options.timeoutSeconds, options.maxSteps, options.width,
-                              options.height};
+    ClassRunSettings settings{runner,        result.seed,    options.timeoutSeconds, options.maxSteps,
+                              options.width, options.height, &classInterrupted};
     TemporaryFolder temporary(error);
     if (!error.empty()) return fail(error);
     const auto start = std::chrono::steady_clock::now();
@@ -265,6 +304,7 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
     }
     for (PupilResult& pupil : result.pupils)
         if (pupil.readError.empty()) queue.add({pupil.program.path, pupil.program.answersPath, &pupil.run});
+    catchClassInterrupt();
     queue.start();
 
     for (PupilResult& pupil : result.pupils) {
@@ -274,7 +314,12 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
             queue.waitFor(&model);
             pupil.comparison = compareRuns(pupil.run.products, model.products);
         }
+        if (classInterrupted) break;
         out << pupilLine(pupil) << '\n' << std::flush;
+    }
+    if (classInterrupted) {
+        err << "tolvik-run: stopped (interrupted)\n";
+        return kExitClassInterrupted;
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << closingLine(result) << '\n' << std::flush;

@@ -2,6 +2,7 @@
 // name or a message is escaped on its way in.
 #include "cli/class_run/class_report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,8 @@ namespace {
 
 // How many of the things a program showed the report lists under its name.
 constexpr size_t kShownListed = 12;
+// How many of the language's error messages a run showed the report explains.
+constexpr size_t kMessagesTold = 3;
 
 std::string e(std::string_view text) {
     return escapeHtml(text);
@@ -116,6 +119,24 @@ std::string endingCell(const PupilResult& pupil) {
            e(look.words) + "</span></td>";
 }
 
+// The language's own error messages the run showed (a variable or a subroutine not
+// found): the run went on, but the line did not do what was meant.
+std::string languageMessages(const PupilResult& pupil) {
+    constexpr std::string_view kShow = "show: ";
+    std::string html;
+    size_t told = 0;
+    for (const ShownLine& shown : pupil.run.products.outcome.shown) {
+        if (!shown.text.starts_with(kShow)) continue;
+        const std::string message = unescapeTranscript(std::string_view(shown.text).substr(kShow.size()));
+        const std::string explanation = big5ToUtf8(reading::explainMessage(utf8ToBig5(message)));
+        if (explanation.empty()) continue;
+        if (++told > kMessagesTold) return html + "<p class=\"small\">……</p>";
+        html += lineWithText(pupil, shown.line, "") + "<p class=\"message\">" + e(message) +
+                "</p><p class=\"explain\">" + e(explanation) + "</p>";
+    }
+    return html;
+}
+
 // Where the run stopped and why, in the words a child would be told.
 std::string faultCell(const PupilResult& pupil) {
     const RunOutcome& outcome = pupil.run.products.outcome;
@@ -132,7 +153,7 @@ std::string faultCell(const PupilResult& pupil) {
     } else if (outcome.ending == RunEnding::Crashed) {
         html = "<pre>" + e(pupil.run.errorText) + "</pre>";
     }
-    return "<td>" + html + "</td>";
+    return "<td>" + html + languageMessages(pupil) + "</td>";
 }
 
 std::string warningsCell(const PupilResult& pupil) {
@@ -222,6 +243,33 @@ std::string counts(const ClassResult& result) {
     return html + "</ul>\n";
 }
 
+// The model's pictures, each different one once (with other answers it may draw
+// otherwise), named by the answers it was drawn with when there are several.
+std::string modelPictures(const ClassResult& result) {
+    std::vector<std::pair<const FinishedRun*, std::vector<std::string>>> pictures;
+    for (const ModelRun& model : result.modelRuns) {
+        if (model.run.picturePng.empty()) continue;
+        auto same = std::find_if(pictures.begin(), pictures.end(), [&](const auto& picture) {
+            return picture.first->products.pictureDigest == model.run.products.pictureDigest;
+        });
+        if (same == pictures.end()) same = pictures.insert(pictures.end(), {&model.run, {}});
+        if (!model.answersName.empty()) same->second.push_back(model.answersName);
+    }
+    if (pictures.empty()) return "";
+    std::string html = "<div class=\"models\">";
+    for (const auto& [run, answers] : pictures) {
+        std::string title = "範例的畫面";
+        if (pictures.size() > 1 && !answers.empty()) {
+            title += "（答案";
+            for (const std::string& name : answers) title += " " + name;
+            title += "）";
+        }
+        html += "<figure>" + thumbnail(run->picturePng, title) + "<figcaption class=\"small\">" + e(title) +
+                "</figcaption></figure>";
+    }
+    return html + "</div>\n";
+}
+
 std::string header(const ClassResult& result) {
     const std::string folderName = std::filesystem::path(result.folder).filename().string();
     std::string html = "<h1>全班程式執行結果：" + e(folderName) + "</h1>\n<p class=\"about\">資料夾 <code>" +
@@ -233,19 +281,7 @@ std::string header(const ClassResult& result) {
     html += "；亂數種子 " + std::to_string(result.seed) + "（<code>--seed " + std::to_string(result.seed) +
             "</code> 可以再跑出一樣的亂數）。</p>\n" + counts(result);
     html += "<p class=\"hint\">按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。</p>\n";
-    bool anyModelPicture = false;
-    for (const ModelRun& model : result.modelRuns) anyModelPicture = anyModelPicture || !model.run.picturePng.empty();
-    if (anyModelPicture) {
-        html += "<div class=\"models\">";
-        for (const ModelRun& model : result.modelRuns) {
-            if (model.run.picturePng.empty()) continue;
-            const std::string title =
-                "範例的畫面" + (model.answersName.empty() ? std::string() : "（答案 " + model.answersName + "）");
-            html += "<figure>" + thumbnail(model.run.picturePng, title) + "<figcaption class=\"small\">" + e(title) +
-                    "</figcaption></figure>";
-        }
-        html += "</div>\n";
-    }
+    html += modelPictures(result);
     return html;
 }
 
@@ -256,8 +292,8 @@ std::string classReportPage(const ClassResult& result) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"zh-Hant\">\n<head>\n<meta charset=\"utf-8\">\n<title>全班程式執行結果：" +
                        e(folderName) + "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
     page += header(result);
-    page += "<table id=\"class\">\n<thead><tr><th>學生的程式</th><th>結果</th><th>哪裡出錯、為什麼</th><th>提醒</th>";
-    if (result.modelName) page += "<th>和範例比較</th>";
+    page += "<table id=\"class\">\n<thead><tr><th>學生的程式</th><th>結果</th><th class=\"wide\">哪裡出錯、為什麼</th><th class=\"wide\">提醒</th>";
+    if (result.modelName) page += "<th class=\"wide\">和範例比較</th>";
     page += "<th>時間（秒）</th><th>畫面</th></tr></thead>\n<tbody>\n";
     for (const PupilResult& pupil : result.pupils) page += pupilRow(pupil, result);
     page += "</tbody>\n</table>\n<div id=\"big\" hidden><img alt=\"\"><p></p></div>\n<script>" +

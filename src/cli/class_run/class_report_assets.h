@@ -37,6 +37,8 @@ ul.warnings { margin: 0; padding-left: 1.2em; }
 table.sides { border-collapse: collapse; margin-top: .3em; width: 100%; }
 table.sides th, table.sides td { border: 1px solid #ddd; font-size: .9em; cursor: auto; background: none; }
 td.time { text-align: right; white-space: nowrap; }
+#class th:nth-child(1) { min-width: 8em; }
+#class th.wide { width: 22%; }
 img.thumb { max-width: 160px; max-height: 120px; border: 1px solid #aaa; cursor: zoom-in; display: block; }
 .blank { color: #999; }
 details ol { margin: .2em 0; padding-left: 1.5em; font-size: .9em; }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -55,18 +56,24 @@ std::string fileStart(const fs::path& path) {
     return text;
 }
 
-// Reads the child's output until it ends or the deadline passes; true when it had
-// to be killed.
-bool readUntilEnd(int pipe, pid_t child, Clock::time_point deadline, TranscriptReader& reader) {
+// How often a child's reader looks whether the class run was stopped.
+constexpr long long kLookMilliseconds = 100;
+
+// Reads the child's output until it ends or the deadline passes (or the class run
+// is stopped); true when it had to be killed.
+bool readUntilEnd(int pipe, pid_t child, Clock::time_point deadline, const volatile std::sig_atomic_t* interrupted,
+                  TranscriptReader& reader) {
     std::string pending;
     std::vector<char> buffer(64 * 1024);
     bool killed = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd wait{pipe, POLLIN, 0};
-        const int ready = killed ? 1 : poll(&wait, 1, static_cast<int>(std::max<long long>(left, 0)));
+        const int ready =
+            killed ? 1 : poll(&wait, 1, static_cast<int>(std::clamp<long long>(left, 0, kLookMilliseconds)));
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) {
+            if (Clock::now() < deadline && !(interrupted && *interrupted)) continue;
             kill(child, SIGKILL);
             killed = true;
             continue;
@@ -155,7 +162,8 @@ ChildResult runChild(const ClassRunSettings& settings, const ChildRun& run) {
     }
     const auto limit = std::chrono::duration<double>(settings.timeoutSeconds + kGraceSeconds);
     TranscriptReader reader;
-    result.killed = readUntilEnd(fds[0], child, start + std::chrono::duration_cast<Clock::duration>(limit), reader);
+    result.killed = readUntilEnd(fds[0], child, start + std::chrono::duration_cast<Clock::duration>(limit),
+                                 settings.interrupted, reader);
     close(fds[0]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {

@@ -4,6 +4,7 @@
 // it comes; a child still running a grace period after its time limit is killed.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct ClassRunSettings {
     double timeoutSeconds = 5;
     long long maxSteps = 0;
     int width = 1024, height = 768;
+    // Set (by a signal handler) when the teacher stops the class run: a running
+    // child is then ended at once.
+    const volatile std::sig_atomic_t* interrupted = nullptr;
 };
 
 // One run: the program, its answers, and where it works and leaves its picture and
