@@ -185,6 +185,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
     return R"(Usage: tolvik-run [options] PROGRAM
        tolvik-run --check PROGRAM...
+       tolvik-run --class FOLDER [--model PROGRAM] [--report FILE.html] [options]
 
 Runs a Tolvik program without a window, drawing on an off-screen surface.
 PROGRAM is a text file in UTF-8 or Big5.
@@ -214,6 +215,23 @@ Options:
                     line whose reading differs from its writing (the traps of
                     the language) as "PROGRAM:LINE: explanation" (UTF-8,
                     lines counted from 1 as the editor counts them)
+  --class FOLDER    run every program in FOLDER (.rtf, .txt, .tlv), each in a
+                    runner and a copy of the folder of its own, several at once,
+                    answered from NAME.answers beside it (or from --answers);
+                    one line per program: its file name, how it ended
+                    (finished, error line N with the message, time limit or
+                    step limit), its warnings as --check counts them and, with
+                    --model, same or differs line N (or differs picture,
+                    differs file NAME); then a line counting each kind.
+                    --timeout (default 5) and --max-steps (default 1000000)
+                    hold for each program, --seed for every one (without it,
+                    one is drawn and the report tells it)
+  --model PROGRAM   with --class: the model answer, run with each program's
+                    answers and seed; what the programs show (messages, files
+                    they save, the final picture, not the questions they ask)
+                    is compared with it
+  --report FILE     with --class: write a report for the teacher, one HTML
+                    page with its pictures inside
   -h, --help        print this text
   --version         print the version of tolvik-run
 
@@ -229,6 +247,11 @@ With --check:
   0    no warning
   1    at least one warning
   2    a program file could not be read, or the options are wrong
+With --class:
+  0    every program was run (however it ended), the report written
+  2    the folder holds no program, the model or the --answers file cannot be
+       read, the report cannot be written, or the options are wrong
+  130  stopped with Ctrl+C
 
 A run stopped by --max-steps or --timeout says so: "stopped: step limit" or
 "stopped: time limit" before "end" in the transcript, on standard error

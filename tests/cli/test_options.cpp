@@ -55,6 +55,17 @@ TEST(Options, CheckTakesEveryProgramNamed) {
     EXPECT_FALSE(parseOptions({"--check"}).ok());
 }
 
+TEST(Options, ClassTakesAFolderAndNoProgram) {
+    ParsedOptions p = parseOptions({"--class", "作業", "--model", "範例.rtf", "--report", "r.html", "--timeout", "2"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.classFolder, "作業");
+    EXPECT_EQ(p.options.modelProgram, "範例.rtf");
+    EXPECT_EQ(p.options.reportFile, "r.html");
+    EXPECT_NE(parseOptions({"--class", "作業", "a.tlv"}).error.find("name no program"), std::string::npos);
+    EXPECT_NE(parseOptions({"--model", "m.tlv", "a.tlv"}).error.find("--model"), std::string::npos);
+    EXPECT_NE(parseOptions({"--report", "r.html", "a.tlv"}).error.find("--report"), std::string::npos);
+}
+
 TEST(Options, HelpAndVersionNeedNoProgram) {
     const std::vector<std::pair<const char*, bool Options::*>> cases = {
         {"--help", &Options::help},
