@@ -32,5 +32,5 @@ function(tolvik_copy_beside_executables target base)
 endfunction()
 
 tolvik_copy_beside_executables(tolvik_help ${PROJECT_SOURCE_DIR}/help ${PROJECT_SOURCE_DIR}/help/*.htm
-                               ${PROJECT_SOURCE_DIR}/help/*.css)
+                               ${PROJECT_SOURCE_DIR}/help/*.css ${PROJECT_SOURCE_DIR}/help/*.png)
 tolvik_copy_beside_executables(tolvik_examples ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/examples/*)

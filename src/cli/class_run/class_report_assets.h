@@ -48,7 +48,7 @@ details ol { margin: .2em 0; padding-left: 1.5em; font-size: .9em; }
 #big img { max-width: 95vw; max-height: 88vh; background: #fff; }
 #big p { color: #fff; }
 @media print {
-  body { margin: 0; font-size: 10pt; }
+  body { margin: 0; font-size: 10pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   @page { size: A4 landscape; margin: 1cm; }
   th { cursor: auto; }
   th::after { content: none !important; }
