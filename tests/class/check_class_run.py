@@ -14,6 +14,7 @@ import html
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -158,14 +159,23 @@ def main(run, class_dir):
         else:
             problems.append("no report written")
 
-        # Again without the model, with the same seed: the same dice.
-        status, out, err = class_run(run, str(lesson), "--report", str(report), *common)
-        if status != 0 or out.splitlines()[0] != "01_王小明.txt: finished; 0 warnings":
+        # Again without the model, with the same seed: the same dice; and a file
+        # that holds no program, told on its line.
+        copy = pathlib.Path(out_dir) / "copy"
+        shutil.copytree(lesson, copy)
+        (copy / "15_壞掉.rtf").write_bytes(bytes(range(256)) * 4)
+        status, out, err = class_run(run, str(copy), "--report", str(report), *common)
+        lines = out.splitlines()
+        if status != 0 or lines[0] != "01_王小明.txt: finished; 0 warnings" or \
+                not re.fullmatch(r"15_壞掉\.rtf: unreadable \(cannot .*15_壞掉\.rtf: .*\)", lines[-2]) or \
+                "1 step limit, 1 unreadable; 1 with warnings" not in lines[-1]:
             problems.append(f"without the model: status {status}\n{out}{err}")
         again = rows(report.read_text("utf-8")) if report.exists() else {}
         dice = re.search(r"你擲到 \d 點和 \d 點", again.get("06_黃小翔.tlv", ""))
         if not dice or dice.group(0) not in rows(page).get("06_黃小翔.tlv", ""):
             problems.append("the same seed gave other dice")
+        if "讀不到程式" not in again.get("15_壞掉.rtf", ""):
+            problems.append("the report does not tell the file that holds no program")
     if listing(lesson) != before:
         problems.append("the class folder changed: a run worked in it")
     check_mistakes(run, lesson, problems)

@@ -9,7 +9,14 @@
 #include "cli/class_run/html_text.h"
 #include "cli/class_run/output_compare.h"
 #include "cli/class_run/png_pixels.h"
+#include "cli/class_run/pupil_run.h"
 #include "cli/class_run/transcript_reading.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace tolvik::cli {
 namespace {
@@ -202,6 +209,58 @@ TEST(ClassLines, SayHowEachProgramEndedAndCompared) {
     EXPECT_EQ(closingLine(result),
               "2 programs: 0 finished, 0 error, 0 time limit, 1 step limit, 1 unreadable; 0 with warnings; 1 same, 0 "
               "differs");
+}
+
+// A stand-in for the runner: a shell script that writes a transcript as it likes.
+struct FakeRunner {
+    std::filesystem::path folder;
+    ClassRunSettings settings;
+    ChildRun run;
+    explicit FakeRunner(const std::string& script) {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tolvik-class-child-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        settings.runner = (folder / "runner.sh").string();
+        std::ofstream(settings.runner) << "#!/bin/sh\n" << script;
+        ::chmod(settings.runner.c_str(), 0755);
+        settings.timeoutSeconds = 0.2;
+        run = {"program.tlv", std::nullopt, folder, folder / "picture.png", folder / "errors.txt"};
+    }
+    ~FakeRunner() { std::filesystem::remove_all(folder); }
+};
+
+TEST(PupilRun, AChildThatDoesNotStopIsKilledAfterItsLimitAndTheGrace) {
+    FakeRunner fake("echo 'line: 3'\necho 'show: 你好'\nexec sleep 60\n");
+    const ChildResult result = runChild(fake.settings, fake.run);
+    EXPECT_TRUE(result.killed);
+    EXPECT_EQ(result.outcome.ending, RunEnding::TimeLimit);
+    EXPECT_EQ(result.outcome.lastLine, 3);
+    EXPECT_EQ(result.outcome.shown, (std::vector<ShownLine>{{"show: 你好", 3}}));
+}
+
+TEST(PupilRun, AChildThatEndsWithoutSayingHowHasCrashed) {
+    FakeRunner fake("echo 'show: half'\necho 'Segmentation fault' >&2\nexit 139\n");
+    const ChildResult result = runChild(fake.settings, fake.run);
+    EXPECT_FALSE(result.killed);
+    EXPECT_EQ(result.exitStatus, 139);
+    EXPECT_EQ(result.outcome.ending, RunEnding::Crashed);
+    EXPECT_EQ(result.errorText, "Segmentation fault\n");
+}
+
+TEST(PupilRun, TheChildGetsTheClassSettingsAndTheProgramLast) {
+    FakeRunner fake("for a; do echo \"show: $a\"; done\necho end\n");
+    fake.settings.seed = 7;
+    fake.settings.maxSteps = 100;
+    fake.run.answersPath = "a b.answers";
+    const ChildResult result = runChild(fake.settings, fake.run);
+    std::vector<std::string> args;
+    for (const ShownLine& shown : result.outcome.shown) args.push_back(shown.text.substr(6));
+    EXPECT_EQ(result.outcome.ending, RunEnding::Finished);
+    EXPECT_EQ(args, childArguments(fake.settings, fake.run));
+    EXPECT_EQ(std::vector<std::string>(args.end() - 4, args.end()),
+              (std::vector<std::string>{"--answers", "a b.answers", "--", "program.tlv"}));
+    EXPECT_NE(std::find(args.begin(), args.end(), "--seed"), args.end());
 }
 
 }  // namespace
