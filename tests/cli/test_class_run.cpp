@@ -92,12 +92,11 @@ TEST(CompareRuns, FindsTheFirstDifferenceAndThePupilsLine) {
         {"the same", run({"show: a", "beep"}), run({"show: a", "beep"}), Difference::None, 0, "", ""},
         {"a shown text differs", run({"show: a", "show: b"}), run({"show: a", "show: c"}), Difference::Shown, 2,
          "show: b", "show: c"},
-        {"the pupil shows more", run({"show: a", "show: b"}), run({"show: a"}), Difference::Shown, 2, "show: b",
-         "end"},
-        {"the pupil stops early", run({"show: a"}, RunEnding::Fault, 5), run({"show: a", "show: b"}),
-         Difference::Shown, 5, "fault: Division by zero", "show: b"},
-        {"a fault after the same things", run({"show: a"}, RunEnding::Fault, 6), run({"show: a"}), Difference::Shown,
-         6, "fault: Division by zero", "end"},
+        {"the pupil shows more", run({"show: a", "show: b"}), run({"show: a"}), Difference::Shown, 2, "show: b", "end"},
+        {"the pupil stops early", run({"show: a"}, RunEnding::Fault, 5), run({"show: a", "show: b"}), Difference::Shown,
+         5, "fault: Division by zero", "show: b"},
+        {"a fault after the same things", run({"show: a"}, RunEnding::Fault, 6), run({"show: a"}), Difference::Shown, 6,
+         "fault: Division by zero", "end"},
         {"both stopped by the clock at other places", run({"show: a"}, RunEnding::TimeLimit),
          run({"show: a", "show: a"}, RunEnding::StepLimit), Difference::None, 0, "", ""},
         {"stopped by the clock after something else", run({"show: b"}, RunEnding::TimeLimit),
@@ -167,7 +166,8 @@ TEST(PngPixels, TellsABlankPictureAndDigestsThePixelsWhateverTheFormat) {
 }
 
 TEST(PngPixels, AnythingElseIsNoBlankPicture) {
-    for (std::string bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n"), png(QImage(8, 8, QImage::Format_RGB32)).substr(0, 60)}) {
+    for (std::string bytes :
+         {std::string(), std::string("\x89PNG\r\n\x1a\n"), png(QImage(8, 8, QImage::Format_RGB32)).substr(0, 60)}) {
         const PictureSummary summary = summarizePng(bytes);
         EXPECT_FALSE(summary.read);
         EXPECT_FALSE(summary.blank);
@@ -217,9 +217,9 @@ struct FakeRunner {
     ClassRunSettings settings;
     ChildRun run;
     explicit FakeRunner(const std::string& script) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tolvik-class-child-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("tolvik-class-child-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         settings.runner = (folder / "runner.sh").string();
         std::ofstream(settings.runner) << "#!/bin/sh\n" << script;

@@ -10,16 +10,16 @@
 namespace tolvik::cli {
 
 struct PupilProgram {
-    std::string fileName;                   // as listed: the program's file name (UTF-8)
-    std::string path;                       // the full path
-    std::optional<std::string> answersPath; // NAME.answers beside it
+    std::string fileName;                    // as listed: the program's file name (UTF-8)
+    std::string path;                        // the full path
+    std::optional<std::string> answersPath;  // NAME.answers beside it
 };
 
 struct ClassFolder {
-    std::string folder;                     // the full path
-    std::vector<PupilProgram> pupils;       // by file name
-    std::vector<std::string> sharedFiles;   // relative paths of the other files, folders included
-    std::string error;                      // empty when the folder was read
+    std::string folder;                    // the full path
+    std::vector<PupilProgram> pupils;      // by file name
+    std::vector<std::string> sharedFiles;  // relative paths of the other files, folders included
+    std::string error;                     // empty when the folder was read
     bool ok() const { return error.empty(); }
 };
 

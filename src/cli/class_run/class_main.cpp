@@ -7,8 +7,8 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -219,9 +219,72 @@ void warnAboutModel(const ClassResult& result, std::ostream& err) {
         PupilResult asPupil;
         asPupil.run = model.run;
         err << "tolvik-run: the model " << *result.modelName
-            << (model.answersName.empty() ? "" : " (answers " + model.answersName + ")") << " ended: "
-            << endingWords(asPupil) << '\n';
+            << (model.answersName.empty() ? "" : " (answers " + model.answersName + ")")
+            << " ended: " << endingWords(asPupil) << '\n';
     }
+}
+
+// The folder, and what the options name beside it, ready to use; an error text
+// when one of them is not.
+std::string readClassInputs(const ClassOptions& options, ClassFolder& folder, std::string& defaultAnswers) {
+    std::vector<std::string> excluded;
+    if (options.model) excluded.push_back(*options.model);
+    if (options.report) excluded.push_back(*options.report);
+    folder = readClassFolder(options.folder, excluded);
+    if (!folder.ok()) return folder.error;
+    if (options.model) {
+        ProgramFile model = readProgramFile(*options.model);
+        if (!model.ok()) return "the model: " + model.error;
+    }
+    if (options.report) {
+        std::error_code ec;
+        const fs::path parent = fs::absolute(*options.report, ec).parent_path();
+        if (!fs::is_directory(parent, ec)) return "the report's folder " + parent.string() + " is not a folder";
+    }
+    std::string error;
+    if (options.answers && !readWholeFile(*options.answers, defaultAnswers, error, kMaxAnswersBytes)) return error;
+    return {};
+}
+
+// Every pupil read, with the answers it gets; with a model, each pupil given the
+// model's run for its answers, one run for each different set of answers (their
+// answers files in `modelAnswers`).
+void planPupils(const ClassOptions& options, const ClassFolder& folder, const std::string& defaultAnswers,
+                ClassResult& result, std::vector<std::optional<std::string>>& modelAnswers) {
+    std::map<std::string, int> modelRunOfAnswers;
+    result.pupils.resize(folder.pupils.size());
+    for (size_t i = 0; i < folder.pupils.size(); ++i) {
+        PupilResult& pupil = result.pupils[i];
+        pupil.program = folder.pupils[i];
+        readPupil(pupil);
+        std::string answers = defaultAnswers, error;
+        if (pupil.program.answersPath) {
+            if (!readWholeFile(*pupil.program.answersPath, answers, error, kMaxAnswersBytes) && pupil.readError.empty())
+                pupil.readError = error;
+        } else if (options.answers) {
+            pupil.program.answersPath = absolutePath(*options.answers);
+        }
+        if (!options.model || !pupil.readError.empty()) continue;
+        auto [known, added] = modelRunOfAnswers.emplace(answers, static_cast<int>(modelAnswers.size()));
+        if (added) modelAnswers.push_back(pupil.program.answersPath);
+        pupil.modelRun = known->second;
+    }
+}
+
+// Prints each pupil's line as soon as its run (and its model's) is done, in the
+// folder's order; false when the teacher stopped the class run.
+bool printAsDone(RunQueue& queue, ClassResult& result, std::ostream& out) {
+    for (PupilResult& pupil : result.pupils) {
+        queue.waitFor(&pupil.run);
+        if (pupil.modelRun >= 0) {
+            const FinishedRun& model = result.modelRuns[static_cast<size_t>(pupil.modelRun)].run;
+            queue.waitFor(&model);
+            pupil.comparison = compareRuns(pupil.run.products, model.products);
+        }
+        if (classInterrupted) return false;
+        out << pupilLine(pupil) << '\n' << std::flush;
+    }
+    return true;
 }
 
 }  // namespace
@@ -245,23 +308,12 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
         err << "tolvik-run: " << message << '\n';
         return kExitClassBad;
     };
-    std::vector<std::string> excluded;
-    if (options.model) excluded.push_back(*options.model);
-    if (options.report) excluded.push_back(*options.report);
-    const ClassFolder folder = readClassFolder(options.folder, excluded);
-    if (!folder.ok()) return fail(folder.error);
-    if (options.model) {
-        ProgramFile model = readProgramFile(*options.model);
-        if (!model.ok()) return fail("the model: " + model.error);
-    }
-    if (options.report) {
-        std::error_code ec;
-        const fs::path parent = fs::absolute(*options.report, ec).parent_path();
-        if (!fs::is_directory(parent, ec)) return fail("the report's folder " + parent.string() + " is not a folder");
-    }
-    std::string defaultAnswers, error;
-    if (options.answers && !readWholeFile(*options.answers, defaultAnswers, error, kMaxAnswersBytes))
-        return fail(error);
+    ClassFolder folder;
+    std::string defaultAnswers;
+    if (std::string error = readClassInputs(options, folder, defaultAnswers); !error.empty()) return fail(error);
+    std::string error;
+    TemporaryFolder temporary(error);
+    if (!error.empty()) return fail(error);
 
     ClassResult result;
     result.folder = folder.folder;
@@ -269,35 +321,15 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
     result.timeoutSeconds = options.timeoutSeconds;
     result.maxSteps = options.maxSteps;
     if (options.model) result.modelName = fs::path(*options.model).filename().string();
-    ClassRunSettings settings{runner,        result.seed,    options.timeoutSeconds, options.maxSteps,
-                              options.width, options.height, &classInterrupted};
-    TemporaryFolder temporary(error);
-    if (!error.empty()) return fail(error);
     const auto start = std::chrono::steady_clock::now();
-
-    // Every pupil, and (with a model) the model once for each different set of
-    // answers: those made first, as every comparison waits for one of them.
-    result.pupils.resize(folder.pupils.size());
-    std::map<std::string, int> modelRunOfAnswers;
     std::vector<std::optional<std::string>> modelAnswers;
-    for (size_t i = 0; i < folder.pupils.size(); ++i) {
-        PupilResult& pupil = result.pupils[i];
-        pupil.program = folder.pupils[i];
-        readPupil(pupil);
-        std::optional<std::string> answers = pupil.program.answersPath;
-        std::string content = defaultAnswers;
-        if (!answers && options.answers) answers = absolutePath(*options.answers);
-        if (pupil.program.answersPath &&
-            !readWholeFile(*pupil.program.answersPath, content, error, kMaxAnswersBytes) && pupil.readError.empty())
-            pupil.readError = error;
-        pupil.program.answersPath = answers;
-        if (!options.model || !pupil.readError.empty()) continue;
-        auto [known, added] = modelRunOfAnswers.emplace(content, static_cast<int>(modelAnswers.size()));
-        if (added) modelAnswers.push_back(answers);
-        pupil.modelRun = known->second;
-    }
-    result.modelRuns.resize(modelAnswers.size());
+    planPupils(options, folder, defaultAnswers, result, modelAnswers);
+
+    // The model's runs go first: every comparison waits for one of them.
+    const ClassRunSettings settings{runner,        result.seed,    options.timeoutSeconds, options.maxSteps,
+                                    options.width, options.height, &classInterrupted};
     RunQueue queue(settings, folder, temporary.path());
+    result.modelRuns.resize(modelAnswers.size());
     for (size_t i = 0; i < modelAnswers.size(); ++i) {
         result.modelRuns[i].answersName = modelAnswers[i] ? fs::path(*modelAnswers[i]).filename().string() : "";
         queue.add({absolutePath(*options.model), modelAnswers[i], &result.modelRuns[i].run});
@@ -306,18 +338,7 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
         if (pupil.readError.empty()) queue.add({pupil.program.path, pupil.program.answersPath, &pupil.run});
     catchClassInterrupt();
     queue.start();
-
-    for (PupilResult& pupil : result.pupils) {
-        queue.waitFor(&pupil.run);
-        if (pupil.modelRun >= 0) {
-            const FinishedRun& model = result.modelRuns[static_cast<size_t>(pupil.modelRun)].run;
-            queue.waitFor(&model);
-            pupil.comparison = compareRuns(pupil.run.products, model.products);
-        }
-        if (classInterrupted) break;
-        out << pupilLine(pupil) << '\n' << std::flush;
-    }
-    if (classInterrupted) {
+    if (!printAsDone(queue, result, out)) {
         err << "tolvik-run: stopped (interrupted)\n";
         return kExitClassInterrupted;
     }

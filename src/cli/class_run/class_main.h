@@ -11,13 +11,13 @@ namespace tolvik::cli {
 
 struct ClassOptions {
     std::string folder;
-    std::optional<std::string> model;          // --model
-    std::optional<std::string> report;         // --report: the HTML file
-    std::optional<std::string> answers;        // --answers: for programs without NAME.answers
-    std::optional<unsigned> seed;              // --seed; otherwise one is drawn and told
-    double timeoutSeconds = 5;                 // --timeout, per program
-    long long maxSteps = 0;                    // --max-steps, per program
-    int width = 1024, height = 768;            // --size
+    std::optional<std::string> model;    // --model
+    std::optional<std::string> report;   // --report: the HTML file
+    std::optional<std::string> answers;  // --answers: for programs without NAME.answers
+    std::optional<unsigned> seed;        // --seed; otherwise one is drawn and told
+    double timeoutSeconds = 5;           // --timeout, per program
+    long long maxSteps = 0;              // --max-steps, per program
+    int width = 1024, height = 768;      // --size
 };
 
 // The time limit of each program when --timeout does not give one.

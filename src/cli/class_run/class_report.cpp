@@ -60,9 +60,9 @@ std::string lineWithText(const PupilResult& pupil, int line, const std::string& 
 
 // A transcript line in the teacher's words.
 std::string shownForTeacher(const std::string& line) {
-    static const std::map<std::string, std::string> tags = {
-        {"show: ", "顯示："},   {"open: ", "上網："},   {"exec: ", "執行軟體："},
-        {"media: ", "播放媒體："}, {"fault: ", "錯誤："}, {"text: ", "螢幕輸出："}};
+    static const std::map<std::string, std::string> tags = {{"show: ", "顯示："},     {"open: ", "上網："},
+                                                            {"exec: ", "執行軟體："}, {"media: ", "播放媒體："},
+                                                            {"fault: ", "錯誤："},    {"text: ", "螢幕輸出："}};
     if (line == "end") return "（程式結束）";
     if (line == "beep") return "嗶一聲";
     if (line == "stopped: time limit") return "（超過時間，被停下來）";
@@ -149,7 +149,8 @@ std::string faultCell(const PupilResult& pupil) {
         if (!explanation.empty()) html += "<p class=\"explain\">" + e(explanation) + "</p>";
     } else if (outcome.ending == RunEnding::TimeLimit || outcome.ending == RunEnding::StepLimit) {
         if (outcome.lastLine > 0) html = lineWithText(pupil, outcome.lastLine, "停下來時在");
-        html += "<p class=\"explain\">程式一直沒有結束：看看迴圈的條件會不會變成不成立，或是少了讓它停下來的那一行。</p>";
+        html +=
+            "<p class=\"explain\">程式一直沒有結束：看看迴圈的條件會不會變成不成立，或是少了讓它停下來的那一行。</p>";
     } else if (outcome.ending == RunEnding::Crashed) {
         html = "<pre>" + e(pupil.run.errorText) + "</pre>";
     }
@@ -186,14 +187,14 @@ std::string comparisonCell(const PupilResult& pupil, const ClassResult& result) 
             break;
         case Difference::File:
             html += "<p>存的檔案不一樣</p>" + sides(c.pupilText.empty() ? "（沒有存）" : c.pupilText,
-                                                 c.modelText.empty() ? "（沒有存）" : c.modelText);
+                                                    c.modelText.empty() ? "（沒有存）" : c.modelText);
             break;
         case Difference::Picture: {
             html += "<p>畫出來的畫面不一樣</p>";
             const ModelRun& model = result.modelRuns[static_cast<size_t>(pupil.modelRun)];
-            html += model.run.picturePng.empty() ? std::string("<p class=\"small\">範例的畫面是空白的</p>")
-                                                 : "<p class=\"small\">範例的畫面：</p>" +
-                                                       thumbnail(model.run.picturePng, "範例的畫面");
+            html += model.run.picturePng.empty()
+                        ? std::string("<p class=\"small\">範例的畫面是空白的</p>")
+                        : "<p class=\"small\">範例的畫面：</p>" + thumbnail(model.run.picturePng, "範例的畫面");
             break;
         }
         case Difference::None:
@@ -276,7 +277,8 @@ std::string header(const ClassResult& result) {
                        e(result.folder) + "</code>，" + today() + "，" + std::to_string(result.pupils.size()) +
                        " 個程式，一共花了 " + number(result.seconds, 1) + " 秒。</p>\n<p class=\"about\">";
     if (result.modelName) html += "範例程式 <code>" + e(*result.modelName) + "</code>；";
-    html += "每個程式最多執行 " + number(result.timeoutSeconds, result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1) + " 秒";
+    html += "每個程式最多執行 " +
+            number(result.timeoutSeconds, result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1) + " 秒";
     if (result.maxSteps > 0) html += "、" + std::to_string(result.maxSteps) + " 行";
     html += "；亂數種子 " + std::to_string(result.seed) + "（<code>--seed " + std::to_string(result.seed) +
             "</code> 可以再跑出一樣的亂數）。</p>\n" + counts(result);
@@ -289,10 +291,13 @@ std::string header(const ClassResult& result) {
 
 std::string classReportPage(const ClassResult& result) {
     const std::string folderName = std::filesystem::path(result.folder).filename().string();
-    std::string page = "<!DOCTYPE html>\n<html lang=\"zh-Hant\">\n<head>\n<meta charset=\"utf-8\">\n<title>全班程式執行結果：" +
-                       e(folderName) + "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"zh-Hant\">\n<head>\n<meta charset=\"utf-8\">\n<title>全班程式執行結果：" +
+        e(folderName) + "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
     page += header(result);
-    page += "<table id=\"class\">\n<thead><tr><th>學生的程式</th><th>結果</th><th class=\"wide\">哪裡出錯、為什麼</th><th class=\"wide\">提醒</th>";
+    page +=
+        "<table id=\"class\">\n<thead><tr><th>學生的程式</th><th>結果</th><th class=\"wide\">哪裡出錯、為什麼</th><th "
+        "class=\"wide\">提醒</th>";
     if (result.modelName) page += "<th class=\"wide\">和範例比較</th>";
     page += "<th>時間（秒）</th><th>畫面</th></tr></thead>\n<tbody>\n";
     for (const PupilResult& pupil : result.pupils) page += pupilRow(pupil, result);

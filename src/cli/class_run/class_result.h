@@ -30,7 +30,7 @@ struct PupilResult {
     PupilProgram program;
     std::vector<std::string> lines;  // the program's lines (UTF-8), for the report
     std::vector<LineWarning> warnings;
-    std::string readError;           // why the program could not be read; then nothing ran
+    std::string readError;  // why the program could not be read; then nothing ran
     FinishedRun run;
     std::optional<Comparison> comparison;  // with --model
     int modelRun = -1;                     // the model's run it was compared with

@@ -31,9 +31,9 @@ enum class Difference { None, Shown, File, Picture };
 
 struct Comparison {
     Difference difference = Difference::None;
-    int line = 0;               // the pupil's line (from 1) for a Shown difference; 0 when unknown
-    std::string pupilText;      // the two sides of the first difference (UTF-8): shown lines
-    std::string modelText;      // or endings, or a file's name
+    int line = 0;           // the pupil's line (from 1) for a Shown difference; 0 when unknown
+    std::string pupilText;  // the two sides of the first difference (UTF-8): shown lines
+    std::string modelText;  // or endings, or a file's name
     bool same() const { return difference == Difference::None; }
 };
 

@@ -63,12 +63,18 @@ Chunks readChunks(std::string_view png) {
 // Bytes per pixel of an 8-bit picture of the colour type; 0 for a type not read.
 size_t channels(int colorType) {
     switch (colorType) {
-        case 0: return 1;  // grey
-        case 2: return 3;  // RGB
-        case 3: return 1;  // palette index
-        case 4: return 2;  // grey and alpha
-        case 6: return 4;  // RGBA
-        default: return 0;
+        case 0:
+            return 1;  // grey
+        case 2:
+            return 3;  // RGB
+        case 3:
+            return 1;  // palette index
+        case 4:
+            return 2;  // grey and alpha
+        case 6:
+            return 4;  // RGBA
+        default:
+            return 0;
     }
 }
 
@@ -89,12 +95,22 @@ bool unfilter(int filter, unsigned char* row, const unsigned char* above, size_t
     for (size_t i = 0; i < length; ++i) {
         const int left = i >= step ? row[i - step] : 0, up = above[i], upLeft = i >= step ? above[i - step] : 0;
         switch (filter) {
-            case 0: break;
-            case 1: row[i] = static_cast<unsigned char>(row[i] + left); break;
-            case 2: row[i] = static_cast<unsigned char>(row[i] + up); break;
-            case 3: row[i] = static_cast<unsigned char>(row[i] + (left + up) / 2); break;
-            case 4: row[i] = static_cast<unsigned char>(row[i] + paeth(left, up, upLeft)); break;
-            default: return false;
+            case 0:
+                break;
+            case 1:
+                row[i] = static_cast<unsigned char>(row[i] + left);
+                break;
+            case 2:
+                row[i] = static_cast<unsigned char>(row[i] + up);
+                break;
+            case 3:
+                row[i] = static_cast<unsigned char>(row[i] + (left + up) / 2);
+                break;
+            case 4:
+                row[i] = static_cast<unsigned char>(row[i] + paeth(left, up, upLeft));
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -103,11 +119,16 @@ bool unfilter(int filter, unsigned char* row, const unsigned char* above, size_t
 // One pixel of an unfiltered row as RGBA.
 std::array<unsigned char, 4> rgba(const unsigned char* p, int colorType, const std::string& palette) {
     switch (colorType) {
-        case 0: return {p[0], p[0], p[0], 255};
-        case 2: return {p[0], p[1], p[2], 255};
-        case 4: return {p[0], p[0], p[0], p[1]};
-        case 6: return {p[0], p[1], p[2], p[3]};
-        default: break;
+        case 0:
+            return {p[0], p[0], p[0], 255};
+        case 2:
+            return {p[0], p[1], p[2], 255};
+        case 4:
+            return {p[0], p[0], p[0], p[1]};
+        case 6:
+            return {p[0], p[1], p[2], p[3]};
+        default:
+            break;
     }
     const size_t at = size_t{p[0]} * 3;
     if (at + 3 > palette.size()) return {0, 0, 0, 255};

@@ -112,18 +112,13 @@ std::string ownRunnerFile(const char* argv0) {
 }
 
 std::vector<std::string> childArguments(const ClassRunSettings& settings, const ChildRun& run) {
-    std::vector<std::string> args = {"--transcript",
-                                     "--trace",
-                                     "--seed",
-                                     std::to_string(settings.seed),
-                                     "--timeout",
-                                     shortest(settings.timeoutSeconds),
-                                     "--size",
-                                     std::to_string(settings.width) + "x" + std::to_string(settings.height),
-                                     "--surface",
-                                     run.picture.string(),
-                                     "--workdir",
-                                     run.workdir.string()};
+    std::vector<std::string> args = {
+        "--transcript", "--trace",
+        "--seed",       std::to_string(settings.seed),
+        "--timeout",    shortest(settings.timeoutSeconds),
+        "--size",       std::to_string(settings.width) + "x" + std::to_string(settings.height),
+        "--surface",    run.picture.string(),
+        "--workdir",    run.workdir.string()};
     if (settings.maxSteps > 0) args.insert(args.end(), {"--max-steps", std::to_string(settings.maxSteps)});
     if (run.answersPath) args.insert(args.end(), {"--answers", *run.answersPath});
     args.insert(args.end(), {"--", run.program});

@@ -37,9 +37,9 @@ struct ChildRun {
 
 struct ChildResult {
     RunOutcome outcome;
-    int exitStatus = -1;  // -1 when a signal ended it
-    bool killed = false;  // killed after the time limit and the grace period
-    double seconds = 0;   // from its start to its end
+    int exitStatus = -1;    // -1 when a signal ended it
+    bool killed = false;    // killed after the time limit and the grace period
+    double seconds = 0;     // from its start to its end
     std::string errorText;  // the start of its standard error, or why it could not start
 };
 

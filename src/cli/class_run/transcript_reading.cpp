@@ -10,8 +10,8 @@ namespace tolvik::cli {
 namespace {
 
 // The tags of a program's questions and of the trace's variables: not compared.
-constexpr std::array<std::string_view, 8> kNotShown = {"input: ", "ask: ", "choose: ", "key: ",
-                                                       "mouse: ", "set: ",  "unset: ",  "pause"};
+constexpr std::array<std::string_view, 8> kNotShown = {
+    "input: ", "ask: ", "choose: ", "key: ", "mouse: ", "set: ", "unset: ", "pause"};
 
 bool isNotShown(std::string_view line) {
     for (std::string_view tag : kNotShown)
