@@ -17,6 +17,7 @@ packages=(
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-alsa fluid-soundfont-gm  # MIDI (fluidsynth), MP4
   xvfb xauth                          # screenshots and window benchmarks under a virtual display
   libfreetype-dev                     # the run's text, drawn from the font files below
+  zlib1g-dev                          # tolvik-run --class reads the pixels of the runs' pictures
   fonts-arphic-ukai fonts-arphic-uming   # the Kai and Ming faces
   fonts-liberation2 fonts-dejavu-core     # sans, serif and typewriter faces with the widths of the Windows ones
   dpkg-dev desktop-file-utils appstream lintian   # the Debian package: shlibdeps, its checks
