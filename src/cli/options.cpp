@@ -133,6 +133,7 @@ std::string takeProgram(const std::string& arg, Options& o) {
 std::string classOptionsError(const Options& o) {
     if (o.classFolder && !o.programs.empty())
         return "--class runs the programs in its folder: name no program, got \"" + o.programs[0] + "\"";
+    if (o.classFolder && (o.check || o.window)) return "--class runs without a window and is no --check";
     if (!o.classFolder && o.modelProgram) return "--model works only with --class";
     if (!o.classFolder && o.reportFile) return "--report works only with --class";
     return {};

@@ -63,6 +63,8 @@ TEST(Options, ClassTakesAFolderAndNoProgram) {
     EXPECT_EQ(p.options.reportFile, "r.html");
     EXPECT_NE(parseOptions({"--class", "作業", "a.tlv"}).error.find("name no program"), std::string::npos);
     EXPECT_NE(parseOptions({"--model", "m.tlv", "a.tlv"}).error.find("--model"), std::string::npos);
+    EXPECT_FALSE(parseOptions({"--class", "作業", "--check"}).ok());
+    EXPECT_FALSE(parseOptions({"--class", "作業", "--window"}).ok());
     EXPECT_NE(parseOptions({"--report", "r.html", "a.tlv"}).error.find("--report"), std::string::npos);
 }
 
