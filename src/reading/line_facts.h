@@ -4,6 +4,7 @@
 // Kept per line so that an edit reads again only the lines it changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,15 @@ struct LineFacts {
     std::string subName;  // a header's name, trimmed
     std::string selectValue;  // what a select line names after its word, trimmed
     std::vector<NameUse> bareCase;  // the values of a case line that holds no comparison
+    // A case line comparing one variable with a number: "條件 平均 >= 80".
+    struct CaseRange {
+        std::string variable;  // Big5
+        std::string op;        // ">", ">=", "<", "<=", "="
+        double value = 0;
+        std::string number;  // as written
+        size_t start = 0, length = 0;  // the condition in the line
+    };
+    std::optional<CaseRange> caseRange;
     NameUse call;         // a call's name (empty for none)
 };
 

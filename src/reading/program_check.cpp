@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -223,6 +224,69 @@ void checkBareCases(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
+// Where "條件 平均 >= 90" and a later "條件 平均 >= 80" of one select can both hold:
+// every case that holds runs, so 95 is told twice.
+struct Range {
+    double low, high;
+    bool lowIn, highIn;
+};
+
+Range rangeOf(const LineFacts::CaseRange& c) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    if (c.op == ">") return {c.value, kInf, false, false};
+    if (c.op == ">=") return {c.value, kInf, true, false};
+    if (c.op == "<") return {-kInf, c.value, false, false};
+    if (c.op == "<=") return {-kInf, c.value, false, true};
+    return {c.value, c.value, true, true};
+}
+
+bool overlap(const Range& a, const Range& b) {
+    double low = std::max(a.low, b.low), high = std::min(a.high, b.high);
+    if (low < high) return true;
+    if (low > high) return false;
+    auto holds = [&](const Range& r) {
+        return (r.low < low || (r.low == low && r.lowIn)) && (r.high > low || (r.high == low && r.highIn));
+    };
+    return holds(a) && holds(b);
+}
+
+// The later case with the earlier one's range left out, for a chain of ranges that
+// all go up or all go down: "平均 >= 80 且 平均 < 90".
+std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later) {
+    std::string written = later.variable + " " + later.op + " " + later.number;
+    bool up = earlier.op[0] == '>' && later.op[0] == '>' && later.value < earlier.value;
+    bool down = earlier.op[0] == '<' && later.op[0] == '<' && later.value > earlier.value;
+    if (!up && !down) return {};
+    std::string other = up ? (earlier.op == ">=" ? "<" : "<=") : (earlier.op == "<=" ? ">" : ">=");
+    return written + " " + tx::word("且") + " " + later.variable + " " + other + " " + earlier.number;
+}
+
+void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
+    std::vector<std::vector<int>> selects;  // the ranged cases of each open select
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
+        if (facts.opens == BlockKind::Select) selects.emplace_back();
+        if (facts.closes == BlockKind::Select && !selects.empty()) selects.pop_back();
+        if (!facts.caseRange || selects.empty()) continue;
+        const LineFacts::CaseRange& later = *facts.caseRange;
+        for (int j : selects.back()) {
+            const LineFacts::CaseRange& earlier = *lines[j].caseRange;
+            if (earlier.variable != later.variable || !overlap(rangeOf(earlier), rangeOf(later))) continue;
+            const std::string earlierText = lines[j].text.substr(earlier.start, earlier.length);
+            const std::string meant = narrowed(earlier, later);
+            std::optional<Fix> fix;
+            if (!meant.empty()) fix = Fix{later.start, later.length, meant, S::Case};
+            out.push_back({WarningKind::CaseOverlap, i, later.start, later.length,
+                           meant.empty() ? tx::format(tx::kCaseOverlap, {std::to_string(j + 1), earlierText})
+                                         : tx::format(tx::kCaseOverlapMeant,
+                                                      {std::to_string(j + 1), earlierText, meant}),
+                           fix});
+            break;
+        }
+        selects.back().push_back(i);
+    }
+}
+
 // The warnings that need the whole program.
 std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     std::vector<Warning> out;
@@ -232,6 +296,7 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     checkValues(lines, out);
     checkConditional(lines, out);
     checkBareCases(lines, out);
+    checkCaseOverlaps(lines, out);
     return out;
 }
 

@@ -132,5 +132,13 @@ inline constexpr std::string_view kElseThenIf =
     "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
 inline constexpr std::string_view kBareCondition =
     "條件只寫了「%1」，沒有比較：電腦會拿它和 0 比，只有「%1」是 0 的時候才成立。請寫出要比的東西，像「%1 = 1」。";
+inline constexpr std::string_view kPartColourName =
+    "「%1」不是完整的顏色名字，電腦會用第一個有「%1」的顏色「%2」。請寫完整：「%3」。";
+inline constexpr std::string_view kPictureEnding =
+    "顯示圖形只認得最後是 bmp、jpg、gif（全部小寫或全部大寫）的檔名，「%1」不會畫出來，也不會有提醒。請把圖片存成這幾種，再寫它的新名字。";
+inline constexpr std::string_view kCaseOverlap =
+    "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也可能成立，兩段都會做。只要做一段的話，請把範圍分開。";
+inline constexpr std::string_view kCaseOverlapMeant =
+    "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也成立，兩段都會做。只要做一段的話，請寫成「%3」。";
 
 }  // namespace tolvik::reading::texts
