@@ -758,11 +758,20 @@ private:
 
     void inputNames() {
         std::string_view rest = trimRight(rest_);
+        bool question = false;
+        std::vector<std::string_view> names;
         while (!rest.empty()) {
             std::string_view token = takeToken(rest);
             if (token.empty()) break;
-            if (token != "," && token[0] != '"') givesValue(token);
+            question = question || token[0] == '"';
+            if (token != "," && token[0] != '"') {
+                givesValue(token);
+                names.push_back(token);
+            }
         }
+        // "輸入 題目 回答": every name gets an answer; a question is only a text.
+        if (!question && names.size() >= 2)
+            facts_.inputQuestion = {std::string(names[0]), offset(names[0]), names[0].size()};
     }
 
     // A function written as a statement: the run joins its name to the rest.
@@ -877,11 +886,19 @@ private:
         }
         // Bounds the loop reads as written whole numbers, as it reads them.
         std::optional<int> start = plainWholeNumber(head.start);
-        if (head.hasStep || !start || !head.endConstant || *start <= *head.endConstant) return;
+        if (head.hasStep || !head.endConstant) return;
         const bool english = static_cast<unsigned char>(word_[0]) < 0x80;
         std::string step = english ? "Step -1" : tx::word("累加") + " -1";
-        warn(WarningKind::LoopHead, span(head.start, head.end),
-             tx::format(tx::kLoopDown, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
+        if (start && *start > *head.endConstant) {
+            warn(WarningKind::LoopHead, span(head.start, head.end),
+                 tx::format(tx::kLoopDown, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
+            return;
+        }
+        // "從 剩下 = 秒數 到 1": from a variable down to 1 or 0, a count down meant.
+        if (!start && *head.endConstant <= 1 && !head.start.empty() && firstToken(head.start) == head.start &&
+            !isNumberToken(head.start) && head.start[0] != '(' && head.start[0] != '-')
+            warn(WarningKind::LoopHead, span(head.start, head.end),
+                 tx::format(tx::kLoopDownFrom, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
     }
 
     // "速度 * -1": the minus is read as an operator of its own, not as the sign of

@@ -58,6 +58,7 @@ struct LineFacts {
         size_t start = 0, length = 0;  // the condition in the line
     };
     std::optional<CaseRange> caseRange;
+    NameUse inputQuestion;  // "輸入 題目 回答": the first of the names an input fills, with no question text
     NameUse call;         // a call's name (empty for none)
 };
 

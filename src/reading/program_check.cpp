@@ -287,6 +287,21 @@ void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
+// "題目 = \"3 x 4 = ?\"" then "輸入 題目 回答": the question's variable is asked for
+// too, its text never shown.
+void checkInputQuestions(const LinesView& lines, std::vector<Warning>& out) {
+    std::unordered_set<std::string> stored;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].meaning.role == LineRole::Store && !lines[i].givesValue.empty())
+            stored.insert(lines[i].givesValue.front());
+    for (int i = 0; i < lines.size(); ++i) {
+        const NameUse& question = lines[i].inputQuestion;
+        if (question.name.empty() || !stored.contains(question.name)) continue;
+        out.push_back({WarningKind::Arguments, i, question.start, question.length,
+                       tx::format(tx::kInputQuestion, {question.name}), std::nullopt});
+    }
+}
+
 // The warnings that need the whole program.
 std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     std::vector<Warning> out;
@@ -297,6 +312,7 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     checkConditional(lines, out);
     checkBareCases(lines, out);
     checkCaseOverlaps(lines, out);
+    checkInputQuestions(lines, out);
     return out;
 }
 

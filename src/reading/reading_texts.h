@@ -140,5 +140,9 @@ inline constexpr std::string_view kCaseOverlap =
     "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也可能成立，兩段都會做。只要做一段的話，請把範圍分開。";
 inline constexpr std::string_view kCaseOverlapMeant =
     "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也成立，兩段都會做。只要做一段的話，請寫成「%3」。";
+inline constexpr std::string_view kLoopDownFrom =
+    "「%1」比 %2 大的時候，這個迴圈一次也不會做：往下數，電腦要知道每次減 1。請在最後加上「%3」。";
+inline constexpr std::string_view kInputQuestion =
+    "輸入會把後面的每一個名字都當成要放答案的變數，所以「%1」也會被問一次，它裡面的問題不會出現。問題要寫在引號裡，像「輸入 \"3 x 4 = ?\" 回答」。";
 
 }  // namespace tolvik::reading::texts
