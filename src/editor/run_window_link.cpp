@@ -26,7 +26,12 @@ RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingF
     // so that its picture is the one F9 shows.
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) showing.surfaceSize = screen->geometry().size();
-    showing.explainFault = [](const std::string& message) { return fromBig5(reading::explainFault(message)); };
+    showing.explainFault = [](const std::string& message, const std::vector<std::string>& program, int line) {
+        return fromBig5(reading::explainFault(message, reading::MessagePlace(program, line)));
+    };
+    showing.explainMessage = [](const std::string& message, const std::vector<std::string>& program, int line) {
+        return fromBig5(reading::explainMessage(message, reading::MessagePlace(program, line)));
+    };
     return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, showing);
 }
 

@@ -36,4 +36,9 @@ private:
 // its arguments a value.
 bool isMouseFunction(std::string_view name);
 
+// Whether `word` is one of the functions' spellings, whole ("開根號", "Sqrt"), not
+// only a part of one: how the line reading tells a function written without its
+// brackets.
+bool isFunctionSpelling(std::string_view word);
+
 }  // namespace tolvik

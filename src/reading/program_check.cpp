@@ -10,6 +10,7 @@
 
 #include "interpreter/colors.h"
 #include "interpreter/text.h"
+#include "reading/name_causes.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -35,22 +36,6 @@ const BlockWords& blockWords(BlockKind kind) {
     }};
     return words[static_cast<size_t>(kind)];
 }
-
-// The program's lines, one of them perhaps read as mended.
-class LinesView {
-public:
-    explicit LinesView(const std::vector<LineFacts>& lines, int replaced = -1, const LineFacts* replacement = nullptr)
-        : lines_(lines), replaced_(replaced), replacement_(replacement) {}
-    int size() const { return static_cast<int>(lines_.size()); }
-    const LineFacts& operator[](int index) const {
-        return index == replaced_ ? *replacement_ : lines_[static_cast<size_t>(index)];
-    }
-
-private:
-    const std::vector<LineFacts>& lines_;
-    int replaced_;
-    const LineFacts* replacement_;
-};
 
 Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::string text) {
     return {kind, line, facts.meaning.wordStart, facts.meaning.wordLength, std::move(text), std::nullopt};
@@ -134,20 +119,14 @@ void checkCalls(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
-// The sixteen colour names, for the colour warning.
-const std::string& colourList() {
-    static const std::string list = [] {
-        std::string names;
-        for (const NamedColor& colour : namedColors()) {
-            if (!names.empty()) names += tx::word("、");
-            names += colour.nameBig5;
-        }
-        return names;
-    }();
-    return list;
+// What a name never given a value is told: the cause the program shows, or that
+// nothing is ever put into it.
+std::string noValueText(const NameCauses& causes, int line, const std::string& name) {
+    std::string cause = causes.whyNoValue(line, name);
+    return cause.empty() ? tx::format(tx::kNoValue, {name}) : cause;
 }
 
-void checkValues(const LinesView& lines, std::vector<Warning>& out) {
+void checkValues(const LinesView& lines, const NameCauses& causes, std::vector<Warning>& out) {
     std::unordered_set<std::string> given;
     std::vector<std::string> families;
     bool unknownNames = false;
@@ -168,11 +147,11 @@ void checkValues(const LinesView& lines, std::vector<Warning>& out) {
             for (const NameUse& read : facts.reads)
                 if (!hasValue(read.name))
                     out.push_back({WarningKind::NoValue, i, read.start, read.length,
-                                   tx::format(tx::kNoValue, {read.name}), std::nullopt});
+                                   noValueText(causes, i, read.name), std::nullopt});
         for (const NameUse& colour : facts.colourNames)
             if (!hasValue(colour.name))
                 out.push_back({WarningKind::ColourName, i, colour.start, colour.length,
-                               tx::format(tx::kColourName, {colour.name, colourList()}), std::nullopt});
+                               tx::format(tx::kColourName, {colour.name, colourNameList()}), std::nullopt});
     }
 }
 
@@ -182,7 +161,10 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
     checkBlocks(lines, out);
     checkSubEntries(lines, out);
     checkCalls(lines, out);
-    checkValues(lines, out);
+    NameCauses causes(lines);
+    checkValues(lines, causes, out);
+    causes.checkFirstStores(out);
+    causes.checkLoopVariables(out);
     return out;
 }
 
@@ -276,6 +258,24 @@ std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const 
     return std::nullopt;
 }
 
+// One warning per cause: a line says the same text once ("顯示 x座標 + x座標"),
+// at its first place, keeping a fix any of them carried. The warnings come
+// sorted by line.
+void dropRepeatedTexts(std::vector<Warning>& warnings) {
+    std::vector<Warning> kept;
+    size_t lineStart = 0;  // the first kept warning of the current line
+    for (Warning& warning : warnings) {
+        if (kept.empty() || kept.back().line != warning.line) lineStart = kept.size();
+        auto same = std::find_if(kept.begin() + static_cast<std::ptrdiff_t>(lineStart), kept.end(),
+                                 [&](const Warning& k) { return k.text == warning.text; });
+        if (same == kept.end())
+            kept.push_back(std::move(warning));
+        else if (!same->fix)
+            same->fix.swap(warning.fix);
+    }
+    warnings = std::move(kept);
+}
+
 }  // namespace
 
 std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
@@ -298,6 +298,7 @@ std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
     std::stable_sort(out.begin(), out.end(), [](const Warning& a, const Warning& b) {
         return a.line != b.line ? a.line < b.line : a.start < b.start;
     });
+    dropRepeatedTexts(out);
     return out;
 }
 

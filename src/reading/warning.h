@@ -31,6 +31,8 @@ enum class WarningKind {
     DoesNothing,          // "次數++", "我的 分數 = 3", "顯視 \"hi\"": no statement, no "= expression"
     NegativeOperand,      // "速度 * -1": a minus after *, / or - is no negative number
     LoopHead,             // "從 i = 10 到 1" runs no time; "到 寬 - 1": the end is one word
+    NoValueYet,           // "總和 = 總和 + i" the first time: 總和 has nothing yet
+    LoopVariableGone,     // "顯示 i" after the loop over i: the loop removed it at its end
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered

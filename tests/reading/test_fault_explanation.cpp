@@ -16,7 +16,7 @@ struct FaultCase {
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, IsExplainedWithWhatWentWrong) {
-    std::string explanation = big5ToUtf8(explainFault(GetParam().message));
+    std::string explanation = big5ToUtf8(explainFault(GetParam().message, {}));
     EXPECT_NE(explanation.find(GetParam().saying), std::string::npos) << explanation;
 }
 
@@ -37,18 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{std::string(fault_text::kCallsTooDeep), "結束副程式"}));
 
 TEST(FaultExplanation, IsEmptyForAnyOtherText) {
-    EXPECT_TRUE(explainFault("something else").empty());
-    EXPECT_TRUE(explainMessage("something else").empty());
+    EXPECT_TRUE(explainFault("something else", {}).empty());
+    EXPECT_TRUE(explainMessage("something else", {}).empty());
 }
 
 TEST(MessageExplanation, ExplainsTheLanguagesOwnMessageBoxes) {
     const Messages& m = messages();
-    EXPECT_NE(big5ToUtf8(explainMessage(m.unknownVariable + utf8ToBig5("分數"))).find("「分數」還沒有放進東西"),
+    EXPECT_NE(big5ToUtf8(explainMessage(m.unknownVariable + utf8ToBig5("分數"), {})).find("「分數」還沒有放進東西"),
               std::string::npos);
-    EXPECT_NE(big5ToUtf8(explainMessage(m.subNotFoundOpen + utf8ToBig5("歡呼") + m.subNotFoundClose))
+    EXPECT_NE(big5ToUtf8(explainMessage(m.subNotFoundOpen + utf8ToBig5("歡呼") + m.subNotFoundClose, {}))
                   .find("「歡呼」的副程式"),
               std::string::npos);
-    EXPECT_NE(big5ToUtf8(explainMessage(m.cannotReturn)).find("結束程式"), std::string::npos);
+    EXPECT_NE(big5ToUtf8(explainMessage(m.cannotReturn, {})).find("結束程式"), std::string::npos);
 }
 
 }  // namespace
