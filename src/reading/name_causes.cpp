@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_set>
 
 #include "interpreter/colors.h"
 #include "interpreter/functions.h"
@@ -23,8 +24,8 @@ using S = Statement;
 // (a bracket, a quote, a Tab).
 bool separates(std::string_view ch) {
     if (ch.size() == 1) return std::strchr(" \t+-*/^<>=,()\"", ch[0]) != nullptr;
-    static constexpr std::string_view kFullWidth[] = {"\xA1\x40", "\xA1\xCF", "\xA1\xD0", "\xA1\xD1", "\xA1\xD2",
-                                                      "\xA1\xD7"};  // 　 ＋ － × ÷ ＝
+    static constexpr std::string_view kFullWidth[] = {"\xA1\x40", "\xA1\xCF", "\xA1\xD0",
+                                                      "\xA1\xD1", "\xA1\xD2", "\xA1\xD7"};  // 　 ＋ － × ÷ ＝
     return std::find(std::begin(kFullWidth), std::end(kFullWidth), ch) != std::end(kFullWidth);
 }
 
@@ -167,7 +168,8 @@ std::string firstCause(Causes&&... causes) {
 // The characters of a text, each as its bytes.
 std::vector<std::string_view> charactersOf(std::string_view text) {
     std::vector<std::string_view> characters;
-    for (size_t at = 0; at < text.size(); at += charBytes(text, at)) characters.push_back(text.substr(at, charBytes(text, at)));
+    for (size_t at = 0; at < text.size(); at += charBytes(text, at))
+        characters.push_back(text.substr(at, charBytes(text, at)));
     return characters;
 }
 
@@ -175,7 +177,8 @@ std::vector<std::string_view> charactersOf(std::string_view text) {
 // characters are compared whole).
 bool sameButCase(std::string_view a, std::string_view b) {
     std::vector<std::string_view> x = charactersOf(a), y = charactersOf(b);
-    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](std::string_view p, std::string_view q) {
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](std::string_view p, std::string_view q) {
                if (p.size() != 1 || q.size() != 1) return p == q;
                return std::tolower(static_cast<unsigned char>(p[0])) == std::tolower(static_cast<unsigned char>(q[0]));
            });
@@ -194,15 +197,14 @@ bool oneCharacterApart(std::string_view a, std::string_view b) {
     return x.size() == y.size() ? head + tail + 1 == x.size() : head + tail == x.size();
 }
 
-bool gives(const LineFacts& facts, std::string_view name) {
-    if (facts.givesUnknownNames) return true;
-    if (std::find(facts.givesValue.begin(), facts.givesValue.end(), name) != facts.givesValue.end()) return true;
-    return std::any_of(facts.givesValueFamily.begin(), facts.givesValueFamily.end(),
-                       [&](const std::string& family) { return name.starts_with(family); });
-}
-
 bool readsName(const LineFacts& facts, std::string_view name) {
     return std::any_of(facts.reads.begin(), facts.reads.end(), [&](const NameUse& read) { return read.name == name; });
+}
+
+// A store that reads the name it stores into: "總和 = 總和 + i".
+bool readsOwnName(const LineFacts& facts) {
+    return facts.meaning.role == LineRole::Store && !facts.givesValue.empty() &&
+           readsName(facts, facts.givesValue.front());
 }
 
 // The rest of a line after its first word.
@@ -236,65 +238,124 @@ const std::string& colourNameList() {
 
 std::string whyNoValueInLine(std::string_view line, std::string_view name) {
     LineMeaning meaning = meaningOf(line);
-    return firstCause([&] { return thenWordCause(line, meaning, name); }, [&] { return colourCause(line, meaning, name); },
-                      [&] { return quoteCause(line, name); }, [&] { return functionCause(line, name); },
-                      [&] { return colourWordCause(line, meaning, name); });
+    return firstCause([&] { return thenWordCause(line, meaning, name); },
+                      [&] { return colourCause(line, meaning, name); }, [&] { return quoteCause(line, name); },
+                      [&] { return functionCause(line, name); }, [&] { return colourWordCause(line, meaning, name); });
 }
 
-NameCauses::NameCauses(const LinesView& lines) : lines_(lines), firstSub_(lines.size()) {
+NameCauses::NameCauses(const LinesView& lines) : lines_(lines) {
+    auto index = std::make_shared<Index>();
+    index->firstSub = lines.size();
+    index->outermostLoop.assign(static_cast<size_t>(lines.size()), -1);
     struct Open {
         BlockKind kind;
         int head;
     };
     std::vector<Open> open;
-    outermostLoop_.assign(static_cast<size_t>(lines.size()), -1);
     for (int i = 0; i < lines.size(); ++i) {
         const LineFacts& facts = lines[i];
-        if (facts.meaning.role == LineRole::SubHeader && firstSub_ == lines.size()) firstSub_ = i;
-        for (const std::string& name : facts.givesValue)
-            if (std::find(givenNames_.begin(), givenNames_.end(), name) == givenNames_.end()) givenNames_.push_back(name);
+        if (facts.meaning.role == LineRole::SubHeader && index->firstSub == lines.size()) index->firstSub = i;
+        const bool main = i < index->firstSub;
+        if (facts.givesUnknownNames) index->unknownGivers.push_back(i);
+        for (const std::string& family : facts.givesValueFamily) index->familyGivers.emplace_back(i, family);
+        if (main && readsOwnName(facts)) {
+            index->selfStores.push_back(i);
+            index->follow(facts.givesValue.front());
+        }
         if (facts.opens == BlockKind::For || facts.opens == BlockKind::While) open.push_back({facts.opens, i});
-        if (!open.empty()) outermostLoop_[static_cast<size_t>(i)] = open.front().head;
+        if (!open.empty()) index->outermostLoop[static_cast<size_t>(i)] = open.front().head;
         if (facts.closes != BlockKind::For && facts.closes != BlockKind::While) continue;
         auto match = std::find_if(open.rbegin(), open.rend(), [&](const Open& o) { return o.kind == facts.closes; });
         if (match == open.rend()) continue;
-        if (match->kind == BlockKind::For && i < firstSub_) {
-            std::string_view name = Interpreter::forHead(restOf(lines[match->head])).name;
-            if (!name.empty() && name.find('&') == std::string_view::npos)
-                forLoops_.push_back({match->head, i, std::string(name)});
-        }
+        // A for head gives its variable a value (one built with "&" is a family).
+        const std::vector<std::string>& variable = lines[match->head].givesValue;
+        if (match->kind == BlockKind::For && main && !variable.empty())
+            index->follow(variable.front()).loops.push_back({match->head, i});
         open.erase(std::next(match).base());
     }
+    if (!index->followed.empty())
+        for (int i = 0; i < lines.size(); ++i)
+            for (const std::string& name : lines[i].givesValue)
+                for (Followed& known : index->followed)
+                    if (known.name == name) known.givers.push_back(i);
+    index_ = std::move(index);
 }
 
-bool NameCauses::givenInSubs(const std::string& name) const {
-    for (int i = firstSub_; i < lines_.size(); ++i)
-        if (gives(lines_[i], name)) return true;
-    return false;
+bool NameCauses::alikeForNames(const LineFacts& a, const LineFacts& b) {
+    auto readNames = [](const LineFacts& facts) {
+        std::vector<std::string_view> names;
+        for (const NameUse& read : facts.reads) names.push_back(read.name);
+        return names;
+    };
+    return (a.meaning.role == LineRole::SubHeader) == (b.meaning.role == LineRole::SubHeader) &&
+           a.givesValue == b.givesValue && a.givesValueFamily == b.givesValueFamily &&
+           a.givesUnknownNames == b.givesUnknownNames && a.opens == b.opens && a.closes == b.closes &&
+           readsOwnName(a) == readsOwnName(b) && readNames(a) == readNames(b);
 }
 
-bool NameCauses::givenBetween(const std::string& name, int after, int before) const {
-    for (int i = after + 1; i < before; ++i)
-        if (gives(lines_[i], name)) return true;
-    return false;
+// Few names are followed (a program's loop variables and sums): looked up in turn.
+const NameCauses::Followed* NameCauses::Index::find(std::string_view name) const {
+    for (const Followed& f : followed)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+NameCauses::Followed& NameCauses::Index::follow(std::string_view name) {
+    for (Followed& f : followed)
+        if (f.name == name) return f;
+    return followed.emplace_back(Followed{std::string(name), {}, {}});
+}
+
+bool NameCauses::givenBetween(const Followed& name, int after, int before) const {
+    auto inRange = [&](const std::vector<int>& lines) {
+        auto next = std::upper_bound(lines.begin(), lines.end(), after);
+        return next != lines.end() && *next < before;
+    };
+    if (inRange(name.givers) || inRange(index_->unknownGivers)) return true;
+    return std::any_of(index_->familyGivers.begin(), index_->familyGivers.end(), [&](const auto& family) {
+        return family.first > after && family.first < before && name.name.starts_with(family.second);
+    });
+}
+
+const std::vector<int>& NameCauses::warnedLines() const {
+    if (!warnedLines_) {
+        warnedLines_.emplace();
+        for (int i = 0; i < lines_.size(); ++i)
+            if (!lines_[i].warnings.empty()) warnedLines_->push_back(i);
+    }
+    return *warnedLines_;
+}
+
+const std::vector<std::string>& NameCauses::givenNames() const {
+    if (!givenNames_) {
+        givenNames_.emplace();
+        std::unordered_set<std::string> seen;
+        for (int i = 0; i < lines_.size(); ++i)
+            for (const std::string& name : lines_[i].givesValue)
+                if (seen.insert(name).second) givenNames_->push_back(name);
+    }
+    return *givenNames_;
 }
 
 std::string NameCauses::whyNoValue(int line, std::string_view name) const {
     const LineFacts& facts = lines_[line];
     std::string_view text = facts.text;
-    bool given = std::find(givenNames_.begin(), givenNames_.end(), name) != givenNames_.end();
+    auto given = [&] {
+        const std::vector<std::string>& names = givenNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     return firstCause([&] { return thenWordCause(text, facts.meaning, name); },
                       [&] { return colourCause(text, facts.meaning, name); }, [&] { return quoteCause(text, name); },
                       [&] { return storedAsStatement(name); }, [&] { return lineMeantToStore(line, name); },
                       [&] { return loopRemoved(line, name); }, [&] { return firstPass(line, name); },
                       [&] { return functionCause(text, name); },
-                      [&] { return given ? std::string() : colourWordCause(text, facts.meaning, name); },
+                      [&] { return given() ? std::string() : colourWordCause(text, facts.meaning, name); },
                       [&] { return spelledLike(name); });
 }
 
 // "x = 5" runs 輸入: the line meant to store into the name stores nothing.
 std::string NameCauses::storedAsStatement(std::string_view name) const {
-    for (int k = 0; k < lines_.size(); ++k) {
+    for (int k : warnedLines()) {
         const LineFacts& facts = lines_[k];
         for (const Warning& warning : facts.warnings) {
             if (warning.kind != WarningKind::NameIsStatement ||
@@ -311,8 +372,8 @@ std::string NameCauses::storedAsStatement(std::string_view name) const {
 
 // Another line meant to store into the name that reads otherwise ("分數 += 10").
 std::string NameCauses::lineMeantToStore(int line, std::string_view name) const {
-    for (int k = 0; k < lines_.size(); ++k)
-        if (k != line && !lines_[k].warnings.empty() && meantToStore(lines_[k], name))
+    for (int k : warnedLines())
+        if (k != line && meantToStore(lines_[k], name))
             return tx::format(tx::kCauseLineMeantToStore, {name, std::to_string(k + 1)});
     return {};
 }
@@ -321,16 +382,20 @@ std::string NameCauses::lineMeantToStore(int line, std::string_view name) const 
 // giving it a value in between. Lines of 副程式 are not judged: they may run
 // inside the loop.
 const NameCauses::ForLoop* NameCauses::loopThatRemoved(int line, std::string_view name) const {
-    if (!inMainProgram(line)) return nullptr;
-    const ForLoop* last = nullptr;
-    for (const ForLoop& loop : forLoops_)
-        if (loop.name == name && loop.next < line && (!last || loop.next > last->next)) last = &loop;
-    if (!last || givenBetween(last->name, last->next, line) || givenInSubs(last->name)) return nullptr;
-    std::vector<std::string> before;
-    for (int i = 0; i < last->head; ++i)
+    const Followed* variable = followed(name);
+    if (!inMainProgram(line) || !variable) return nullptr;
+    // The last loop that ended before the line.
+    auto after = std::partition_point(variable->loops.begin(), variable->loops.end(),
+                                      [&](const ForLoop& loop) { return loop.next < line; });
+    if (after == variable->loops.begin()) return nullptr;
+    const ForLoop& loop = *std::prev(after);
+    if (givenBetween(*variable, loop.next, line) || givenInSubs(*variable)) return nullptr;
+    // The names made before the loop, itself aside.
+    std::unordered_set<std::string_view> made;
+    for (int i = 0; i < loop.head && made.size() < kRemovablePairs; ++i)
         for (const std::string& given : lines_[i].givesValue)
-            if (given != name && std::find(before.begin(), before.end(), given) == before.end()) before.push_back(given);
-    return before.size() < kRemovablePairs ? last : nullptr;
+            if (given != name) made.insert(given);
+    return made.size() < kRemovablePairs ? &loop : nullptr;
 }
 
 std::string NameCauses::loopRemoved(int line, std::string_view name) const {
@@ -339,19 +404,19 @@ std::string NameCauses::loopRemoved(int line, std::string_view name) const {
     return tx::format(tx::kCauseLoopRemoved, {name, std::to_string(loop->head + 1), keepingName(name)});
 }
 
-bool NameCauses::isFirstStoreReadingItself(int line, const std::string& name) const {
+bool NameCauses::isFirstStoreReadingItself(int line, std::string_view name) const {
+    if (!std::binary_search(index_->selfStores.begin(), index_->selfStores.end(), line)) return false;
     const LineFacts& facts = lines_[line];
-    if (!inMainProgram(line) || facts.meaning.role != LineRole::Store || !readsName(facts, name)) return false;
-    if (std::find(facts.givesValue.begin(), facts.givesValue.end(), name) == facts.givesValue.end()) return false;
+    const Followed* stored = followed(name);
+    if (!stored || facts.givesValue.front() != name || stored->givers.front() != line) return false;
+    if (givenBetween(*stored, -1, line) || givenInSubs(*stored)) return false;
     // A text joined on has no value to start from that the run would not report.
-    if (readAssignment(restOf(facts)).text.find('"') != std::string_view::npos) return false;
-    return !givenBetween(name, -1, line) && !givenInSubs(name);
+    return readAssignment(restOf(facts)).text.find('"') == std::string_view::npos;
 }
 
 // "總和 = 總和 + i" as the first store: the first time it runs, 總和 has nothing.
 std::string NameCauses::firstPass(int line, std::string_view name) const {
-    std::string stored(name);
-    if (!isFirstStoreReadingItself(line, stored)) return {};
+    if (!isFirstStoreReadingItself(line, name)) return {};
     // What the name starts from: 1 for a product, 0 for a sum.
     std::string_view expression = readAssignment(restOf(lines_[line])).text;
     std::string start = "0";
@@ -370,29 +435,37 @@ std::string NameCauses::firstPass(int line, std::string_view name) const {
 }
 
 std::string NameCauses::spelledLike(std::string_view name) const {
-    for (const std::string& given : givenNames_)
+    const std::vector<std::string>& names = givenNames();
+    for (const std::string& given : names)
         if (given != name && sameButCase(given, name)) return tx::format(tx::kCauseSpelling, {name, given});
-    for (const std::string& given : givenNames_)
+    for (const std::string& given : names)
         if (given != name && oneCharacterApart(given, name)) return tx::format(tx::kCauseSpelling, {name, given});
     return {};
 }
 
-void NameCauses::checkFirstStores(std::vector<Warning>& out) const {
-    for (int i = 0; i < std::min(firstSub_, lines_.size()); ++i) {
+void NameCauses::checkFirstStores(std::vector<Warning>& out, int onlyLine) const {
+    for (int i : index_->selfStores) {
+        if (onlyLine >= 0 && i != onlyLine) continue;
         const LineFacts& facts = lines_[i];
-        if (facts.meaning.role != LineRole::Store || facts.givesValue.empty()) continue;
         const std::string& name = facts.givesValue.front();
-        if (!isFirstStoreReadingItself(i, name)) continue;
-        auto read = std::find_if(facts.reads.begin(), facts.reads.end(), [&](const NameUse& r) { return r.name == name; });
-        out.push_back({WarningKind::NoValueYet, i, read->start, read->length, firstPass(i, name), std::nullopt});
+        std::string text = firstPass(i, name);
+        if (text.empty()) continue;
+        auto read =
+            std::find_if(facts.reads.begin(), facts.reads.end(), [&](const NameUse& r) { return r.name == name; });
+        out.push_back({WarningKind::NoValueYet, i, read->start, read->length, std::move(text), std::nullopt});
     }
 }
 
-void NameCauses::checkLoopVariables(std::vector<Warning>& out) const {
-    for (int i = 0; i < std::min(firstSub_, lines_.size()); ++i)
+void NameCauses::checkLoopVariables(std::vector<Warning>& out, int onlyLine) const {
+    const std::vector<Followed>& followed = index_->followed;
+    if (std::none_of(followed.begin(), followed.end(), [](const Followed& f) { return !f.loops.empty(); })) return;
+    int first = onlyLine >= 0 ? onlyLine : 0;
+    int last = onlyLine >= 0 ? onlyLine + 1 : std::min(index_->firstSub, lines_.size());
+    for (int i = first; i < last; ++i)
         for (const NameUse& read : lines_[i].reads)
             if (std::string text = loopRemoved(i, read.name); !text.empty())
-                out.push_back({WarningKind::LoopVariableGone, i, read.start, read.length, std::move(text), std::nullopt});
+                out.push_back(
+                    {WarningKind::LoopVariableGone, i, read.start, read.length, std::move(text), std::nullopt});
 }
 
 }  // namespace tolvik::reading

@@ -6,8 +6,11 @@
 // in the explanation of 找不到變數 and in the program's warnings on names.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reading/line_facts.h"
@@ -41,6 +44,13 @@ std::string whyNoValueInLine(std::string_view line, std::string_view name);
 class NameCauses {
 public:
     explicit NameCauses(const LinesView& lines);
+    // The causes of `lines`, which differ from the lines of `same` in one line
+    // whose two readings are alike for names (alikeForNames): what `same` found
+    // of the program's names holds for them too.
+    NameCauses(const LinesView& lines, const NameCauses& same) : lines_(lines), index_(same.index_) {}
+    // Whether two readings of a line give, read and follow the same names, open
+    // and close the same blocks: the names of the program read alike with either.
+    static bool alikeForNames(const LineFacts& a, const LineFacts& b);
 
     // Why `name`, read on line `line` (0-based), finds no value there (Big5);
     // empty when no cause is seen.
@@ -48,18 +58,40 @@ public:
 
     // The warnings on names: a first store that reads the name itself
     // ("總和 = 總和 + i"), and a for loop's variable read after its loop.
-    void checkFirstStores(std::vector<Warning>& out) const;
-    void checkLoopVariables(std::vector<Warning>& out) const;
+    // With `onlyLine`, only the warnings on that line.
+    void checkFirstStores(std::vector<Warning>& out, int onlyLine = -1) const;
+    void checkLoopVariables(std::vector<Warning>& out, int onlyLine = -1) const;
 
 private:
     struct ForLoop {
         int head = 0, next = 0;
-        std::string name;
     };
-    bool inMainProgram(int line) const { return line < firstSub_; }
-    bool givenInSubs(const std::string& name) const;
-    bool givenBetween(const std::string& name, int after, int before) const;
-    int outermostLoop(int line) const { return outermostLoop_[static_cast<size_t>(line)]; }
+    // A name the checks follow, a loop's variable or a store's own name: the
+    // lines that give it a value, and its loops of the main program in the order
+    // of their ends.
+    struct Followed {
+        std::string name;
+        std::vector<int> givers;
+        std::vector<ForLoop> loops;
+    };
+    // What the program's lines say of its names, worked out once.
+    struct Index {
+        int firstSub = 0;                // the first 副程式 header: the main program ends there
+        std::vector<int> outermostLoop;  // by line: the head of the outermost loop around it, -1 for none
+        std::vector<Followed> followed;
+        std::vector<int> selfStores;                            // stores of the main program that read their own name
+        std::vector<int> unknownGivers;                         // 滑鼠 with names worked out
+        std::vector<std::pair<int, std::string>> familyGivers;  // stores into "A&I", with "A"
+        const Followed* find(std::string_view name) const;
+        Followed& follow(std::string_view name);
+    };
+    const Followed* followed(std::string_view name) const { return index_->find(name); }
+    bool inMainProgram(int line) const { return line < index_->firstSub; }
+    // Whether a line after `after` and before `before` gives the name a value.
+    bool givenBetween(const Followed& name, int after, int before) const;
+    int outermostLoop(int line) const { return index_->outermostLoop[static_cast<size_t>(line)]; }
+    // Whether a 副程式 gives the name a value: it may be called anywhere.
+    bool givenInSubs(const Followed& name) const { return givenBetween(name, index_->firstSub - 1, lines_.size()); }
     // The cause of each kind, or the empty text.
     std::string storedAsStatement(std::string_view name) const;
     std::string lineMeantToStore(int line, std::string_view name) const;
@@ -68,13 +100,16 @@ private:
     std::string firstPass(int line, std::string_view name) const;
     std::string spelledLike(std::string_view name) const;
     // Whether `line` is the first to give `name` a value, storing what it reads of it.
-    bool isFirstStoreReadingItself(int line, const std::string& name) const;
+    bool isFirstStoreReadingItself(int line, std::string_view name) const;
+    // The names given a value anywhere, in the order of their first line.
+    const std::vector<std::string>& givenNames() const;
+    // The lines with warnings of their own.
+    const std::vector<int>& warnedLines() const;
 
     const LinesView& lines_;
-    int firstSub_;                     // the first 副程式 header: the main program ends there
-    std::vector<int> outermostLoop_;   // by line: the head of the outermost loop around it, -1 for none
-    std::vector<ForLoop> forLoops_;    // closed for loops of the main program
-    std::vector<std::string> givenNames_;  // every name given a value, by its first line
+    std::shared_ptr<const Index> index_;
+    mutable std::optional<std::vector<std::string>> givenNames_;
+    mutable std::optional<std::vector<int>> warnedLines_;
 };
 
 }  // namespace tolvik::reading

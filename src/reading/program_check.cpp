@@ -119,14 +119,25 @@ void checkCalls(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
+// How the program is read: whole, or again with one line mended to see what the
+// mending changes (then the texts are not needed, and the names' warnings of the
+// other lines, when the two readings of the line are alike for names, are the
+// program's own).
+struct Reading {
+    const NameCauses& names;
+    int mendedLine = -1;
+    bool namesAlike = false;
+};
+
 // What a name never given a value is told: the cause the program shows, or that
 // nothing is ever put into it.
-std::string noValueText(const NameCauses& causes, int line, const std::string& name) {
-    std::string cause = causes.whyNoValue(line, name);
+std::string noValueText(const Reading& reading, int line, const std::string& name) {
+    if (reading.mendedLine >= 0) return {};
+    std::string cause = reading.names.whyNoValue(line, name);
     return cause.empty() ? tx::format(tx::kNoValue, {name}) : cause;
 }
 
-void checkValues(const LinesView& lines, const NameCauses& causes, std::vector<Warning>& out) {
+void checkValues(const LinesView& lines, const Reading& reading, std::vector<Warning>& out) {
     std::unordered_set<std::string> given;
     std::vector<std::string> families;
     bool unknownNames = false;
@@ -146,8 +157,8 @@ void checkValues(const LinesView& lines, const NameCauses& causes, std::vector<W
         if (!unknownNames)
             for (const NameUse& read : facts.reads)
                 if (!hasValue(read.name))
-                    out.push_back({WarningKind::NoValue, i, read.start, read.length,
-                                   noValueText(causes, i, read.name), std::nullopt});
+                    out.push_back({WarningKind::NoValue, i, read.start, read.length, noValueText(reading, i, read.name),
+                                   std::nullopt});
         for (const NameUse& colour : facts.colourNames)
             if (!hasValue(colour.name))
                 out.push_back({WarningKind::ColourName, i, colour.start, colour.length,
@@ -155,16 +166,22 @@ void checkValues(const LinesView& lines, const NameCauses& causes, std::vector<W
     }
 }
 
+// The warnings on names: a first store that reads the name itself, a loop's
+// variable read after its loop.
+void checkNames(const Reading& reading, std::vector<Warning>& out) {
+    int only = reading.namesAlike ? reading.mendedLine : -1;
+    reading.names.checkFirstStores(out, only);
+    reading.names.checkLoopVariables(out, only);
+}
+
 // The warnings that need the whole program.
-std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
+std::vector<Warning> wholeProgramWarnings(const LinesView& lines, const Reading& reading) {
     std::vector<Warning> out;
     checkBlocks(lines, out);
     checkSubEntries(lines, out);
     checkCalls(lines, out);
-    NameCauses causes(lines);
-    checkValues(lines, causes, out);
-    causes.checkFirstStores(out);
-    causes.checkLoopVariables(out);
+    checkValues(lines, reading, out);
+    checkNames(reading, out);
     return out;
 }
 
@@ -233,14 +250,19 @@ Fix replacementBetween(std::string_view line, std::string_view mended) {
 // it, and the rest of the program gaining nothing. A fix that would show a new
 // warning (a name the mended line now reads that has no value) is not offered:
 // its click would leave a red dot.
-std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore) {
+std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore,
+                           const NameCauses& names) {
     const LineFacts& original = lines[static_cast<size_t>(line)];
     for (const Warning& warning : original.warnings) {
         if (!warning.fix) continue;
         std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
         if (!mended) continue;
         bool harmless = true;
-        for (const Warning& after : wholeProgramWarnings(LinesView(lines, line, &*mended))) {
+        LinesView view(lines, line, &*mended);
+        // The names of the program as they were, when the mending leaves them so.
+        bool alike = NameCauses::alikeForNames(original, *mended);
+        NameCauses mendedNames = alike ? NameCauses(view, names) : NameCauses(view);
+        for (const Warning& after : wholeProgramWarnings(view, {mendedNames, line, alike})) {
             if (after.line != line) {
                 harmless = harmless && std::any_of(programBefore.begin(), programBefore.end(), [&](const Warning& w) {
                                return w.line == after.line && w.kind == after.kind && w.start == after.start &&
@@ -279,12 +301,14 @@ void dropRepeatedTexts(std::vector<Warning>& warnings) {
 }  // namespace
 
 std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
-    std::vector<Warning> program = wholeProgramWarnings(LinesView(lines));
+    LinesView view(lines);
+    NameCauses names(view);
+    std::vector<Warning> program = wholeProgramWarnings(view, {names});
     std::vector<Warning> out;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;
         bool fixable = std::any_of(own.begin(), own.end(), [](const Warning& w) { return w.fix; });
-        std::optional<Fix> fix = fixable ? lineFix(lines, i, program) : std::nullopt;
+        std::optional<Fix> fix = fixable ? lineFix(lines, i, program, names) : std::nullopt;
         // The line's one fix goes with its first warning that offered one.
         for (Warning warning : own) {
             warning.line = i;

@@ -18,8 +18,8 @@ std::string word(std::string_view utf8);
 inline constexpr std::string_view kNameIsKeyword =
     "「%1」是指令「%2」的名字，電腦會把這一行當成「%2」，不會把值放進「%1」。請換一個名字，像「%3」。";
 inline constexpr std::string_view kNameEndsKeyword =
-    "電腦拿一行的第一個字去查指令表，在「%2」裡找到了「%1」，就把這一行當成指令「%3」，不會把值放進「%1」。請換一個名字，"
-    "像「%4」。";
+    "電腦拿一行的第一個字去查指令表，在「%2」裡找到了「%1」，就把這一行當成指令「%3」，"
+    "不會把值放進「%1」。請換一個名字，像「%4」。";
 inline constexpr std::string_view kThenWordIf = "「%1」不是這個語言的字，電腦會把它當成一個變數。請改成「就」。";
 inline constexpr std::string_view kThenWordOther = "「%1」不是這個語言的字，電腦會把它當成一個變數。請把它刪掉。";
 inline constexpr std::string_view kNeedsBrackets =
@@ -94,8 +94,8 @@ inline constexpr std::string_view kColourName =
 inline constexpr std::string_view kCauseQuotes =
     "「%1」本來是文字吧？這一行的引號沒有配好，電腦把「%1」當成了變數。每一段文字的前後都要有一個 \"。";
 inline constexpr std::string_view kCauseQuoteComma =
-    "電腦會在每一個逗號把參數切開，連 \"引號\" 裡的逗號也一樣，所以「%1」跑到了引號外面，被當成變數。請把文字裡的逗號改成"
-    "全形的「，」。";
+    "電腦會在每一個逗號把參數切開，引號裡的逗號也一樣，所以「%1」跑到了引號外面，被當成變數。"
+    "請把文字裡的逗號改成全形的「，」。";
 inline constexpr std::string_view kCauseColourQuotes =
     "顏色的名字要用引號包起來，寫成 \"%1\"。沒有引號，電腦會把「%1」當成變數來找。";
 inline constexpr std::string_view kCauseNotAColour =
@@ -112,7 +112,7 @@ inline constexpr std::string_view kCauseLoopRemoved =
 inline constexpr std::string_view kCauseFirstPassInLoop =
     "第一次做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在第 %2 行的迴圈前面加一行「%1 = %3」。";
 inline constexpr std::string_view kCauseFirstPass =
-    "第一次做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在這一行前面加一行「%1 = %2」。";
+    "做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在這一行前面加一行「%1 = %2」。";
 inline constexpr std::string_view kCauseSpelling = "「%1」沒有放進過東西，可是「%2」有。你是不是要寫「%2」？";
 
 }  // namespace tolvik::reading::texts

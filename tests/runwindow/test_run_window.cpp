@@ -188,8 +188,8 @@ private slots:
         });
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
-        QCOMPARE(informative, (QStringList{"Tolvik4.0", "不能除以 0。Floating1顯示 5/0",
-                                           "Floating point division by zero"}));
+        QCOMPARE(informative,
+                 (QStringList{"Tolvik4.0", "不能除以 0。Floating1顯示 5/0", "Floating point division by zero"}));
         QCOMPARE(run.window.result().faultMessage, std::string("Floating point division by zero"));
     }
 
@@ -197,11 +197,11 @@ private slots:
     // the explanation, asked with the running line, tells; the run goes on.
     void messageBoxExplainsTheLanguagesMessage() {
         Run run({"甲 = 1", "丙 = 乙 + 1", "顯示 \"完\""});
-        run.window.setExplainers(nullptr, [](const std::string& message, const std::vector<std::string>& program,
-                                             int line) {
-            if (fromBig5(message).startsWith(QStringLiteral("完"))) return QString();
-            return QStringLiteral("第 %1 行：").arg(line + 1) + fromBig5(program.at(static_cast<size_t>(line)));
-        });
+        run.window.setExplainers(
+            nullptr, [](const std::string& message, const std::vector<std::string>& program, int line) {
+                if (fromBig5(message).startsWith(QStringLiteral("完"))) return QString();
+                return QStringLiteral("第 %1 行：").arg(line + 1) + fromBig5(program.at(static_cast<size_t>(line)));
+            });
         QStringList seen;
         whenReady(&run.window, [&] {
             auto* box = run.window.findChild<QMessageBox*>();
