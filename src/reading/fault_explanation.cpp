@@ -77,7 +77,7 @@ std::string whyNoValue(std::string_view name, const MessagePlace& place) {
     if (place.lineIndex >= 0 && static_cast<size_t>(place.lineIndex) < place.program.size()) {
         const std::vector<LineFacts>& facts = programFacts(place.program);
         LinesView lines(facts);
-        return NameCauses(lines).whyNoValue(place.lineIndex, name);
+        return NameCauses(lines, place.firstLine).whyNoValue(place.lineIndex, name);
     }
     return place.line.empty() ? std::string() : whyNoValueInLine(place.line, name);
 }
@@ -94,7 +94,8 @@ std::string whyDivisorIsZero(const MessagePlace& place) {
 
 }  // namespace
 
-MessagePlace::MessagePlace(std::span<const std::string> lines, int index) : program(lines), lineIndex(index) {
+MessagePlace::MessagePlace(std::span<const std::string> lines, int index, int first)
+    : program(lines), lineIndex(index), firstLine(first) {
     if (index >= 0 && static_cast<size_t>(index) < lines.size())
         line = lines[static_cast<size_t>(index)];
     else

@@ -15,12 +15,15 @@ struct MessagePlace {
     MessagePlace() = default;
     // The line alone.
     explicit MessagePlace(std::string_view runningLine) : line(runningLine) {}
-    // Line `index` of `lines` (an index outside them: no line).
-    MessagePlace(std::span<const std::string> lines, int index);
+    // Line `index` of `lines` (an index outside them: no line). `lines` may be a
+    // part of the learner's text (the selected lines), starting at its line
+    // `firstLine`: the explanation names lines by their numbers in the text.
+    MessagePlace(std::span<const std::string> lines, int index, int firstLine = 0);
 
     std::string_view line;
     std::span<const std::string> program;
     int lineIndex = -1;
+    int firstLine = 0;
 };
 
 // The explanation (Big5) of a fault message (Big5, exact), empty for a text that is

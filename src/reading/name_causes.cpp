@@ -243,7 +243,7 @@ std::string whyNoValueInLine(std::string_view line, std::string_view name) {
                       [&] { return functionCause(line, name); }, [&] { return colourWordCause(line, meaning, name); });
 }
 
-NameCauses::NameCauses(const LinesView& lines) : lines_(lines) {
+NameCauses::NameCauses(const LinesView& lines, int firstLine) : lines_(lines), firstLine_(firstLine) {
     auto index = std::make_shared<Index>();
     index->firstSub = lines.size();
     index->outermostLoop.assign(static_cast<size_t>(lines.size()), -1);
@@ -363,7 +363,7 @@ std::string NameCauses::storedAsStatement(std::string_view name) const {
                 continue;
             std::string_view spelling = statementSpellingHolding(name, facts.meaning.statement);
             return tx::format(tx::kCauseStoredAsStatement,
-                              {name, std::to_string(k + 1), trim(facts.text), spelling.empty() ? name : spelling,
+                              {name, numberOf(k), trim(facts.text), spelling.empty() ? name : spelling,
                                tx::word(statementEntry(facts.meaning.statement).displayName), nameThatStores(name)});
         }
     }
@@ -374,7 +374,7 @@ std::string NameCauses::storedAsStatement(std::string_view name) const {
 std::string NameCauses::lineMeantToStore(int line, std::string_view name) const {
     for (int k : warnedLines())
         if (k != line && meantToStore(lines_[k], name))
-            return tx::format(tx::kCauseLineMeantToStore, {name, std::to_string(k + 1)});
+            return tx::format(tx::kCauseLineMeantToStore, {name, numberOf(k)});
     return {};
 }
 
@@ -401,7 +401,7 @@ const NameCauses::ForLoop* NameCauses::loopThatRemoved(int line, std::string_vie
 std::string NameCauses::loopRemoved(int line, std::string_view name) const {
     const ForLoop* loop = loopThatRemoved(line, name);
     if (!loop) return {};
-    return tx::format(tx::kCauseLoopRemoved, {name, std::to_string(loop->head + 1), keepingName(name)});
+    return tx::format(tx::kCauseLoopRemoved, {name, numberOf(loop->head), keepingName(name)});
 }
 
 bool NameCauses::isFirstStoreReadingItself(int line, std::string_view name) const {
@@ -430,7 +430,7 @@ std::string NameCauses::firstPass(int line, std::string_view name) const {
         break;
     }
     int loop = outermostLoop(line);
-    if (loop >= 0) return tx::format(tx::kCauseFirstPassInLoop, {name, std::to_string(loop + 1), start});
+    if (loop >= 0) return tx::format(tx::kCauseFirstPassInLoop, {name, numberOf(loop), start});
     return tx::format(tx::kCauseFirstPass, {name, start});
 }
 

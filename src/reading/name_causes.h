@@ -43,11 +43,14 @@ std::string whyNoValueInLine(std::string_view line, std::string_view name);
 // The causes that need the whole program, over its lines' facts.
 class NameCauses {
 public:
-    explicit NameCauses(const LinesView& lines);
+    // `firstLine` is where the lines stand in the learner's text (0-based), for
+    // the numbers the texts name them by.
+    explicit NameCauses(const LinesView& lines, int firstLine = 0);
     // The causes of `lines`, which differ from the lines of `same` in one line
     // whose two readings are alike for names (alikeForNames): what `same` found
     // of the program's names holds for them too.
-    NameCauses(const LinesView& lines, const NameCauses& same) : lines_(lines), index_(same.index_) {}
+    NameCauses(const LinesView& lines, const NameCauses& same)
+        : lines_(lines), firstLine_(same.firstLine_), index_(same.index_) {}
     // Whether two readings of a line give, read and follow the same names, open
     // and close the same blocks: the names of the program read alike with either.
     static bool alikeForNames(const LineFacts& a, const LineFacts& b);
@@ -106,7 +109,11 @@ private:
     // The lines with warnings of their own.
     const std::vector<int>& warnedLines() const;
 
+    // A line's number as the learner sees it (Big5 digits).
+    std::string numberOf(int line) const { return std::to_string(firstLine_ + line + 1); }
+
     const LinesView& lines_;
+    int firstLine_;
     std::shared_ptr<const Index> index_;
     mutable std::optional<std::vector<std::string>> givenNames_;
     mutable std::optional<std::vector<int>> warnedLines_;

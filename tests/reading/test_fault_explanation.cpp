@@ -145,6 +145,13 @@ TEST(MessageExplanation, TellsTheCausesOfTheLineAloneWithoutTheProgram) {
               std::string::npos);
 }
 
+TEST(MessageExplanation, NamesLinesAsTheyStandInTheTextWhenOnlyAPartRan) {
+    std::vector<std::string> lines = testing::program({"從 i = 1 到 3", "下一個", "顯示 i"});
+    std::string message = messages().unknownVariable + "i";
+    EXPECT_NE(big5ToUtf8(explainMessage(message, MessagePlace(lines, 2, 10))).find("「i」是第 11 行迴圈的變數"),
+              std::string::npos);
+}
+
 TEST(FaultExplanation, ADivisionByAVariableTheLoopRemovedSaysSo) {
     std::vector<std::string> lines = testing::program({"從 號 = 1 到 3", "下一個", "平均 = 10 / 號"});
     std::string explanation = big5ToUtf8(explainFault(fault_text::kFloatDivisionByZero, MessagePlace(lines, 2)));
