@@ -389,6 +389,40 @@ bool isFunctionSpelling(std::string_view word) {
     return false;
 }
 
+FunctionValue functionValue(std::string_view name) {
+    switch (searchLists(name)) {
+        case Fn::Year:
+        case Fn::Month:
+        case Fn::Day:
+        case Fn::Hour:
+        case Fn::Minute:
+        case Fn::Second:
+            return FunctionValue::Clock;
+        case Fn::Mod:
+        case Fn::Random:
+        case Fn::Sin:
+        case Fn::Cos:
+        case Fn::Tan:
+        case Fn::Cotan:
+        case Fn::Sqrt:
+        case Fn::Log:
+        case Fn::Power:
+        case Fn::At:
+        case Fn::Length:
+        case Fn::Int:
+            return FunctionValue::Number;
+        case Fn::Left:
+        case Fn::Right:
+        case Fn::StrCopy:
+        case Fn::AskYN:
+            return FunctionValue::Text;
+        case Fn::None:
+            return FunctionValue::None;
+        default:
+            return FunctionValue::Depends;
+    }
+}
+
 int Functions::entryOf(std::string_view name) {
     return static_cast<int>(lookUp(name));
 }

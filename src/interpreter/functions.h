@@ -41,4 +41,10 @@ bool isMouseFunction(std::string_view name);
 // brackets.
 bool isFunctionSpelling(std::string_view word);
 
+// What a call of `name` gives, for the line reading: always a number, a field of
+// the clock (a number too), always a quoted text, something that depends on the
+// learner's answer or the files, or nothing (no list holds the name).
+enum class FunctionValue { Number, Clock, Text, Depends, None };
+FunctionValue functionValue(std::string_view name);
+
 }  // namespace tolvik

@@ -16,6 +16,8 @@
 #include "interpreter/keywords.h"
 #include "interpreter/numbers.h"
 #include "interpreter/text.h"
+#include "reading/expression_words.h"
+#include "reading/join_reading.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -26,7 +28,6 @@ using S = Statement;
 namespace tx = texts;
 
 // Big5 of the characters the checks look for.
-constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
 constexpr std::string_view kThen = "\xB4N";           // 就
 
 // Full-width punctuation where the language needs its own, with the character to
@@ -114,25 +115,6 @@ std::optional<ListShape> listShape(Statement statement) {
     }
 }
 
-bool isOperatorToken(std::string_view token) {
-    static constexpr std::string_view kOperators[] = {
-        "+", "-", "*", "/", "^", "<", ">", "=", ",", "\xA1\xCF", "\xA1\xD0", "\xA1\xD1", "\xA1\xD2", kFullEquals};
-    return std::find(std::begin(kOperators), std::end(kOperators), token) != std::end(kOperators);
-}
-
-bool isMultiplicative(std::string_view token) {
-    return token == "*" || token == "/" || token == "\xA1\xD1" || token == "\xA1\xD2";
-}
-
-bool isDivision(std::string_view token) {
-    return token == "/" || token == "\xA1\xD2";
-}
-
-bool isArithmetic(std::string_view token) {
-    return isOperatorToken(token) && token != "<" && token != ">" && token != "=" && token != kFullEquals &&
-           token != ",";
-}
-
 // The comparison words and signs of a condition ("=" and "＝" among them).
 bool isComparison(std::string_view op) {
     static const std::array<std::string, 9> kWords = {
@@ -147,16 +129,6 @@ bool isThenLike(std::string_view word) {
     static const std::array<std::string, 7> kWords = {
         tx::word("那麼"), tx::word("的話"), tx::word("則"), std::string(kThen), "then", "Then", "THEN"};
     return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
-}
-
-std::string_view inside(std::string_view group) {
-    group.remove_prefix(1);
-    if (!group.empty() && group.back() == ')') group.remove_suffix(1);
-    return group;
-}
-
-bool isQuotedText(std::string_view piece) {
-    return piece.size() >= 2 && piece.front() == '"' && piece.back() == '"' && firstToken(piece) == piece;
 }
 
 // Whether a colour argument's text names one of the colours as the statements look
@@ -250,6 +222,7 @@ public:
         }
         word_ = line_.substr(m.wordStart, m.wordLength);
         rest_ = line_.substr(m.wordStart + m.wordLength);
+        if (checkTabIndent()) return;
         size_t before = facts_.warnings.size();
         checkFullWidth();
         if (!checkEndWord()) checkGlued();
@@ -349,6 +322,23 @@ private:
              Fix{first, part.size(), fixed, std::nullopt});
     }
 
+    // A line indented with a Tab: the run skips only blanks before the first word,
+    // so the Tab is part of it: "\t顯示" is no statement, "\t星星 = 1" fills
+    // another variable. The rest of the line is read again once it is mended.
+    bool checkTabIndent() {
+        size_t indent = line_.find_first_not_of(" \t");
+        std::string_view lead = line_.substr(0, indent);
+        if (lead.find('\t') == std::string_view::npos || indent == std::string_view::npos) return false;
+        std::string spaces;
+        for (char c : lead) spaces += c == '\t' ? "  " : " ";
+        std::string_view word = firstToken(line_.substr(indent));
+        bool store = facts_.meaning.role == LineRole::Store;
+        warn(WarningKind::DoesNothing, line_.substr(0, indent + word.size()),
+             tx::format(store ? tx::kTabBeforeName : tx::kTabBeforeWord, {word}),
+             Fix{0, indent, spaces, readLine(spaces + std::string(line_.substr(indent))).statement});
+        return true;
+    }
+
     bool checkEndWord() {
         std::optional<Statement> meant = meantEndStatement(line_);
         if (!meant || (facts_.meaning.statement == *meant && facts_.meaning.role == LineRole::Statement)) return false;
@@ -386,11 +376,18 @@ private:
             statement = S::Call;
         }
         if (glued.empty()) return;
+        size_t at = facts_.meaning.wordStart + glued.size();
+        std::string_view after = trimRight(line_.substr(at));
+        // "要不然如果", "ElseIf": the language has no else-if; the 如果 goes on a
+        // line of its own.
+        if (statement == S::Else && meaningOf(after).role == LineRole::Statement && meaningOf(after).statement == S::If) {
+            warn(WarningKind::GluedWord, word_,
+                 tx::format(tx::kElseIf, {span(word_, firstToken(after)), glued, after}));
+            return;
+        }
         // "Rectangle", "Showing": an English word of its own, not a statement word.
         auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
         if (isLetter(glued.back()) && isLetter(word_[glued.size()])) return;
-        size_t at = facts_.meaning.wordStart + glued.size();
-        std::string_view after = trimRight(line_.substr(at));
         std::string_view text = tx::kGlued;
         // "顯示你好": a text without its quotes, or a variable.
         if (statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
@@ -468,13 +465,24 @@ private:
             return;
         }
         // Words other languages use for one of ours.
-        static const std::array<std::pair<std::string, std::string>, 6> otherWords = {{
+        static const std::array<std::pair<std::string, std::string>, 17> otherWords = {{
             {tx::word("否則"), tx::word("要不然")},
             {tx::word("呼叫"), tx::word("執行")},
             {tx::word("清除畫面"), tx::word("背景 \"白色\"")},
+            {tx::word("清除螢幕"), tx::word("背景 \"白色\"")},
             {tx::word("列印"), tx::word("顯示")},
             {tx::word("印出"), tx::word("顯示")},
             {tx::word("輸出"), tx::word("顯示")},
+            {tx::word("結束"), tx::word("結束程式")},
+            {"print", "Show"},
+            {"Print", "Show"},
+            {"PRINT", "Show"},
+            {"cls", "BackGround \"white\""},
+            {"CLS", "BackGround \"white\""},
+            {"call", "Run"},
+            {"Call", "Run"},
+            {"elif", "Else"},
+            {"End", "Quit"},
         }};
         std::string meant;
         for (const auto& [other, ours] : otherWords)
@@ -514,8 +522,10 @@ private:
         if (!shape) checkOpenQuote();
         switch (m.role) {
             case LineRole::Store: {
+                std::string_view value = readAssignment(rest_).text;
                 givesValue(firstToken(word_));
-                expression(readAssignment(rest_).text);
+                if (givesNumber(value)) facts_.holdsNumber.emplace_back(firstToken(word_));
+                expression(value);
                 return;
             }
             case LineRole::FunctionCall:
@@ -531,6 +541,7 @@ private:
         if (m.role != LineRole::Statement) return;
         if (shape) {
             argumentList(trim(rest_), *shape);
+            if (m.statement == S::SetFont) fontStyles(trim(rest_));
             return;
         }
         switch (m.statement) {
@@ -543,19 +554,40 @@ private:
             case S::If:
                 facts_.opens = BlockKind::If;
                 checkEndsInN();
-                condition(Interpreter::ifCondition(rest_), true);
+                if (!bareCondition(Interpreter::ifCondition(rest_))) condition(Interpreter::ifCondition(rest_), true);
                 break;
             case S::While:
                 facts_.opens = BlockKind::While;
+                if (!bareCondition(rest_)) condition(rest_, false);
+                break;
+            case S::Case: {
+                // "條件 6", "條件 \"A\" 或 \"a\"": values and no comparison.
+                std::vector<NameUse> values;
+                std::string_view rest = trim(rest_);
+                bool bare = !rest.empty();
+                for (bool wantValue = true; bare;) {
+                    std::string_view token = takeToken(rest);
+                    if (token.empty()) break;
+                    bare = wantValue ? !isOperatorToken(token) && !isConnector(token) : isConnector(token);
+                    if (wantValue && bare) {
+                        std::string_view value = operand(token, rest);
+                        values.push_back({std::string(value), offset(value), value.size()});
+                    }
+                    wantValue = !wantValue;
+                }
+                if (bare && !values.empty() && values.back().start + values.back().length == offset(trim(rest_)) + trim(rest_).size()) {
+                    facts_.bareCase = values;
+                    for (const NameUse& value : values) expression(line_.substr(value.start, value.length));
+                    break;
+                }
                 condition(rest_, false);
                 break;
-            case S::Case:
-                condition(rest_, false);
-                break;
+            }
             case S::For: {
                 facts_.opens = BlockKind::For;
                 Interpreter::ForHead head = Interpreter::forHead(rest_);
                 givesValue(head.name);
+                facts_.holdsNumber.emplace_back(head.name);
                 expression(head.start);
                 expression(head.end);
                 if (head.hasStep) expression(head.step);
@@ -564,10 +596,19 @@ private:
             }
             case S::Select:
                 if (!functionAsStatement()) facts_.opens = BlockKind::Select;
+                facts_.selectValue = std::string(trim(rest_));
                 break;
             case S::EndIf:
                 facts_.closes = BlockKind::If;
                 break;
+            case S::Else: {
+                // "要不然 如果 …": the rest of an else line is not read.
+                std::string_view after = trim(rest_);
+                LineMeaning meant = meaningOf(after);
+                if (!after.empty() && meant.role == LineRole::Statement && meant.statement == S::If)
+                    warn(WarningKind::Condition, after, tx::format(tx::kElseThenIf, {word_, after}));
+                break;
+            }
             case S::EndSelect:
                 facts_.closes = BlockKind::Select;
                 break;
@@ -580,6 +621,9 @@ private:
             case S::EndSub:
                 facts_.closes = BlockKind::Sub;
                 break;
+            case S::PlayMedia:
+                mediaName();
+                break;
             case S::Call: {
                 std::string_view name = trim(rest_);
                 facts_.call = {std::string(name), offset(name), name.size()};
@@ -588,6 +632,34 @@ private:
             default:
                 break;
         }
+    }
+
+    // 播放媒體 takes what follows it as the file name between quotes, as written:
+    // a variable's value is not read.
+    void mediaName() {
+        std::string_view name = trim(rest_);
+        if (name.empty() || name.find('"') != std::string_view::npos) return;
+        if (name.find('.') != std::string_view::npos && firstToken(name) == name) {
+            std::string quoted = "\"" + std::string(name) + "\"";
+            warn(WarningKind::Arguments, name, tx::format(tx::kMediaNotQuoted, {word_, quoted}),
+                 Fix{offset(name), name.size(), quoted, S::PlayMedia});
+            return;
+        }
+        warn(WarningKind::Arguments, name, tx::format(tx::kMediaVariable, {word_, name}));
+    }
+
+    // "如果 答對 就": one value and nothing to compare it with; the run compares it
+    // with the empty right side, 0. True when one is told.
+    bool bareCondition(std::string_view text) {
+        std::string_view value = trim(text);
+        std::string_view rest = value;
+        std::string_view first = takeToken(rest);
+        if (first.empty() || isOperatorToken(first) || isConnector(first) || first[0] == '(') return false;
+        operand(first, rest);
+        if (!trim(rest).empty()) return false;
+        expression(value);
+        warn(WarningKind::Condition, value, tx::format(tx::kBareCondition, {value}));
+        return true;
     }
 
     // "選擇(…)" or "輸入(…)": the word of a function that is also a statement's, with
@@ -602,17 +674,51 @@ private:
     void givesValue(std::string_view name) {
         if (name.empty()) return;
         size_t amp = name.find('&');
-        if (amp == std::string_view::npos)
+        if (amp == std::string_view::npos) {
             facts_.givesValue.emplace_back(name);
-        else
-            facts_.givesValueFamily.emplace_back(name.substr(0, amp));
+            return;
+        }
+        // "清單&i = 東西": "&" is worked out only where a name is read; stored, the
+        // name is the text as written, which no read reaches.
+        facts_.givesValueFamily.emplace_back(name.substr(0, amp));
+        warn(WarningKind::AmpersandName, name, tx::format(tx::kAmpersandName, {name, name.substr(0, amp)}));
     }
 
     void read(std::string_view word) {
         if (!judgeReads_ || word.empty()) return;
         if (std::string_view(".0123456789$").find(word[0]) != std::string_view::npos) return;
         if (word.find('&') != std::string_view::npos || word.find('"') != std::string_view::npos) return;
+        if (looksLikeFileName(word) || std::find(textsMeant_.begin(), textsMeant_.end(), word.data()) != textsMeant_.end())
+            return notQuoted(word);
         facts_.reads.push_back({std::string(word), offset(word), word.size()});
+    }
+
+    // "小貓.bmp" written without quotes: a name with a file's ending.
+    static bool looksLikeFileName(std::string_view word) {
+        size_t dot = word.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return false;
+        std::string ending(word.substr(dot + 1));
+        for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        static constexpr std::string_view kEndings[] = {"bmp", "jpg", "jpeg", "gif", "png", "wav", "mid", "midi",
+                                                        "mp3", "avi", "mpg", "txt", "htm", "html", "exe"};
+        return std::find(std::begin(kEndings), std::end(kEndings), ending) != std::end(kEndings);
+    }
+
+    // A word where a text belongs, a file's or a colour's or a font's name: told
+    // when no line gives it a value, mended by putting it in quotes.
+    void notQuoted(std::string_view word) {
+        std::string quoted = "\"" + std::string(word) + "\"";
+        facts_.conditional.push_back({std::string(word), Holds::Nothing,
+                                      Warning{WarningKind::Arguments, 0, offset(word), word.size(),
+                                              tx::format(tx::kNotQuoted, {word, quoted}),
+                                              Fix{offset(word), word.size(), quoted, std::nullopt}}});
+    }
+
+    // A piece that is one plain word, where a text is meant.
+    void textMeant(std::string_view piece) {
+        if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
+            piece[0] != '(' && !isOperatorToken(piece))
+            textsMeant_.push_back(piece.data());
     }
 
     void inputNames() {
@@ -640,6 +746,9 @@ private:
     // An expression: the variables it reads, the functions it calls, and runs of
     // * and / that the right-to-left order changes.
     void expression(std::string_view text) {
+        JoinReading join = readJoin(text);
+        for (const JoinPart& part : join.parts) joinTrap(part, join);
+        for (std::string_view name : workedOut(text)) facts_.holdsNumber.emplace_back(name);
         std::vector<std::string_view> operands, operators;
         bool arithmetic = true;  // until the first quoted text
         auto endRun = [&] {
@@ -679,6 +788,39 @@ private:
             operands.push_back(operand);
         }
         endRun();
+    }
+
+    void joinTrap(const JoinPart& part, const JoinReading& join) {
+        // "\"=\" + 數 * k": a part meant to be worked out holds numbers, as its
+        // mending will show.
+        if (part.trap == JoinTrap::NotComputed)
+            for (std::string_view name : workedOut(part.written)) facts_.holdsNumber.emplace_back(name);
+        std::string_view text;
+        switch (part.trap) {
+            case JoinTrap::NumberFirst:
+                text = part.variable.empty() ? tx::kJoinNumberFirst : tx::kJoinVariableFirst;
+                break;
+            case JoinTrap::NotCalled:
+                text = tx::kJoinNotCalled;
+                break;
+            case JoinTrap::ClockNotCalled:
+                text = tx::kJoinClock;
+                break;
+            case JoinTrap::NotComputed:
+                text = tx::kJoinNotComputed;
+                break;
+        }
+        Warning warning{WarningKind::Join,
+                        0,
+                        offset(part.written),
+                        part.written.size(),
+                        tx::format(text, {part.written, part.meant}),
+                        Fix{offset(join.written), join.written.size(),
+                            part.variable.empty() ? join.mended : join.mendedIfNumbers, facts_.meaning.statement}};
+        if (part.variable.empty())
+            facts_.warnings.push_back(std::move(warning));
+        else
+            facts_.conditional.push_back({std::string(part.variable), Holds::Number, std::move(warning)});
     }
 
     // A counted loop's head as the run reads it: the start and the end are one
@@ -723,6 +865,8 @@ private:
         size_t count = std::min(operands.size(), operators.size() + 1);
         if (count < 3) return;
         bool changes = false;  // a division with more of the run after it
+        // "單價 * 數量 / 人數", a division last, is not told: worked out from the
+        // right it is the same number but for the last digits of some fractions.
         for (size_t i = 0; i + 1 < count - 1; ++i) changes = changes || isDivision(operators[i]);
         if (!changes) return;
         std::string leftToRight(operands[0]);
@@ -740,13 +884,35 @@ private:
     void functionCall(std::string_view name, std::string_view group) {
         std::string_view arguments = inside(group);
         if (isMouseFunction(name)) {
-            // 滑鼠 gives a value to the variables its arguments name.
+            // 滑鼠 gives a value to the variables its arguments name. "滑鼠(x, y)":
+            // a name without quotes is read as a variable, which is right only
+            // where it holds the name to fill.
+            std::vector<std::string_view> bare;
             forEachPiece(arguments, [&](std::string_view piece, size_t) {
-                if (isQuotedText(piece))
+                if (isQuotedText(piece)) {
                     givesValue(piece.substr(1, piece.size() - 2));
-                else
-                    facts_.givesUnknownNames = true;
+                    return;
+                }
+                facts_.givesUnknownNames = true;
+                if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
+                    piece[0] != '(' && !isOperatorToken(piece) && piece.find('&') == std::string_view::npos)
+                    bare.push_back(piece);
             });
+            if (bare.empty() || !judgeReads_) return;
+            std::string quoted;
+            size_t copied = offset(bare.front());
+            for (std::string_view name : bare) {
+                quoted.append(line_.substr(copied, offset(name) - copied));
+                quoted += "\"" + std::string(name) + "\"";
+                copied = offset(name) + name.size();
+            }
+            std::string_view written = span(bare.front(), bare.back());
+            std::string meant = std::string(name) + "(" + std::string(arguments.substr(0, offset(written) - offset(arguments))) +
+                                quoted + std::string(line_.substr(copied, offset(arguments) + arguments.size() - copied)) + ")";
+            facts_.conditional.push_back({std::string(bare.front()), Holds::Nothing,
+                                          Warning{WarningKind::Arguments, 0, offset(written), written.size(),
+                                                  tx::format(tx::kMouseName, {meant}),
+                                                  Fix{offset(written), written.size(), quoted, std::nullopt}}});
             return;
         }
         argumentList(arguments, {});  // how many a function takes is not looked at
@@ -768,11 +934,79 @@ private:
     // A list cut at every comma: a comma inside quotes or brackets cuts it too.
     void argumentList(std::string_view text, ListShape shape) {
         if (!commasInBrackets(text) || !quotesPaired(text, shape)) return;
+        std::vector<std::string_view> pieces;
         forEachPiece(text, [&](std::string_view piece, size_t index) {
             if (std::find(shape.colours.begin(), shape.colours.end(), index) != shape.colours.end())
                 colourArgument(piece);
+            if (index == 0 && facts_.meaning.statement == S::SetFont && shape.arguments > 0) textMeant(piece);
             expression(piece);
+            pieces.push_back(piece);
         });
+        callsOverwrite(pieces);
+    }
+
+    // Every list is cut into one row of slots, a function's arguments too: a call
+    // with arguments in a later piece writes its own into the first slots, over
+    // the pieces written there before it ("畫線 100,100,取亂數(500),…" starts at 500).
+    void callsOverwrite(const std::vector<std::string_view>& pieces) {
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            std::string_view rest = pieces[k];
+            while (true) {
+                std::string_view token = takeToken(rest);
+                if (token.empty()) break;
+                if (token[0] == '"' || token[0] == '(' || !rest.starts_with('(')) continue;
+                std::string_view group = firstToken(rest);
+                rest.remove_prefix(group.size());
+                size_t arguments = 0;
+                if (!trim(inside(group)).empty()) forEachPiece(inside(group), [&](std::string_view, size_t) { ++arguments; });
+                size_t lost = std::min(arguments, k);
+                if (lost == 0) continue;
+                std::string_view call = span(token, group);
+                std::string_view covered = span(pieces[0], pieces[lost - 1]);
+                warn(WarningKind::Arguments, call, tx::format(tx::kCallOverwrites, {call, covered}));
+                return;
+            }
+        }
+    }
+
+    // 設定字型's style words count only in their own places: 粗體 fourth, 斜體
+    // fifth, 底線 sixth, 刪除線 seventh.
+    void fontStyles(std::string_view list) {
+        static const std::array<std::string, 4> kStyles = {tx::word("\"粗體\""), tx::word("\"斜體\""),
+                                                           tx::word("\"底線\""), tx::word("\"刪除線\"")};
+        std::vector<std::string_view> pieces;
+        forEachPiece(list, [&](std::string_view piece, size_t) { pieces.push_back(piece); });
+        if (pieces.size() < 4) return;
+        std::array<std::string_view, 4> placed{};
+        std::string_view misplaced;
+        bool mendable = true;
+        for (size_t i = 3; i < pieces.size(); ++i) {
+            auto style = std::find(kStyles.begin(), kStyles.end(), pieces[i]);
+            if (style == kStyles.end()) {
+                mendable = mendable && pieces[i].empty();
+                continue;
+            }
+            size_t place = static_cast<size_t>(style - kStyles.begin());
+            if (place + 3 != i && misplaced.empty()) misplaced = pieces[i];
+            mendable = mendable && placed[place].empty();
+            placed[place] = pieces[i];
+        }
+        if (misplaced.empty()) return;
+        size_t place = static_cast<size_t>(std::find(kStyles.begin(), kStyles.end(), misplaced) - kStyles.begin());
+        std::string number = tx::word(tx::kOrdinals[place + 3]);
+        if (!mendable) {
+            warn(WarningKind::Arguments, misplaced, tx::format(tx::kFontStyleWhere, {misplaced, number}));
+            return;
+        }
+        size_t used = 4;
+        while (used > 0 && placed[used - 1].empty()) --used;
+        std::string styles;
+        for (size_t i = 0; i < used; ++i) styles += "," + std::string(placed[i]);
+        size_t from = offset(pieces[2]) + pieces[2].size();
+        std::string_view tail = span(line_.substr(from, 0), pieces.back());
+        std::string meant = std::string(trimRight(line_.substr(0, from))) + styles;
+        warn(WarningKind::Arguments, misplaced, tx::format(tx::kFontStyle, {misplaced, number, meant}),
+             Fix{from, tail.size(), styles, S::SetFont});
     }
 
     static size_t quoteCount(std::string_view text) {
@@ -923,6 +1157,7 @@ private:
     }
 
     void colourArgument(std::string_view piece) {
+        if (namesAColour(piece)) textMeant(piece);  // 紅色 without its quotes
         if (!isQuotedText(piece)) return;
         std::string_view name = piece.substr(1, piece.size() - 2);
         if (name.empty() || std::string_view(".0123456789").find(name[0]) != std::string_view::npos) return;
@@ -998,16 +1233,19 @@ private:
     void condition(std::string_view text, bool isIf) {
         std::string_view rest = trimRight(text);
         bool afterComparison = false;
+        std::vector<std::string_view> comparisons, connectors;
         while (true) {
             std::string_view token = takeToken(rest);
-            if (token.empty()) return;
+            if (token.empty()) return chainOrder(comparisons, connectors);
             if (token[0] == '(' && !isComparison(firstToken(trimLeft(rest)))) {
                 if (afterComparison) return extraWords(token, rest, isIf);
                 condition(inside(token), false);
+                comparisons.push_back(token);
                 afterComparison = true;
                 continue;
             }
             if (isConnector(token)) {
+                connectors.push_back(token);
                 afterComparison = false;
                 continue;
             }
@@ -1020,6 +1258,7 @@ private:
                 op += rest[1];
             std::string_view opText = rest.substr(0, std::min(op.size(), rest.size()));
             rest.remove_prefix(opText.size());
+            if (comparisonSpelling(opText, rest)) return;
             if (op.empty()) {
                 expression(left);
                 return;
@@ -1035,10 +1274,63 @@ private:
             std::string_view right = operand(rightToken, rest);
             std::string_view probe = rest;
             if (isArithmetic(takeToken(probe))) return needsBrackets(right, rest);
+            // Compared by size: both sides are numbers in a program that runs.
+            if (op != "=" && op != kFullEquals)
+                for (std::string_view side : {left, right})
+                    if (!side.empty() && firstToken(side) == side && !isNumberToken(side) && side[0] != '"' &&
+                        side[0] != '(')
+                        facts_.holdsNumber.emplace_back(side);
             expression(left);
             expression(right);
+            comparisons.push_back(span(left, right));
             afterComparison = true;
         }
+    }
+
+    // "甲 或 乙 且 丙": the run joins the comparisons from the right, 甲 或 (乙 且 丙),
+    // where a learner reads from the left. Told, with both readings, when 且 and 或
+    // stand in one chain; which was meant only the learner knows.
+    void chainOrder(const std::vector<std::string_view>& comparisons, const std::vector<std::string_view>& connectors) {
+        if (comparisons.size() < 3 || connectors.size() != comparisons.size() - 1) return;
+        auto isAnd = [](std::string_view connector) {
+            std::string word(connector);
+            if (charCount(connector) == 1) word += ' ';
+            return occursIn(word, keywords().andWords);
+        };
+        bool mixed = std::any_of(connectors.begin(), connectors.end(), isAnd) !=
+                     std::all_of(connectors.begin(), connectors.end(), isAnd);
+        if (!mixed) return;
+        size_t last = comparisons.size() - 1;
+        std::string fromRight(comparisons[last]), fromLeft(comparisons[0]);
+        for (size_t i = last; i-- > 0;) {
+            fromRight = std::string(comparisons[i]) + " " + std::string(connectors[i]) + " " +
+                        (i + 1 == last ? fromRight : "(" + fromRight + ")");
+        }
+        for (size_t i = 1; i <= last; ++i) {
+            fromLeft = (i == 1 ? fromLeft : "(" + fromLeft + ")") + " " + std::string(connectors[i - 1]) + " " +
+                       std::string(comparisons[i]);
+        }
+        std::string_view chain = span(comparisons.front(), comparisons.back());
+        warn(WarningKind::ChainOrder, chain, tx::format(tx::kChainOrder, {fromRight, fromLeft}));
+    }
+
+    // "==", "=>", "=<" and "!=" of other languages: the run reads "=" and then a
+    // right side that starts with an operator. Mended to the language's own sign.
+    bool comparisonSpelling(std::string_view opText, std::string_view rest) {
+        std::string meant;
+        std::string_view written = opText;
+        if (opText == "=" && !rest.empty() && (rest[0] == '=' || rest[0] == '>' || rest[0] == '<')) {
+            written = line_.substr(offset(opText), 2);
+            meant = rest[0] == '=' ? "=" : std::string(1, rest[0]) + "=";
+        } else if (opText == "!" && rest.starts_with('=')) {
+            written = line_.substr(offset(opText), 2);
+            meant = "<>";
+        } else {
+            return false;
+        }
+        warn(WarningKind::Condition, written, tx::format(tx::kComparisonSpelling, {written, meant}),
+             Fix{offset(written), written.size(), meant, facts_.meaning.statement});
+        return true;
     }
 
     void extraWords(std::string_view token, std::string_view rest, bool isIf) {
@@ -1051,6 +1343,7 @@ private:
     LineFacts& facts_;
     std::string_view word_, rest_;
     bool judgeReads_ = true;
+    std::vector<const char*> textsMeant_;  // where plain words stand for texts
     bool quoteReported_ = false;  // one warning on quotes is enough for a line
 };
 

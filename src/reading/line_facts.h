@@ -20,6 +20,16 @@ struct NameUse {
     size_t length = 0;
 };
 
+// A warning that holds only for what a variable holds, which the whole program
+// tells: a join that starts with a variable drops it when it is a number; 滑鼠(x, y)
+// fills the variables named by x and y, wrong when x and y name nothing.
+enum class Holds { Number, Nothing };
+struct ConditionalWarning {
+    std::string variable;  // Big5
+    Holds when;
+    Warning warning;
+};
+
 enum class BlockKind { None, If, Select, While, For, Sub };
 
 struct LineFacts {
@@ -31,9 +41,13 @@ struct LineFacts {
     bool givesUnknownNames = false;             // 滑鼠 with names that are worked out
     std::vector<NameUse> reads;                 // variables the line reads
     std::vector<NameUse> colourNames;           // quoted colour names no colour has
+    std::vector<std::string> holdsNumber;       // names this line shows hold a number: given one, or worked out
+    std::vector<ConditionalWarning> conditional;  // warnings that hold by what a variable holds
     BlockKind opens = BlockKind::None;
     BlockKind closes = BlockKind::None;
     std::string subName;  // a header's name, trimmed
+    std::string selectValue;  // what a select line names after its word, trimmed
+    std::vector<NameUse> bareCase;  // the values of a case line that holds no comparison
     NameUse call;         // a call's name (empty for none)
 };
 

@@ -218,6 +218,24 @@ std::string keepingName(std::string_view name) {
     return readLine(keeping + " = 1").statement == S::Assignment ? keeping : nameThatStores(keeping);
 }
 
+// What a sum or a product starts from: 1 for a product, 0 for a sum.
+std::string startingValue(std::string_view expression, std::string_view name) {
+    std::string_view rest = expression, previous;
+    for (std::string_view token = takeToken(rest); !token.empty(); previous = token, token = takeToken(rest)) {
+        if (token != name) continue;
+        std::string_view probe = rest;
+        for (std::string_view op : {previous, takeToken(probe)})
+            if (op == "*" || op == "/" || op == "\xA1\xD1" || op == "\xA1\xD2") return "1";
+        break;
+    }
+    return "0";
+}
+
+// A store of the empty text: "這層 = \"\"".
+bool storesEmptyText(const LineFacts& facts) {
+    return facts.meaning.role == LineRole::Store && trim(readAssignment(restOf(facts)).text) == "\"\"";
+}
+
 // A variable is removed at its loop's end only while it is among the first
 // pairs of the table; with this many names made before the loop it is not.
 constexpr size_t kRemovablePairs = 15;
@@ -404,34 +422,77 @@ std::string NameCauses::loopRemoved(int line, std::string_view name) const {
     return tx::format(tx::kCauseLoopRemoved, {name, numberOf(loop->head), keepingName(name)});
 }
 
-bool NameCauses::isFirstStoreReadingItself(int line, std::string_view name) const {
-    if (!std::binary_search(index_->selfStores.begin(), index_->selfStores.end(), line)) return false;
+std::vector<Warning> NameCauses::firstPassWarnings(int line) const {
     const LineFacts& facts = lines_[line];
+    const std::string& name = facts.givesValue.front();
     const Followed* stored = followed(name);
-    if (!stored || facts.givesValue.front() != name || stored->givers.front() != line) return false;
-    if (givenBetween(*stored, -1, line) || givenInSubs(*stored)) return false;
-    // A text joined on has no value to start from that the run would not report.
-    return readAssignment(restOf(facts)).text.find('"') == std::string_view::npos;
+    if (!stored || givenInSubs(*stored)) return {};
+    // 滑鼠 or "A&I = …" before it may have given the name its value.
+    auto givesBefore = [&](int given) { return given < line; };
+    if (std::any_of(index_->unknownGivers.begin(), index_->unknownGivers.end(), givesBefore) ||
+        std::any_of(index_->familyGivers.begin(), index_->familyGivers.end(),
+                    [&](const auto& family) { return family.first < line && name.starts_with(family.second); }))
+        return {};
+    const NameUse& read =
+        *std::find_if(facts.reads.begin(), facts.reads.end(), [&](const NameUse& r) { return r.name == name; });
+    auto warnHere = [&](std::string text, std::optional<Fix> fix = std::nullopt) {
+        return Warning{WarningKind::NoValueYet, line, read.start, read.length, std::move(text), std::move(fix)};
+    };
+    std::string_view expression = trimLeft(readAssignment(restOf(facts)).text);
+    const bool joinsText = expression.find('"') != std::string_view::npos;
+    const bool nameFirst = firstToken(expression) == name;
+    // Text joined on the name: started with a text, the join takes an empty name.
+    const size_t at = static_cast<size_t>(expression.data() - facts.text.data());
+    const Fix startWithText{at, 0, "\"\" + ", S::Assignment};
+    const std::string meant(trim(applyFix(facts.text, startWithText)));
+    auto previous = std::lower_bound(stored->givers.begin(), stored->givers.end(), line);
+    if (previous != stored->givers.begin()) {
+        // Given a value before: only the empty text is none.
+        if (!joinsText || !nameFirst || !storesEmptyText(lines_[*std::prev(previous)])) return {};
+        return {warnHere(tx::format(tx::kCauseEmptyText, {name, meant}), startWithText)};
+    }
+    if (joinsText) {
+        if (!nameFirst) return {};
+        return {warnHere(tx::format(tx::kCauseFirstPassText, {name, meant}), startWithText)};
+    }
+    if (int misspelt = misspeltStore(line, name); misspelt >= 0) {
+        const LineFacts& other = lines_[misspelt];
+        std::string_view written =
+            std::string_view(other.text).substr(other.meaning.wordStart, other.meaning.wordLength);
+        return {warnHere(tx::format(tx::kCauseStoredElsewhere, {name, numberOf(misspelt), written})),
+                Warning{WarningKind::NoValueYet, misspelt, other.meaning.wordStart, other.meaning.wordLength,
+                        tx::format(tx::kSpeltOtherwise, {written, numberOf(line), name}),
+                        Fix{other.meaning.wordStart, other.meaning.wordLength, name, S::Assignment}}};
+    }
+    std::string start = startingValue(expression, name);
+    int loop = outermostLoop(line);
+    if (loop >= 0) return {warnHere(tx::format(tx::kCauseFirstPassInLoop, {name, numberOf(loop), start}))};
+    return {warnHere(tx::format(tx::kCauseFirstPass, {name, start}))};
+}
+
+// A store before `line`, in the main program, into a name spelt like `name`
+// that no line reads: "總合 = 0" meant for the 總和 the loop adds to.
+int NameCauses::misspeltStore(int line, std::string_view name) const {
+    for (int k = 0; k < line; ++k) {
+        const LineFacts& facts = lines_[k];
+        if (facts.meaning.role != LineRole::Store || facts.givesValue.empty()) continue;
+        const std::string& written = facts.givesValue.front();
+        if (written == name || (!sameButCase(written, name) && !oneCharacterApart(written, name))) continue;
+        bool read = false;
+        for (int i = 0; i < lines_.size() && !read; ++i) read = readsName(lines_[i], written);
+        if (!read) return k;
+    }
+    return -1;
 }
 
 // "總和 = 總和 + i" as the first store: the first time it runs, 總和 has nothing.
 std::string NameCauses::firstPass(int line, std::string_view name) const {
-    if (!isFirstStoreReadingItself(line, name)) return {};
-    // What the name starts from: 1 for a product, 0 for a sum.
-    std::string_view expression = readAssignment(restOf(lines_[line])).text;
-    std::string start = "0";
-    std::string_view rest = expression, previous;
-    for (std::string_view token = takeToken(rest); !token.empty(); previous = token, token = takeToken(rest)) {
-        if (token != name) continue;
-        std::string_view probe = rest;
-        std::string_view next = takeToken(probe);
-        for (std::string_view op : {previous, next})
-            if (op == "*" || op == "/" || op == "\xA1\xD1" || op == "\xA1\xD2") start = "1";
-        break;
-    }
-    int loop = outermostLoop(line);
-    if (loop >= 0) return tx::format(tx::kCauseFirstPassInLoop, {name, numberOf(loop), start});
-    return tx::format(tx::kCauseFirstPass, {name, start});
+    if (!std::binary_search(index_->selfStores.begin(), index_->selfStores.end(), line) ||
+        lines_[line].givesValue.front() != name)
+        return {};
+    for (const Warning& warning : firstPassWarnings(line))
+        if (warning.line == line) return warning.text;
+    return {};
 }
 
 std::string NameCauses::spelledLike(std::string_view name) const {
@@ -444,16 +505,9 @@ std::string NameCauses::spelledLike(std::string_view name) const {
 }
 
 void NameCauses::checkFirstStores(std::vector<Warning>& out, int onlyLine) const {
-    for (int i : index_->selfStores) {
-        if (onlyLine >= 0 && i != onlyLine) continue;
-        const LineFacts& facts = lines_[i];
-        const std::string& name = facts.givesValue.front();
-        std::string text = firstPass(i, name);
-        if (text.empty()) continue;
-        auto read =
-            std::find_if(facts.reads.begin(), facts.reads.end(), [&](const NameUse& r) { return r.name == name; });
-        out.push_back({WarningKind::NoValueYet, i, read->start, read->length, std::move(text), std::nullopt});
-    }
+    for (int i : index_->selfStores)
+        for (Warning& warning : firstPassWarnings(i))
+            if (onlyLine < 0 || warning.line == onlyLine) out.push_back(std::move(warning));
 }
 
 void NameCauses::checkLoopVariables(std::vector<Warning>& out, int onlyLine) const {

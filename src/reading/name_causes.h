@@ -101,9 +101,11 @@ private:
     const ForLoop* loopThatRemoved(int line, std::string_view name) const;
     std::string loopRemoved(int line, std::string_view name) const;
     std::string firstPass(int line, std::string_view name) const;
+    // The warnings of a store that reads its own name where nothing was put into
+    // it yet: on the store, and on a store into a name spelt like it.
+    std::vector<Warning> firstPassWarnings(int line) const;
+    int misspeltStore(int line, std::string_view name) const;
     std::string spelledLike(std::string_view name) const;
-    // Whether `line` is the first to give `name` a value, storing what it reads of it.
-    bool isFirstStoreReadingItself(int line, std::string_view name) const;
     // The names given a value anywhere, in the order of their first line.
     const std::vector<std::string>& givenNames() const;
     // The lines with warnings of their own.

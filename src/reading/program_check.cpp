@@ -166,6 +166,53 @@ void checkValues(const LinesView& lines, const Reading& reading, std::vector<War
     }
 }
 
+// The warnings that hold by what a variable holds: a number where some line surely
+// gives it one; nothing where no line gives it a value.
+void checkConditional(const LinesView& lines, std::vector<Warning>& out) {
+    std::unordered_set<std::string> numbers, given;
+    for (int i = 0; i < lines.size(); ++i) {
+        numbers.insert(lines[i].holdsNumber.begin(), lines[i].holdsNumber.end());
+        given.insert(lines[i].givesValue.begin(), lines[i].givesValue.end());
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        for (const ConditionalWarning& pending : lines[i].conditional)
+            if (pending.when == Holds::Number ? numbers.contains(pending.variable) : !given.contains(pending.variable)) {
+                out.push_back(pending.warning);
+                out.back().line = i;
+            }
+}
+
+// "條件 6" under "選擇 星期": the case is a condition of its own, and compares 6
+// with nothing. Mended with the value the select line names.
+void checkBareCases(const LinesView& lines, std::vector<Warning>& out) {
+    std::vector<int> selects;
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
+        if (facts.opens == BlockKind::Select) selects.push_back(i);
+        if (facts.closes == BlockKind::Select && !selects.empty()) selects.pop_back();
+        if (facts.bareCase.empty()) continue;
+        const NameUse& first = facts.bareCase.front();
+        const NameUse& last = facts.bareCase.back();
+        const size_t start = first.start, length = last.start + last.length - first.start;
+        const std::string written = facts.text.substr(start, length);
+        std::string_view selected = selects.empty() ? std::string_view() : lines[selects.back()].selectValue;
+        if (selected.empty() || firstToken(selected) != selected) {
+            out.push_back({WarningKind::BareCase, i, start, length, tx::format(tx::kBareCase, {first.name}),
+                           std::nullopt});
+            continue;
+        }
+        // Each value compared with the select's: "星期 = 6 或 星期 = 7".
+        std::string meant;
+        size_t copied = start;
+        for (const NameUse& value : facts.bareCase) {
+            meant += facts.text.substr(copied, value.start - copied) + std::string(selected) + " = " + value.name;
+            copied = value.start + value.length;
+        }
+        out.push_back({WarningKind::BareCase, i, start, length, tx::format(tx::kBareCaseOf, {written, selected, meant}),
+                       Fix{start, length, meant, S::Case}});
+    }
+}
+
 // The warnings on names: a first store that reads the name itself, a loop's
 // variable read after its loop.
 void checkNames(const Reading& reading, std::vector<Warning>& out) {
@@ -181,6 +228,8 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines, const Reading&
     checkSubEntries(lines, out);
     checkCalls(lines, out);
     checkValues(lines, reading, out);
+    checkConditional(lines, out);
+    checkBareCases(lines, out);
     checkNames(reading, out);
     return out;
 }
@@ -250,34 +299,62 @@ Fix replacementBetween(std::string_view line, std::string_view mended) {
 // it, and the rest of the program gaining nothing. A fix that would show a new
 // warning (a name the mended line now reads that has no value) is not offered:
 // its click would leave a red dot.
+// Whether the program, with `line` read as `mended`, shows no warning it did not
+// show before: on the other lines none at all, on the line none of a new kind.
+// `names` are the program's names as it is: kept for the mended program when the
+// mending leaves them alike.
+bool gainsNothing(const std::vector<LineFacts>& lines, int line, const LineFacts& mended,
+                  const std::vector<Warning>& programBefore, const NameCauses& names, const Warning* mends = nullptr) {
+    LinesView view(lines, line, &mended);
+    bool alike = NameCauses::alikeForNames(lines[static_cast<size_t>(line)], mended);
+    NameCauses mendedNames = alike ? NameCauses(view, names) : NameCauses(view);
+    for (const Warning& after : wholeProgramWarnings(view, {mendedNames, line, alike})) {
+        bool before = after.line != line
+                          ? std::any_of(programBefore.begin(), programBefore.end(),
+                                        [&](const Warning& w) {
+                                            return w.line == after.line && w.kind == after.kind &&
+                                                   w.start == after.start && w.length == after.length;
+                                        })
+                          : hasWarning(programBefore, line, after.kind) &&
+                                !(mends && after.kind == mends->kind && after.start == mends->start);
+        if (!before) return false;
+    }
+    return true;
+}
+
 std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore,
                            const NameCauses& names) {
     const LineFacts& original = lines[static_cast<size_t>(line)];
     for (const Warning& warning : original.warnings) {
         if (!warning.fix) continue;
         std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
-        if (!mended) continue;
-        bool harmless = true;
-        LinesView view(lines, line, &*mended);
-        // The names of the program as they were, when the mending leaves them so.
-        bool alike = NameCauses::alikeForNames(original, *mended);
-        NameCauses mendedNames = alike ? NameCauses(view, names) : NameCauses(view);
-        for (const Warning& after : wholeProgramWarnings(view, {mendedNames, line, alike})) {
-            if (after.line != line) {
-                harmless = harmless && std::any_of(programBefore.begin(), programBefore.end(), [&](const Warning& w) {
-                               return w.line == after.line && w.kind == after.kind && w.start == after.start &&
-                                      w.length == after.length;
-                           });
-            } else {
-                harmless = harmless && hasWarning(programBefore, line, after.kind);
-            }
-        }
-        if (!harmless) continue;
+        if (!mended || !gainsNothing(lines, line, *mended, programBefore, names)) continue;
         Fix fix = replacementBetween(original.text, mended->text);
         fix.readsAs = mended->meaning.statement;
         return fix;
     }
     return std::nullopt;
+}
+
+// A whole-program warning's fix, offered when the line mended from it, and on
+// through the line's own fixes, loses the warning and the program gains nothing.
+// Where the line's own fixes cannot finish the mending, the fix alone, bringing
+// no kind of warning the line did not have.
+std::optional<Fix> programFix(const std::vector<LineFacts>& lines, const Warning& warning,
+                              const std::vector<Warning>& programBefore, const NameCauses& names) {
+    const LineFacts& original = lines[static_cast<size_t>(warning.line)];
+    std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
+    if (!mended) {
+        mended = readLineFacts(applyFix(original.text, *warning.fix));
+        for (const Warning& own : mended->warnings)
+            if (std::none_of(original.warnings.begin(), original.warnings.end(),
+                             [&](const Warning& w) { return w.kind == own.kind; }))
+                return std::nullopt;
+    }
+    if (!gainsNothing(lines, warning.line, *mended, programBefore, names, &warning)) return std::nullopt;
+    Fix fix = replacementBetween(original.text, mended->text);
+    fix.readsAs = mended->meaning.statement;
+    return fix;
 }
 
 // One warning per cause: a line says the same text once ("顯示 x座標 + x座標"),
@@ -304,11 +381,16 @@ std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
     LinesView view(lines);
     NameCauses names(view);
     std::vector<Warning> program = wholeProgramWarnings(view, {names});
+    for (Warning& warning : program)
+        if (warning.fix) warning.fix = programFix(lines, warning, program, names);
     std::vector<Warning> out;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;
+        // A whole-program fix mends the line on through its own fixes: it is the line's one.
+        bool mendedWhole = std::any_of(program.begin(), program.end(),
+                                       [&](const Warning& w) { return w.line == i && w.fix; });
         bool fixable = std::any_of(own.begin(), own.end(), [](const Warning& w) { return w.fix; });
-        std::optional<Fix> fix = fixable ? lineFix(lines, i, program, names) : std::nullopt;
+        std::optional<Fix> fix = fixable && !mendedWhole ? lineFix(lines, i, program, names) : std::nullopt;
         // The line's one fix goes with its first warning that offered one.
         for (Warning warning : own) {
             warning.line = i;

@@ -89,6 +89,51 @@ inline constexpr std::string_view kFunctionAsStatement =
 inline constexpr std::string_view kColourName =
     "「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。";
 
+inline constexpr std::string_view kJoinNumberFirst =
+    "「%1」在文字前面：電腦接文字時，會把文字前面算出來的數字丟掉，所以它不會出現。請從文字開始接，寫成「%2」。";
+inline constexpr std::string_view kJoinVariableFirst =
+    "「%1」是數字，又放在文字前面：電腦接文字時會把它丟掉，所以它不會出現。請從文字開始接，寫成「%2」。";
+inline constexpr std::string_view kJoinNotCalled =
+    "在文字後面，電腦不會去算函數「%1」，只會把括號裡的東西接上去。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kJoinClock =
+    "在文字後面，電腦不會去看時鐘，「%1」會變成 0。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kJoinNotComputed =
+    "在文字後面，電腦只會把東西一個一個接起來，不會算「%1」。請用括號把它包起來：「%2」。";
+inline constexpr std::string_view kBareCaseOf =
+    "「條件」後面要寫一個比較。電腦不會拿「%1」去和「選擇」後面的「%2」比，所以這個條件不會照你想的成立。請寫成「條件 "
+    "%3」。";
+inline constexpr std::string_view kBareCase =
+    "「條件」後面要寫一個比較，像「條件 分數 = %1」。只寫「%1」，這個條件不會照你想的成立。";
+inline constexpr std::string_view kChainOrder =
+    "「且」和「或」連在一起時，電腦會從右邊先合起來，把這一行看成「%1」。如果你的意思是「%2」，請照這樣加上括號。";
+inline constexpr std::string_view kCallOverwrites =
+    "電腦把參數放在同一排格子裡，「%1」會先把它自己的參數放進去，蓋掉前面的「%2」。請先寫一行「甲 = %1」，再把「甲」寫在這裡。";
+inline constexpr std::string_view kOrdinals[] = {"一", "二", "三", "四", "五", "六", "七"};
+inline constexpr std::string_view kFontStyle =
+    "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。空著的位置只寫逗號，寫成「%3」。";
+inline constexpr std::string_view kFontStyleWhere = "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。";
+inline constexpr std::string_view kMediaNotQuoted = "「%1」後面的檔名要放在引號裡，寫成「%1 %2」。";
+inline constexpr std::string_view kMediaVariable =
+    "「%1」不會去看變數「%2」裡的東西，它把後面寫的字去掉頭尾當成檔名。請直接寫出檔名，像「%1 \"我的音樂.mid\"」。";
+inline constexpr std::string_view kMouseName =
+    "滑鼠要知道把位置放進哪兩個變數，它們的名字要用引號包起來：「%1」。沒有引號，電腦會去找變數裡面放的東西。";
+inline constexpr std::string_view kTabBeforeWord =
+    "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成字的一部分，看不懂「%1」，這一行不會做任何事。請改用空白鍵空格。";
+inline constexpr std::string_view kTabBeforeName =
+    "這一行前面是用 Tab 鍵空的，電腦會把 Tab 當成名字的一部分，值會放進另一個變數，不會放進「%1」。請改用空白鍵空格。";
+inline constexpr std::string_view kAmpersandName =
+    "電腦只有在讀變數的時候才會把 & 換掉。放東西的時候，它會放進一個名字就叫「%1」的變數，「%21」、「%2"
+    "2」都拿不到。請寫出完整的名字，像「%21 = …」。";
+inline constexpr std::string_view kComparisonSpelling = "這個語言沒有「%1」，電腦會把它拆開來比。請寫成「%2」。";
+inline constexpr std::string_view kElseIf =
+    "這個語言沒有「%1」。請在「%2」下面另起一行寫「%3」，它的「結束如果」也要另外加一行。";
+inline constexpr std::string_view kNotQuoted =
+    "「%1」要放在引號裡，電腦才會把它當成文字：「%2」。沒有引號，電腦會去找叫「%1」的變數，跳出「找不到變數」。";
+inline constexpr std::string_view kElseThenIf =
+    "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
+inline constexpr std::string_view kBareCondition =
+    "條件只寫了「%1」，沒有比較：電腦會拿它和 0 比，只有「%1」是 0 的時候才成立。請寫出要比的東西，像「%1 = 1」。";
+
 // Why a name has no value where a line reads it: the causes told in the
 // explanation of 找不到變數 and in the program's warnings.
 inline constexpr std::string_view kCauseQuotes =
@@ -114,5 +159,14 @@ inline constexpr std::string_view kCauseFirstPassInLoop =
 inline constexpr std::string_view kCauseFirstPass =
     "做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在這一行前面加一行「%1 = %2」。";
 inline constexpr std::string_view kCauseSpelling = "「%1」沒有放進過東西，可是「%2」有。你是不是要寫「%2」？";
+inline constexpr std::string_view kCauseFirstPassText =
+    "第一次做到這一行時，「%1」裡面還沒有東西，電腦找不到它。從文字開始接就不會這樣，請寫成「%2」。";
+inline constexpr std::string_view kCauseEmptyText =
+    "「%1」裡放的是空的文字 \"\"，電腦把空的當成沒有東西，做到這一行會跳出「找不到變數」。從文字開始接就不會這樣，"
+    "請寫成「%2」。";
+inline constexpr std::string_view kCauseStoredElsewhere =
+    "第一次做到這一行時，「%1」裡面還沒有東西：第 %2 行放進東西的是「%3」。你是不是要在第 %2 行寫「%1」？";
+inline constexpr std::string_view kSpeltOtherwise =
+    "「%1」放進了東西，可是後面都沒有用到它；第 %2 行用的是「%3」，那時「%3」還是空的。你是不是要寫「%3」？";
 
 }  // namespace tolvik::reading::texts

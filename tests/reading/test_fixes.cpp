@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -343,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(Quotes, OneClickFix, ::testing::ValuesIn(kQuotesCases))
 
 // Lines that do nothing, in the shapes learners bring from other languages.
 const std::vector<FixCase> kDoesNothingCases = {
+    FixCase{"a show indented with a Tab", {"\t顯示 \"hi\""}, 1, K::DoesNothing, "  顯示 \"hi\"", {"show: hi"}},
+    FixCase{"a sum indented with a Tab",
+            {"星星 = \"★\"", "從 i = 1 到 2", "\t星星 = 星星 + \"★\"", "下一個", "顯示 星星"},
+            3,
+            K::DoesNothing,
+            "  星星 = 星星 + \"★\"",
+            {"show: ★★★"}},
     FixCase{"a step with ++", {"次數 = 1", "次數++", "顯示 次數"}, 2, K::DoesNothing, "次數 = 次數 + 1", {"show: 2"}},
     FixCase{"a step with -- after a blank", {"命 = 3", "命 --", "顯示 命"}, 2, K::DoesNothing, "命 = 命 - 1", {"show: 2"}},
     FixCase{"a step with +=", {"分數 = 10", "分數 += 5", "顯示 分數"}, 2, K::DoesNothing, "分數 = 分數 + 5", {"show: 15"}},
@@ -380,6 +388,111 @@ const std::vector<FixCase> kLoopHeadCases = {
     FixCase{"an end worked out", {"寬 = 3", "從 i = 1 到 寬 - 1", "顯示 i", "下一個", "顯示 \"完\""}, 2, K::LoopHead,
             "從 i = 1 到 (寬 - 1)", {"show: 1", "show: 2", "show: 完"}}};
 INSTANTIATE_TEST_SUITE_P(LoopHead, OneClickFix, ::testing::ValuesIn(kLoopHeadCases));
+
+// Joins of text as the run makes them: whatever comes before the first text is
+// dropped when it is a number; after it, a function is not called and a sum is
+// not worked out. The fix starts the join with a text and brackets what is meant.
+const std::vector<FixCase> kJoinCases = {
+    FixCase{"a score before its unit", {"分數 = 90", "顯示 分數 + \" 分\""}, 2, K::Join, "顯示 \"\" + 分數 + \" 分\"",
+            {"show: 90 分"}},
+    FixCase{"a function before the text", {"顯示 長度(\"小明\") + \" 個字\""}, 1, K::Join,
+            "顯示 \"\" + (長度(\"小明\")) + \" 個字\"", {"show: 2 個字"}},
+    FixCase{"a sum before the text", {"總共 = 100", "顯示 總共 / 10 + \" 點\""}, 2, K::Join,
+            "顯示 \"\" + (總共 / 10) + \" 點\"", {"show: 10 點"}},
+    FixCase{"a function after the text", {"名字 = \"小明\"", "顯示 \"名字有 \" + 長度(名字) + \" 個字\""}, 2,
+            K::Join, "顯示 \"名字有 \" + (長度(名字)) + \" 個字\"", {"show: 名字有 2 個字"}},
+    FixCase{"one added after the text", {"年齡 = 10", "顯示 \"明年他就 \" + 年齡 + 1 + \" 歲了\""}, 2, K::Join,
+            "顯示 \"明年他就 \" + (年齡 + 1) + \" 歲了\"", {"show: 明年他就 11 歲了"}},
+    FixCase{"a product at the end, English", {"For i = 3 To 3", "Show \"Double of \" + i + \" is \" + i * 2", "Next"},
+            2, K::Join, "Show \"Double of \" + i + \" is \" + (i * 2)", {"show: Double of 3 is 6"}},
+    FixCase{"a count written on the screen", {"小時 = 9", "螢幕輸出 10,20,小時 + \" 點\""}, 2, K::Join,
+            "螢幕輸出 10,20,\"\" + 小時 + \" 點\"", {"text 10,20 9 點"}},
+    FixCase{"a join kept in a variable", {"分數 = 5", "訊息 = 分數 + \" 分\"", "顯示 \"你得了 \" + 訊息"}, 2,
+            K::Join, "訊息 = \"\" + 分數 + \" 分\"", {"show: 你得了 5 分"}}};
+INSTANTIATE_TEST_SUITE_P(Join, OneClickFix, ::testing::ValuesIn(kJoinCases));
+
+// A case line holding only a value compares it with nothing: it is mended with the
+// value its select line names.
+const std::vector<FixCase> kBareCaseCases = {
+    FixCase{"a day of the week", {"星期 = 6", "選擇 星期", "條件 6", "顯示 \"週末\"", "結束選擇"}, 3, K::BareCase,
+            "條件 星期 = 6", {"show: 週末"}},
+    FixCase{"a quiz answer", {"答案 = \"B\"", "選擇 答案", "條件 \"B\"", "顯示 \"對了\"", "結束選擇"}, 3, K::BareCase,
+            "條件 答案 = \"B\"", {"show: 對了"}},
+    FixCase{"English", {"size = 2", "Select size", "Case 2", "Show \"pizza\"", "EndCase"}, 3, K::BareCase,
+            "Case size = 2", {"show: pizza"}},
+    FixCase{"two values joined by 或", {"答 = \"a\"", "選擇 答", "條件 \"A\" 或 \"a\"", "顯示 \"對\"", "結束選擇"}, 3,
+            K::BareCase, "條件 答 = \"A\" 或 答 = \"a\"", {"show: 對"}}};
+INSTANTIATE_TEST_SUITE_P(BareCase, OneClickFix, ::testing::ValuesIn(kBareCaseCases));
+
+// Arguments the run reads otherwise: a style word of 設定字型 counts only in its own
+// place; the names 滑鼠 fills are given in quotes; a file name of 播放媒體 is quoted.
+const std::vector<FixCase> kArgumentsCases = {
+    FixCase{"italic in the bold place", {"設定字型 \"標楷體\",40,\"紅色\",\"斜體\""}, 1, K::Arguments,
+            "設定字型 \"標楷體\",40,\"紅色\",,\"斜體\"", {"font 標楷體,40,255,2"}},
+    FixCase{"underline and bold swapped", {"設定字型 \"Arial\",30,\"綠色\",\"底線\",,\"粗體\""}, 1, K::Arguments,
+            "設定字型 \"Arial\",30,\"綠色\",\"粗體\",,\"底線\"", {"font Arial,30,32768,5"}},
+    FixCase{"the mouse's names without quotes", {"滑鼠(x, y)", "顯示 \"x 是 \" + x"}, 1, K::Arguments,
+            "滑鼠(\"x\", \"y\")", {"mouse: -> 0,0", "show: x 是 0"}},
+    FixCase{"a sound's name without quotes", {"播放媒體 叮咚.wav"}, 1, K::Arguments, "播放媒體 \"叮咚.wav\"", {}},
+    FixCase{"a colour without quotes", {"畫線 0,0,10,10,紅色,2"}, 1, K::Arguments, "畫線 0,0,10,10,\"紅色\",2",
+            {"pen color 255", "pen width 2", "line 0,0,10,10"}},
+    FixCase{"a font's name without quotes", {"設定字型 標楷體,20,\"藍色\""}, 1, K::Arguments,
+            "設定字型 \"標楷體\",20,\"藍色\"", {"font 標楷體,20,16711680,0"}},
+    FixCase{"a picture's name without quotes", {"顯示圖形 10,10,小貓.bmp"}, 1, K::Arguments,
+            "顯示圖形 10,10,\"小貓.bmp\"", {}}};
+INSTANTIATE_TEST_SUITE_P(Arguments, OneClickFix, ::testing::ValuesIn(kArgumentsCases));
+
+// Comparison signs of other languages, mended to the language's own.
+const std::vector<FixCase> kComparisonSignCases = {
+    FixCase{"two equals signs", {"分數 = 70", "如果 分數 == 70 就", "顯示 \"剛好\"", "結束如果"}, 2, K::Condition,
+            "如果 分數 = 70 就", {"show: 剛好"}},
+    FixCase{"at least, written the other way", {"分數 = 60", "如果 分數 => 60 就", "顯示 \"及格\"", "結束如果"}, 2,
+            K::Condition, "如果 分數 >= 60 就", {"show: 及格"}},
+    FixCase{"at most, written the other way", {"n數 = 3", "當 n數 =< 4", "顯示 n數", "n數 = n數 + 1", "結束當"}, 2,
+            K::Condition, "當 n數 <= 4", {"show: 3", "show: 4"}},
+    FixCase{"not equal with an exclamation mark", {"答案 = 5", "如果 答案 != 3 就", "顯示 \"不對\"", "結束如果"}, 2,
+            K::Condition, "如果 答案 <> 3 就", {"show: 不對"}}};
+INSTANTIATE_TEST_SUITE_P(ComparisonSign, OneClickFix, ::testing::ValuesIn(kComparisonSignCases));
+
+// The clock read after a text: 0 comes out; in brackets, this year.
+TEST(Fixes, TheClockJoinedAfterATextIsReadInBrackets) {
+    std::vector<std::string> lines = program({"顯示 \"今年是 \" + 年()"});
+    std::vector<Warning> before = checkProgram(lines);
+    const Warning* warning = firstFixOn(before, 0);
+    ASSERT_NE(warning, nullptr) << describe(before);
+    EXPECT_EQ(warning->kind, K::Join);
+    lines[0] = applyFix(lines[0], *warning->fix);
+    EXPECT_EQ(big5ToUtf8(lines[0]), "顯示 \"今年是 \" + (年())");
+    EXPECT_TRUE(checkProgram(lines).empty());
+    std::time_t now = std::time(nullptr);
+    const int year = std::localtime(&now)->tm_year + 1900;
+    tolvik::testing::ProgramRun run;
+    EXPECT_TRUE(inOrder(run.run(big5ToUtf8(lines[0]) + "\n"), {"show: 今年是 " + std::to_string(year)}));
+}
+
+// A join that starts with a variable is a trap only when the variable holds a
+// number; one that holds a name starts the join itself.
+TEST(Fixes, AJoinStartingWithAVariableIsToldOnlyForANumber) {
+    struct Case {
+        std::vector<std::string> lines;
+        int line;  // 1-based, the join
+        bool told;
+    };
+    const Case cases[] = {
+        {{"輸入 \"你叫什麼名字?\" 名字", "顯示 名字 + \" 你好\""}, 2, false},
+        {{"名字 = \"小明\"", "顯示 名字 + \" 你好\""}, 2, false},
+        {{"姓 = \"王\"", "名 = \"小明\"", "顯示 姓 + 名 + \" 你好\""}, 3, false},
+        {{"從 i = 1 到 3", "顯示 i + \" 次\"", "下一個"}, 2, true},
+        {{"找錢 = 100 - 35", "顯示 找錢 + \" 元\""}, 2, true},
+        {{"字數 = 長度(\"小明\")", "顯示 字數 + \" 個字\""}, 2, true},
+        // An answer compared by size or worked out is a number in a program that runs.
+        {{"輸入 \"你幾歲?\" 年齡", "如果 年齡 > 9 就", "顯示 年齡 + \" 歲\"", "結束如果"}, 3, true},
+        {{"輸入 \"你幾歲?\" 年齡", "明年 = 年齡 - 1", "顯示 年齡 + \" 歲\""}, 3, true},
+        {{"輸入 \"你是誰?\" 名字", "如果 名字 = \"小明\" 就", "顯示 名字 + \" 你好\"", "結束如果"}, 3, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hasKind(checkProgram(program(c.lines)), c.line - 1, K::Join), c.told) << c.lines[c.line - 1];
+}
 
 // Where a minus is a sign the language reads: no warning.
 TEST(Fixes, AMinusThatIsASignIsNotWarned) {
@@ -429,7 +542,41 @@ INSTANTIATE_TEST_SUITE_P(
         NoFixCase{"call written as in other languages", {"呼叫 畫花"}, 1, K::DoesNothing},
         NoFixCase{"clearing the screen", {"清除畫面"}, 1, K::DoesNothing},
         NoFixCase{"else written as in other languages", {"否則"}, 1, K::DoesNothing},
-        NoFixCase{"a misspelt show", {"顯視 \"hi\""}, 1, K::DoesNothing}));
+        NoFixCase{"a misspelt show", {"顯視 \"hi\""}, 1, K::DoesNothing},
+        // Which grouping of 且 and 或 was meant only the learner knows: both are told.
+        NoFixCase{"且 and 或 in one chain",
+                  {"甲 = 1", "乙 = 1", "丙 = 1", "如果 甲 > 0 或 乙 > 0 且 丙 > 5 就", "結束如果"},
+                  4,
+                  K::ChainOrder},
+        NoFixCase{"a case with no select value to compare", {"選擇", "條件 6", "結束選擇"}, 2, K::BareCase},
+        // A call that writes over the first pieces needs a line of its own before it.
+        NoFixCase{"two random numbers in a line's list", {"畫線 100,100,取亂數(500),取亂數(400)"}, 1, K::Arguments},
+        NoFixCase{"a random number in a function's second place", {"甲 = 取餘數(7, 取亂數(10))"}, 1, K::Arguments},
+        NoFixCase{"a name built with & on the left", {"從 i = 1 到 2", "清單&i = i", "下一個", "顯示 清單1"}, 2,
+                  K::AmpersandName},
+        // An else-if needs a line and an end of its own: told, not mended in one line.
+        NoFixCase{"else and if glued", {"甲 = 1", "如果 甲 > 5 就", "要不然如果 甲 > 0 就", "結束如果"}, 3, K::GluedWord},
+        NoFixCase{"else and if on one line", {"甲 = 1", "如果 甲 > 5 就", "要不然 如果 甲 > 0 就", "結束如果"}, 3,
+                  K::Condition},
+        NoFixCase{"else-if in English", {"a = 1", "If a > 5 Then", "ElseIf a > 0 Then", "Endif"}, 3, K::GluedWord},
+        NoFixCase{"print as in other languages", {"print \"hi\""}, 1, K::DoesNothing},
+        NoFixCase{"a variable for the sound", {"音樂 = \"小星星.mid\"", "播放媒體 音樂"}, 2, K::Arguments}));
+
+// The chain of 且 and 或 is told as the run groups it and as read from the left;
+// a chain of one kind, or one with its groups in brackets, is not told.
+TEST(Fixes, AChainOfAndAndOrIsToldWithBothReadings) {
+    std::vector<Warning> warnings =
+        checkProgram(program({"甲 = 1", "乙 = 1", "丙 = 1", "如果 甲 > 0 或 乙 > 0 且 丙 > 5 就", "結束如果"}));
+    ASSERT_TRUE(hasKind(warnings, 3, K::ChainOrder)) << describe(warnings);
+    std::string text = describe(warnings);
+    EXPECT_NE(text.find("「甲 > 0 或 (乙 > 0 且 丙 > 5)」"), std::string::npos) << text;
+    EXPECT_NE(text.find("「(甲 > 0 或 乙 > 0) 且 丙 > 5」"), std::string::npos) << text;
+    for (const char* plain : {"如果 (甲 > 0 或 乙 > 0) 且 丙 > 5 就", "如果 甲 > 0 且 乙 > 0 且 丙 > 5 就",
+                              "如果 甲 > 0 或 乙 > 0 或 丙 > 5 就"}) {
+        std::vector<Warning> none = checkProgram(program({"甲 = 1", "乙 = 1", "丙 = 1", plain, "結束如果"}));
+        EXPECT_TRUE(none.empty()) << plain << "\n" << describe(none);
+    }
+}
 
 // "f = 1" reads as 如果 with the condition "= 1": the line is told as a name that
 // is a statement word, not as a condition to put in brackets.
@@ -516,6 +663,9 @@ const std::vector<std::function<std::string(std::string)>>& spoilings() {
         [=](std::string t) { return replaceAll(replaceAll(t, "\"", "「"), "「 ", "」 "); },
         [=](std::string t) { return replaceAll(t, ">", "＞"); },
         [=](std::string t) { return replaceAll(t, "> ", "> 1 + "); },
+        [](std::string t) { return "\t" + t; },
+        [=](std::string t) { return replaceAll(replaceAll(t, " = ", " == "), ">", "=>"); },
+        [=](std::string t) { return replaceAll(t, "\" + ", "\" + 1 + "); },
     };
     return ways;
 }
@@ -538,6 +688,7 @@ std::vector<std::vector<std::string>> corpus() {
     add(tests / "programs", ".tlv", 1);
     add(tests / "replay" / "stress", ".tlv", 1);
     add(tests / "replay" / "generated", ".tlv", 6);
+    add(tests / "reading" / "learners", ".tlv", 1);
     programs.push_back(
         program({"甲 = 3", "如果 甲 > 1 就", "顯示 \"大\"", "結束如果", "從 i = 1 到 2", "畫圓 i,i,50,50,\"紅色\",5",
                  "下一個", "螢幕輸出 10,10,\"你好,小明\"", "輸入 \"名字?\" 名字", "顯示 \"你好\" + 名字"}));
@@ -578,6 +729,26 @@ TEST(Fixes, NoFixOverTheCorpusLeavesItsWarningOrBringsANewOne) {
         }
     }
     EXPECT_GT(fixes, 500);  // the spoilings did make lines to mend
+}
+
+// The margin and the warnings agree: a line the margin calls 不會做任何事 has a
+// warning that says why, over the corpus and its spoilt lines.
+TEST(Fixes, ALineThatDoesNothingIsAlwaysToldWhy) {
+    for (const std::vector<std::string>& clean : corpus()) {
+        for (size_t line = 0; line <= clean.size(); ++line) {
+            std::vector<std::string> lines = clean;
+            if (line < clean.size())
+                lines[line] = utf8ToBig5(spoilings()[line % spoilings().size()](big5ToUtf8(clean[line])));
+            ProgramReading reading;
+            reading.setLines(lines);
+            const std::vector<Warning>& warnings = reading.warnings();
+            for (int i = 0; i < reading.lineCount(); ++i) {
+                if (reading.line(i).meaning.role != LineRole::DoesNothing) continue;
+                EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const Warning& w) { return w.line == i; }))
+                    << big5ToUtf8(lines[static_cast<size_t>(i)]);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"選擇(\"問題\",2,\"甲\",\"乙\")", "輸入(\"名字?\")"},
                  {{1, K::FunctionAsStatement}, {2, K::FunctionAsStatement}}},
         TrapCase{"a subroutine never closed", {"執行 歡呼", "結束程式", "副程式 歡呼", "嗶一聲"}, {{3, K::NotClosed}}},
+        TrapCase{"a condition of one value",
+                 {"答對 = 1", "如果 答對 就", "結束如果", "當 1", "結束當"},
+                 {{2, K::Condition}, {4, K::Condition}}},
+        TrapCase{"a name built with & on the left", {"I = 1", "A&I = 5", "顯示 A1"}, {{2, K::AmpersandName}}},
         TrapCase{"colour names the language lacks",
                  {"背景顏色 \"橘色\"", "畫圓 1,1,9,9,\"紅色\",\"淺紫色\",2"},
                  {{1, K::ColourName}, {2, K::ColourName}}},
@@ -104,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         TrapCase{"a loop's variable read after its loop, twice",
                  {"從 i = 1 到 3", "下一個", "顯示 i", "甲 = i * 2"},
                  {{3, K::LoopVariableGone}, {4, K::LoopVariableGone}}},
-        TrapCase{"a name read twice on a line is told once", {"顯示 分數 + 分數"}, {{1, K::NoValue}}}));
+        TrapCase{"a name read twice on a line is told once", {"顯示 分數 + 分數"}, {{1, K::NoValue}}},
+        TrapCase{"a sum's start stored into a name spelt otherwise",
+                 {"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個", "顯示 總和"},
+                 {{1, K::NoValueYet}, {3, K::NoValueYet}}},
+        TrapCase{"a join on the empty text", {"這層 = \"\"", "這層 = 這層 + \"★\""}, {{2, K::NoValueYet}}}));
 
 class CleanTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -123,7 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"當 鍵 <> \"完\"", "鍵 = 按鍵(0)", "結束當"},
         std::vector<std::string>{"滑鼠(\"XX\",\"YY\")", "螢幕輸出 XX,YY,\"這裡，那裡「好」\"",
                                  "如果 XX > 100 而且 YY < (50) 就", "結束如果"},
-        std::vector<std::string>{"I = 1", "A&I = 5", "顯示 A1", "顯示 A&I"},
         std::vector<std::string>{"執行 歡呼", "結束程式", "", "副程式 歡呼", "嗶一聲", "結束副程式"},
         std::vector<std::string>{"執行 找", "結束程式", "副程式 找", "從 位 = 1 到 5", "  如果 位 = 3 就",
                                  "    結束副程式", "  結束如果", "下一個", "結束副程式"},
@@ -134,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"從 i = 1 到 3", "下一個", "i = 5", "顯示 i"},
         std::vector<std::string>{"從 i = 1 到 3", "  執行 印", "下一個", "結束程式", "副程式 印", "顯示 i",
                                  "結束副程式"},
-        std::vector<std::string>{"執行 設", "總和 = 總和 + 1", "結束程式", "副程式 設", "總和 = 0", "結束副程式"}));
+        std::vector<std::string>{"執行 設", "總和 = 總和 + 1", "結束程式", "副程式 設", "總和 = 0", "結束副程式"},
+        std::vector<std::string>{"這層 = \"★\"", "這層 = 這層 + \"★\"", "星星 = \"\" + 星星 + \"★\""}));
 
 // What a warning on names says: the cause, and the line that caused it.
 struct SayingCase {
@@ -172,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "「背景」。請把「顏色」換成「我的顏色」。"},
         SayingCase{{"我的 分數 = 3", "顯示 我的分數"}, 2, "第 1 行本來要把值放進「我的分數」"},
         SayingCase{{"得分 = 3", "顯示 得份"}, 2, "你是不是要寫「得分」？"},
-        SayingCase{{"顯示 開根號 16"}, 1, "請寫成「開根號(16)」"}, SayingCase{{"背景 紅色"}, 1, "寫成 \"紅色\""}));
+        SayingCase{{"顯示 開根號 16"}, 1, "請寫成「開根號(16)」"},
+        SayingCase{{"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個"},
+                   1,
+                   "「總合」放進了東西，可是後面都沒有用到它；第 3 "
+                   "行用的是「總和」，那時「總和」還是空的。你是不是要寫「總和」？"}));
 
 // A loop's variable is removed at the end only while it is among the first
 // pairs of the variable table: after fifteen other names it keeps its value.
@@ -230,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{{"甲 = 1", "如果 甲 > 0 那麼", "結束如果"}, 2, "如果 甲 > 0 就"},
                       FixCase{{"甲 = 1", "如果 甲 + 1 > 5 就", "結束如果"}, 2, "如果 (甲 + 1) > 5 就"},
                       FixCase{{"螢幕輸出 10,10,\"你好,小明\""}, 1, "螢幕輸出 10,10,\"你好，小明\""},
-                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"}));
+                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"},
+                      FixCase{{"這層 = \"\"", "這層 = 這層 + \"★\""}, 2, "這層 = \"\" + 這層 + \"★\""},
+                      FixCase{
+                          {"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個", "顯示 總和"}, 1, "總和 = 0"}));
 
 // Programs thrown together from the language's words and odd characters: every
 // warning and fix stays inside its line, whatever the text.

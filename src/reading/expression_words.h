@@ -1,0 +1,56 @@
+// The kinds of token an expression is made of, as the run tells them apart: the
+// operator characters, a parenthesised group, a quoted text. Shared by the checks
+// of a line and the reading of its joins.
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "interpreter/text.h"
+
+namespace tolvik::reading {
+
+inline constexpr std::string_view kFullEquals = "\xA1\xD7";  // ＝
+inline constexpr std::string_view kFullPlus = "\xA1\xCF";    // ＋
+
+inline bool isOperatorToken(std::string_view token) {
+    static constexpr std::string_view kOperators[] = {
+        "+", "-", "*", "/", "^", "<", ">", "=", ",", kFullPlus, "\xA1\xD0", "\xA1\xD1", "\xA1\xD2", kFullEquals};
+    return std::find(std::begin(kOperators), std::end(kOperators), token) != std::end(kOperators);
+}
+
+inline bool isPlus(std::string_view token) {
+    return token == "+" || token == kFullPlus;
+}
+
+inline bool isMultiplicative(std::string_view token) {
+    return token == "*" || token == "/" || token == "\xA1\xD1" || token == "\xA1\xD2";
+}
+
+inline bool isDivision(std::string_view token) {
+    return token == "/" || token == "\xA1\xD2";
+}
+
+inline bool isArithmetic(std::string_view token) {
+    return isOperatorToken(token) && token != "<" && token != ">" && token != "=" && token != kFullEquals &&
+           token != ",";
+}
+
+// A token the run reads as a number: it starts with a digit or a point.
+inline bool isNumberToken(std::string_view token) {
+    return !token.empty() && std::string_view(".0123456789").find(token[0]) != std::string_view::npos;
+}
+
+// A group without its brackets.
+inline std::string_view inside(std::string_view group) {
+    group.remove_prefix(1);
+    if (!group.empty() && group.back() == ')') group.remove_suffix(1);
+    return group;
+}
+
+inline bool isQuotedText(std::string_view piece) {
+    return piece.size() >= 2 && piece.front() == '"' && piece.back() == '"' && firstToken(piece) == piece;
+}
+
+}  // namespace tolvik::reading
