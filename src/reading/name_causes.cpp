@@ -440,20 +440,18 @@ std::vector<Warning> NameCauses::firstPassWarnings(int line) const {
     };
     std::string_view expression = trimLeft(readAssignment(restOf(facts)).text);
     const bool joinsText = expression.find('"') != std::string_view::npos;
-    const bool nameFirst = firstToken(expression) == name;
-    // Text joined on the name: started with a text, the join takes an empty name.
-    const size_t at = static_cast<size_t>(expression.data() - facts.text.data());
-    const Fix startWithText{at, 0, "\"\" + ", S::Assignment};
-    const std::string meant(trim(applyFix(facts.text, startWithText)));
     auto previous = std::lower_bound(stored->givers.begin(), stored->givers.end(), line);
-    if (previous != stored->givers.begin()) {
-        // Given a value before: only the empty text is none.
-        if (!joinsText || !nameFirst || !storesEmptyText(lines_[*std::prev(previous)])) return {};
-        return {warnHere(tx::format(tx::kCauseEmptyText, {name, meant}), startWithText)};
-    }
+    const bool givenBefore = previous != stored->givers.begin();
+    // Given a value before, only the empty text is none.
+    if (givenBefore && (!joinsText || !storesEmptyText(lines_[*std::prev(previous)]))) return {};
     if (joinsText) {
-        if (!nameFirst) return {};
-        return {warnHere(tx::format(tx::kCauseFirstPassText, {name, meant}), startWithText)};
+        // Started with a text, the join takes an empty name.
+        if (firstToken(expression) != name) return {};
+        const Fix startWithText{static_cast<size_t>(expression.data() - facts.text.data()), 0, "\"\" + ",
+                                S::Assignment};
+        const std::string meant(trim(applyFix(facts.text, startWithText)));
+        return {warnHere(tx::format(givenBefore ? tx::kCauseEmptyText : tx::kCauseFirstPassText, {name, meant}),
+                         startWithText)};
     }
     if (int misspelt = misspeltStore(line, name); misspelt >= 0) {
         const LineFacts& other = lines_[misspelt];
@@ -505,9 +503,13 @@ std::string NameCauses::spelledLike(std::string_view name) const {
 }
 
 void NameCauses::checkFirstStores(std::vector<Warning>& out, int onlyLine) const {
-    for (int i : index_->selfStores)
+    for (int i : index_->selfStores) {
+        // Another line is warned only for the store that gives the name its first value.
+        const Followed* stored = followed(lines_[i].givesValue.front());
+        if (onlyLine >= 0 && i != onlyLine && (!stored || stored->givers.front() != i)) continue;
         for (Warning& warning : firstPassWarnings(i))
             if (onlyLine < 0 || warning.line == onlyLine) out.push_back(std::move(warning));
+    }
 }
 
 void NameCauses::checkLoopVariables(std::vector<Warning>& out, int onlyLine) const {
