@@ -1444,4 +1444,16 @@ LineFacts readLineFacts(std::string_view line) {
     return facts;
 }
 
+bool isThenWord(std::string_view word) {
+    return isThenLike(word);
+}
+
+std::string_view statementSpellingHolding(std::string_view word, Statement statement) {
+    return spellingHolding(word, statementEntry(statement).keywordsBig5);
+}
+
+std::string nameThatStores(std::string_view word) {
+    return safeName(word);
+}
+
 }  // namespace tolvik::reading

@@ -64,4 +64,12 @@ struct LineFacts {
 
 LineFacts readLineFacts(std::string_view line);
 
+// Pieces of the one-line reading that the explanations elsewhere share.
+// A word learners end a condition with that the language lacks (那麼, then).
+bool isThenWord(std::string_view word);
+// The spelling of the statement's list that ends in `word` ("背景顏色" for 顏色).
+std::string_view statementSpellingHolding(std::string_view word, Statement statement);
+// A name like `word` that a line reads as an assignment ("我的x" for x).
+std::string nameThatStores(std::string_view word);
+
 }  // namespace tolvik::reading

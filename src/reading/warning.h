@@ -37,6 +37,8 @@ enum class WarningKind {
     CaseOverlap,          // "條件 平均 >= 90", then "條件 平均 >= 80": both run for 95
     BareCase,             // "條件 6" under "選擇 星期": a value and no comparison
     Join,                 // "總分 + \" 分\"", "\"有 \" + 長度(名字)": a value dropped or not worked out
+    NoValueYet,           // "總和 = 總和 + i" the first time: 總和 has nothing yet
+    LoopVariableGone,     // "顯示 i" after the loop over i: the loop removed it at its end
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered
