@@ -144,6 +144,7 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     if (options.trace) host.setRunWatcher(&trace);
     ProcessState process;
     Interpreter interpreter(process, host);
+    host.setProgram(lines, [&interpreter] { return interpreter.runningLine(); });
     RunOptions runOptions;
     runOptions.maxSteps = options.maxSteps;
     runOptions.randomSeed = options.seed;

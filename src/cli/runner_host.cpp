@@ -33,8 +33,10 @@ void RunnerHost::reportFault(const std::string& message, int lineIndex) {
     record(transcript::fault(message));
     err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n';
     // Beside the language's exact text, what it means for the learner.
-    if (std::string explanation = reading::explainFault(message); !transcript_ && !explanation.empty())
-        err_ << big5ToUtf8(explanation) << '\n';
+    if (!transcript_) {
+        std::string explanation = reading::explainFault(message, reading::MessagePlace(program_, lineIndex));
+        if (!explanation.empty()) err_ << big5ToUtf8(explanation) << '\n';
+    }
     err_ << std::flush;
 }
 
@@ -50,13 +52,13 @@ void RunnerHost::reportStopped(const std::string& limit) {
 }
 
 void RunnerHost::showMessage(const std::string& text) {
-    if (transcript_)
-        record(transcript::show(text));
-    else
-        out_ << big5ToUtf8(text) << '\n' << std::flush;
-    // The language's own error messages are explained beside them, as faults are.
-    if (std::string explanation = reading::explainMessage(text); !transcript_ && !explanation.empty())
-        err_ << big5ToUtf8(explanation) << '\n' << std::flush;
+    if (transcript_) return record(transcript::show(text));
+    out_ << big5ToUtf8(text) << '\n' << std::flush;
+    // The language's own error messages are explained beside them, as faults are,
+    // by the cause the running line and the program show.
+    const int line = runningLine_ ? runningLine_() : -1;
+    std::string explanation = reading::explainMessage(text, reading::MessagePlace(program_, line));
+    if (!explanation.empty()) err_ << big5ToUtf8(explanation) << '\n' << std::flush;
 }
 
 InputAnswer RunnerHost::inputBox(const std::string& caption, const std::string& prompt) {

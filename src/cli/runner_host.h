@@ -22,6 +22,12 @@ public:
         : answers_(answers), screen_(screen), system_(system), out_(out), err_(err) {}
 
     void setTranscript(bool on) { transcript_ = on; }
+    // The program being run (Big5) and where to ask for the line that is running:
+    // the explanations of its messages and faults read their causes there.
+    void setProgram(std::vector<std::string> lines, std::function<int()> runningLine) {
+        program_ = std::move(lines);
+        runningLine_ = std::move(runningLine);
+    }
     // Asked between lines; true stops the run.
     void setStopRequested(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
@@ -73,6 +79,8 @@ private:
     bool transcript_ = false;
     std::function<bool()> stopRequested_;
     RunWatcher* watcher_ = nullptr;
+    std::vector<std::string> program_;
+    std::function<int()> runningLine_;
 };
 
 }  // namespace tolvik::cli

@@ -17,8 +17,8 @@ namespace tolvik::editor {
 
 using runwindow::MousePickWindow;
 
-RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper, QWidget* owner) {
+RunResult runInRunWindow(std::vector<std::string> lines, int firstLine, const QString& workingFolder,
+                         const QString& caption, runwindow::Stepper* stepper, QWidget* owner) {
     runwindow::RunShowing showing;
     showing.stepper = stepper;
     showing.owner = owner;
@@ -26,7 +26,13 @@ RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingF
     // so that its picture is the one F9 shows.
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) showing.surfaceSize = screen->geometry().size();
-    showing.explainFault = [](const std::string& message) { return fromBig5(reading::explainFault(message)); };
+    showing.explainFault = [firstLine](const std::string& message, const std::vector<std::string>& program, int line) {
+        return fromBig5(reading::explainFault(message, reading::MessagePlace(program, line, firstLine)));
+    };
+    showing.explainMessage = [firstLine](const std::string& message, const std::vector<std::string>& program,
+                                         int line) {
+        return fromBig5(reading::explainMessage(message, reading::MessagePlace(program, line, firstLine)));
+    };
     return runwindow::runInWindow(std::move(lines), toBig5(workingFolder), caption, showing);
 }
 

@@ -32,13 +32,15 @@ using runwindow::Stepper;
 
 // Runs `lines` (Big5) in a new run window shown modally over the whole screen,
 // titled `caption`, and returns how the run ended once the learner has closed the
-// window; a fault's box says what it means for a child. The window lives for this
+// window; a fault's box, and the language's message boxes, say what they mean for
+// a child, naming lines as they stand in the text: `lines` start at its line
+// `firstLine` (0-based). The window lives for this
 // one run; what lives across runs (variables, buffers) stays. With a `stepper`,
 // the run is held before its lines with no window of its own instead: the stepper
 // hands on its pictures, its dialogs come up over `owner`, the editor stays
 // usable, and the run returns as soon as it has ended.
-RunResult runInRunWindow(std::vector<std::string> lines, const QString& workingFolder, const QString& caption,
-                         runwindow::Stepper* stepper, QWidget* owner);
+RunResult runInRunWindow(std::vector<std::string> lines, int firstLine, const QString& workingFolder,
+                         const QString& caption, runwindow::Stepper* stepper, QWidget* owner);
 
 // What the learner points at on the sheet.
 enum class SheetPoint { Picture, Text };

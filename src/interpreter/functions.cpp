@@ -383,6 +383,17 @@ bool isMouseFunction(std::string_view name) {
     return searchLists(name) == Fn::Mouse;
 }
 
+bool isFunctionSpelling(std::string_view word) {
+    if (word.empty() || word.find(' ') != std::string_view::npos) return false;
+    for (const std::string& list : functionLists()) {
+        for (size_t at = list.find(word); at != std::string::npos; at = list.find(word, at + 1)) {
+            size_t end = at + word.size();
+            if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+        }
+    }
+    return false;
+}
+
 FunctionValue functionValue(std::string_view name) {
     switch (searchLists(name)) {
         case Fn::Year:

@@ -42,6 +42,11 @@ private:
 // its arguments a value.
 bool isMouseFunction(std::string_view name);
 
+// Whether `word` is one of the functions' spellings, whole ("開根號", "Sqrt"), not
+// only a part of one: how the line reading tells a function written without its
+// brackets.
+bool isFunctionSpelling(std::string_view word);
+
 // What a call of `name` gives, for the line reading: always a number, a field of
 // the clock (a number too), always a quoted text, something that depends on the
 // learner's answer or the files, or nothing (no list holds the name).

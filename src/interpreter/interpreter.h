@@ -68,6 +68,9 @@ public:
     // 執行 calls (the line index of each call, the oldest first).
     const VariableTable& variables() const { return process_.variables; }
     const std::vector<int>& openCalls() const { return returnStack_; }
+    // The index of the line being run (0-based): where a message box of the
+    // language came from. A statement that jumps moves it only after its own work.
+    int runningLine() const { return lineIndex_; }
 
     // How the block statements read their lines, shared with the line reading
     // that explains a program (src/reading).

@@ -1,8 +1,14 @@
 // One explanation per fault of the catalogue in interpreter/messages.h, recognised
-// by its fixed words; the offending text is put into the explanation.
+// by its fixed words; the offending text is put into the explanation. A variable
+// not found is explained by its cause, read from the line and the program.
 #include "reading/fault_explanation.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "interpreter/messages.h"
+#include "interpreter/text.h"
+#include "reading/name_causes.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -20,6 +26,7 @@ constexpr std::string_view kInvalidFloat =
 constexpr std::string_view kInvalidFloatEmpty =
     "這裡需要一個數字（像 3.5），可是拿到的是空的，可能是還沒有放進東西的變數。";
 constexpr std::string_view kDivisionByZero = "不能除以 0。請看看這一行除號 / 後面的數字或變數，它現在是 0。";
+constexpr std::string_view kDivisionByZeroBecause = "不能除以 0：除號 / 後面的變數是空的。%1";
 constexpr std::string_view kOverflow = "算出來的數字太大了，電腦裝不下。請看看這一行的乘法或次方是不是算得太大。";
 constexpr std::string_view kInvalidOperation = "這個算式沒有答案，像 0 除以 0，或負數開根號。請看看這一行用到的數字。";
 constexpr std::string_view kCannotOpen = "打不開檔案「%1」。請看看檔名有沒有打錯，檔案是不是和程式放在同一個資料夾。";
@@ -52,16 +59,59 @@ bool startsFault(std::string_view message, std::string_view start, std::string_v
     return true;
 }
 
+// The facts of the program the last explanation read: a run explains its
+// messages against one program, often many times over.
+const std::vector<LineFacts>& programFacts(std::span<const std::string> program) {
+    thread_local std::vector<std::string> read;
+    thread_local std::vector<LineFacts> facts;
+    if (!std::equal(program.begin(), program.end(), read.begin(), read.end())) {
+        read.assign(program.begin(), program.end());
+        facts.clear();
+        for (const std::string& line : program) facts.push_back(readLineFacts(line));
+    }
+    return facts;
+}
+
+// Why `name` has no value where the message came from; empty when no cause is seen.
+std::string whyNoValue(std::string_view name, const MessagePlace& place) {
+    if (place.lineIndex >= 0 && static_cast<size_t>(place.lineIndex) < place.program.size()) {
+        const std::vector<LineFacts>& facts = programFacts(place.program);
+        LinesView lines(facts);
+        return NameCauses(lines, place.firstLine).whyNoValue(place.lineIndex, name);
+    }
+    return place.line.empty() ? std::string() : whyNoValueInLine(place.line, name);
+}
+
+// "平均 = 總分 / 號" with 號 gone: the divisor's cause, when its line shows one.
+std::string whyDivisorIsZero(const MessagePlace& place) {
+    std::string_view rest = place.line;
+    std::string_view divisor;
+    for (std::string_view token = takeToken(rest); !token.empty(); token = takeToken(rest))
+        if (token == "/" || token == "\xA1\xD2") divisor = firstToken(trimLeft(rest));  // ÷
+    if (divisor.empty() || std::string_view(".0123456789(\"").find(divisor[0]) != std::string_view::npos) return {};
+    return whyNoValue(divisor, place);
+}
+
 }  // namespace
 
-std::string explainFault(std::string_view message) {
+MessagePlace::MessagePlace(std::span<const std::string> lines, int index, int first)
+    : program(lines), lineIndex(index), firstLine(first) {
+    if (index >= 0 && static_cast<size_t>(index) < lines.size())
+        line = lines[static_cast<size_t>(index)];
+    else
+        lineIndex = -1;
+}
+
+std::string explainFault(std::string_view message, const MessagePlace& place) {
     std::string_view text;
     if (quotedFault(message, "is not a valid integer value", text))
         return text.empty() ? tx::format(kInvalidIntegerEmpty) : tx::format(kInvalidInteger, {text});
     if (quotedFault(message, "is not a valid floating point value", text))
         return text.empty() ? tx::format(kInvalidFloatEmpty) : tx::format(kInvalidFloat, {text});
-    if (message == fault_text::kDivisionByZero || message == fault_text::kFloatDivisionByZero)
-        return tx::format(kDivisionByZero);
+    if (message == fault_text::kDivisionByZero || message == fault_text::kFloatDivisionByZero) {
+        std::string cause = whyDivisorIsZero(place);
+        return cause.empty() ? tx::format(kDivisionByZero) : tx::format(kDivisionByZeroBecause, {cause});
+    }
     if (message == fault_text::kFloatOverflow) return tx::format(kOverflow);
     if (message == fault_text::kInvalidFloatOperation) return tx::format(kInvalidOperation);
     if (message == fault_text::kOutOfMemory) return tx::format(kOutOfMemory);
@@ -72,10 +122,13 @@ std::string explainFault(std::string_view message) {
     return {};
 }
 
-std::string explainMessage(std::string_view message) {
+std::string explainMessage(std::string_view message, const MessagePlace& place) {
     const Messages& m = messages();
     std::string_view text;
-    if (startsFault(message, m.unknownVariable, text)) return tx::format(kUnknownVariable, {text});
+    if (startsFault(message, m.unknownVariable, text)) {
+        std::string cause = whyNoValue(text, place);
+        return cause.empty() ? tx::format(kUnknownVariable, {text}) : cause;
+    }
     if (startsFault(message, m.subNotFoundOpen, text) && text.ends_with(m.subNotFoundClose)) {
         text.remove_suffix(m.subNotFoundClose.size());
         return tx::format(kSubNotFound, {text});

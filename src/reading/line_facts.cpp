@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <span>
 
@@ -580,6 +581,7 @@ private:
                     for (const NameUse& value : values) expression(line_.substr(value.start, value.length));
                     break;
                 }
+                caseRange();
                 condition(rest_, false);
                 break;
             }
@@ -646,6 +648,39 @@ private:
             return;
         }
         warn(WarningKind::Arguments, name, tx::format(tx::kMediaVariable, {word_, name}));
+    }
+
+    // "條件 平均 >= 80": one variable compared with a number, for the check that
+    // two cases of a select can hold at once.
+    void caseRange() {
+        std::string_view condition = trim(rest_);
+        std::string_view rest = condition;
+        std::string_view variable = takeToken(rest);
+        if (variable.empty() || isOperatorToken(variable) || isNumberToken(variable) || variable[0] == '"' ||
+            variable[0] == '(' || rest.starts_with('('))
+            return;
+        rest = trimLeft(rest);
+        std::string op(firstToken(rest));
+        if ((op == "<" || op == ">") && rest.size() > 1 && rest[1] == '=') op += '=';
+        rest.remove_prefix(std::min(op.size(), rest.size()));
+        static const std::array<std::pair<std::string, std::string>, 6> kWords = {{
+            {tx::word("大於"), ">"},
+            {tx::word("小於"), "<"},
+            {tx::word("不小於"), ">="},
+            {tx::word("不大於"), "<="},
+            {std::string(kFullEquals), "="},
+            {"=", "="},
+        }};
+        for (const auto& [word, sign] : kWords)
+            if (op == word) op = sign;
+        if (op != ">" && op != ">=" && op != "<" && op != "<=" && op != "=") return;
+        std::string_view number = takeToken(rest);
+        if (!isNumberToken(number) || !trim(rest).empty()) return;
+        double value = 0;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec != std::errc() || end != number.data() + number.size()) return;
+        facts_.caseRange = LineFacts::CaseRange{std::string(variable), op, value, std::string(number),
+                                                offset(condition), condition.size()};
     }
 
     // "如果 答對 就": one value and nothing to compare it with; the run compares it
@@ -723,11 +758,20 @@ private:
 
     void inputNames() {
         std::string_view rest = trimRight(rest_);
+        bool question = false;
+        std::vector<std::string_view> names;
         while (!rest.empty()) {
             std::string_view token = takeToken(rest);
             if (token.empty()) break;
-            if (token != "," && token[0] != '"') givesValue(token);
+            question = question || token[0] == '"';
+            if (token != "," && token[0] != '"') {
+                givesValue(token);
+                names.push_back(token);
+            }
         }
+        // "輸入 題目 回答": every name gets an answer; a question is only a text.
+        if (!question && names.size() >= 2)
+            facts_.inputQuestion = {std::string(names[0]), offset(names[0]), names[0].size()};
     }
 
     // A function written as a statement: the run joins its name to the rest.
@@ -842,11 +886,19 @@ private:
         }
         // Bounds the loop reads as written whole numbers, as it reads them.
         std::optional<int> start = plainWholeNumber(head.start);
-        if (head.hasStep || !start || !head.endConstant || *start <= *head.endConstant) return;
+        if (head.hasStep || !head.endConstant) return;
         const bool english = static_cast<unsigned char>(word_[0]) < 0x80;
         std::string step = english ? "Step -1" : tx::word("累加") + " -1";
-        warn(WarningKind::LoopHead, span(head.start, head.end),
-             tx::format(tx::kLoopDown, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
+        if (start && *start > *head.endConstant) {
+            warn(WarningKind::LoopHead, span(head.start, head.end),
+                 tx::format(tx::kLoopDown, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
+            return;
+        }
+        // "從 剩下 = 秒數 到 1": from a variable down to 1 or 0, a count down meant.
+        if (!start && *head.endConstant <= 1 && !head.start.empty() && firstToken(head.start) == head.start &&
+            !isNumberToken(head.start) && head.start[0] != '(' && head.start[0] != '-')
+            warn(WarningKind::LoopHead, span(head.start, head.end),
+                 tx::format(tx::kLoopDownFrom, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
     }
 
     // "速度 * -1": the minus is read as an operator of its own, not as the sign of
@@ -939,6 +991,7 @@ private:
             if (std::find(shape.colours.begin(), shape.colours.end(), index) != shape.colours.end())
                 colourArgument(piece);
             if (index == 0 && facts_.meaning.statement == S::SetFont && shape.arguments > 0) textMeant(piece);
+            if (index == 2 && facts_.meaning.statement == S::ShowPicture && shape.arguments > 0) pictureEnding(piece);
             expression(piece);
             pieces.push_back(piece);
         });
@@ -1161,8 +1214,42 @@ private:
         if (!isQuotedText(piece)) return;
         std::string_view name = piece.substr(1, piece.size() - 2);
         if (name.empty() || std::string_view(".0123456789").find(name[0]) != std::string_view::npos) return;
-        if (namesAColour(name)) return;
+        if (namesAColour(name)) return partColourName(piece, name);
         facts_.colourNames.push_back({std::string(name), offset(piece), piece.size()});
+    }
+
+    // "藍": a part of a colour's name finds the first colour holding it, 深藍色,
+    // where the learner meant 藍色.
+    void partColourName(std::string_view piece, std::string_view name) {
+        const NamedColor* found = nullptr;
+        const NamedColor* meant = nullptr;
+        const std::string whole = std::string(name) + tx::word("色");
+        // One of the list's spellings, whole.
+        auto spelt = [](std::string_view word, std::string_view list) {
+            bool is = false;
+            forEachSpelling(list, [&](std::string_view spelling) { is = is || spelling == word; });
+            return is;
+        };
+        for (const NamedColor& colour : namedColors()) {
+            if (!found && occursIn(name, colour.spellingsBig5)) found = &colour;
+            if (spelt(whole, colour.spellingsBig5)) meant = &colour;
+        }
+        if (!found || !meant || found == meant || spelt(name, found->spellingsBig5)) return;
+        std::string quoted = "\"" + meant->nameBig5 + "\"";
+        warn(WarningKind::ColourName, piece, tx::format(tx::kPartColourName, {name, found->nameBig5, quoted}),
+             Fix{offset(piece), piece.size(), quoted, facts_.meaning.statement});
+    }
+
+    // 顯示圖形 draws files whose last three letters are bmp, jpg or gif, all small or
+    // all capital letters; "風景.jpeg" and "貓.png" draw nothing and say nothing.
+    void pictureEnding(std::string_view piece) {
+        if (!isQuotedText(piece)) return;
+        std::string_view name = piece.substr(1, piece.size() - 2);
+        if (name.size() < 4 || name.find('.') == std::string_view::npos) return;
+        static constexpr std::string_view kEndings[] = {"bmp", "BMP", "jpg", "JPG", "gif", "GIF"};
+        std::string_view ending = name.substr(name.size() - 3);
+        if (std::find(std::begin(kEndings), std::end(kEndings), ending) != std::end(kEndings)) return;
+        warn(WarningKind::Arguments, piece, tx::format(tx::kPictureEnding, {name}));
     }
 
     // --- conditions, taken apart as the run takes them apart
@@ -1355,6 +1442,18 @@ LineFacts readLineFacts(std::string_view line) {
     facts.meaning = meaningOf(line);
     LineCheck(line, facts).run();
     return facts;
+}
+
+bool isThenWord(std::string_view word) {
+    return isThenLike(word);
+}
+
+std::string_view statementSpellingHolding(std::string_view word, Statement statement) {
+    return spellingHolding(word, statementEntry(statement).keywordsBig5);
+}
+
+std::string nameThatStores(std::string_view word) {
+    return safeName(word);
 }
 
 }  // namespace tolvik::reading

@@ -4,6 +4,7 @@
 // Kept per line so that an edit reads again only the lines it changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,27 @@ struct LineFacts {
     std::string subName;  // a header's name, trimmed
     std::string selectValue;  // what a select line names after its word, trimmed
     std::vector<NameUse> bareCase;  // the values of a case line that holds no comparison
+    // A case line comparing one variable with a number: "條件 平均 >= 80".
+    struct CaseRange {
+        std::string variable;  // Big5
+        std::string op;        // ">", ">=", "<", "<=", "="
+        double value = 0;
+        std::string number;  // as written
+        size_t start = 0, length = 0;  // the condition in the line
+    };
+    std::optional<CaseRange> caseRange;
+    NameUse inputQuestion;  // "輸入 題目 回答": the first of the names an input fills, with no question text
     NameUse call;         // a call's name (empty for none)
 };
 
 LineFacts readLineFacts(std::string_view line);
+
+// Pieces of the one-line reading that the explanations elsewhere share.
+// A word learners end a condition with that the language lacks (那麼, then).
+bool isThenWord(std::string_view word);
+// The spelling of the statement's list that ends in `word` ("背景顏色" for 顏色).
+std::string_view statementSpellingHolding(std::string_view word, Statement statement);
+// A name like `word` that a line reads as an assignment ("我的x" for x).
+std::string nameThatStores(std::string_view word);
 
 }  // namespace tolvik::reading

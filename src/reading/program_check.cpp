@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 
 #include "interpreter/colors.h"
 #include "interpreter/text.h"
+#include "reading/name_causes.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -35,22 +37,6 @@ const BlockWords& blockWords(BlockKind kind) {
     }};
     return words[static_cast<size_t>(kind)];
 }
-
-// The program's lines, one of them perhaps read as mended.
-class LinesView {
-public:
-    explicit LinesView(const std::vector<LineFacts>& lines, int replaced = -1, const LineFacts* replacement = nullptr)
-        : lines_(lines), replaced_(replaced), replacement_(replacement) {}
-    int size() const { return static_cast<int>(lines_.size()); }
-    const LineFacts& operator[](int index) const {
-        return index == replaced_ ? *replacement_ : lines_[static_cast<size_t>(index)];
-    }
-
-private:
-    const std::vector<LineFacts>& lines_;
-    int replaced_;
-    const LineFacts* replacement_;
-};
 
 Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::string text) {
     return {kind, line, facts.meaning.wordStart, facts.meaning.wordLength, std::move(text), std::nullopt};
@@ -134,20 +120,25 @@ void checkCalls(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
-// The sixteen colour names, for the colour warning.
-const std::string& colourList() {
-    static const std::string list = [] {
-        std::string names;
-        for (const NamedColor& colour : namedColors()) {
-            if (!names.empty()) names += tx::word("、");
-            names += colour.nameBig5;
-        }
-        return names;
-    }();
-    return list;
+// How the program is read: whole, or again with one line mended to see what the
+// mending changes (then the texts are not needed, and the names' warnings of the
+// other lines, when the two readings of the line are alike for names, are the
+// program's own).
+struct Reading {
+    const NameCauses& names;
+    int mendedLine = -1;
+    bool namesAlike = false;
+};
+
+// What a name never given a value is told: the cause the program shows, or that
+// nothing is ever put into it.
+std::string noValueText(const Reading& reading, int line, const std::string& name) {
+    if (reading.mendedLine >= 0) return {};
+    std::string cause = reading.names.whyNoValue(line, name);
+    return cause.empty() ? tx::format(tx::kNoValue, {name}) : cause;
 }
 
-void checkValues(const LinesView& lines, std::vector<Warning>& out) {
+void checkValues(const LinesView& lines, const Reading& reading, std::vector<Warning>& out) {
     std::unordered_set<std::string> given;
     std::vector<std::string> families;
     bool unknownNames = false;
@@ -167,12 +158,12 @@ void checkValues(const LinesView& lines, std::vector<Warning>& out) {
         if (!unknownNames)
             for (const NameUse& read : facts.reads)
                 if (!hasValue(read.name))
-                    out.push_back({WarningKind::NoValue, i, read.start, read.length,
-                                   tx::format(tx::kNoValue, {read.name}), std::nullopt});
+                    out.push_back({WarningKind::NoValue, i, read.start, read.length, noValueText(reading, i, read.name),
+                                   std::nullopt});
         for (const NameUse& colour : facts.colourNames)
             if (!hasValue(colour.name))
                 out.push_back({WarningKind::ColourName, i, colour.start, colour.length,
-                               tx::format(tx::kColourName, {colour.name, colourList()}), std::nullopt});
+                               tx::format(tx::kColourName, {colour.name, colourNameList()}), std::nullopt});
     }
 }
 
@@ -223,15 +214,104 @@ void checkBareCases(const LinesView& lines, std::vector<Warning>& out) {
     }
 }
 
+// Where "條件 平均 >= 90" and a later "條件 平均 >= 80" of one select can both hold:
+// every case that holds runs, so 95 is told twice.
+struct Range {
+    double low, high;
+    bool lowIn, highIn;
+};
+
+Range rangeOf(const LineFacts::CaseRange& c) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    if (c.op == ">") return {c.value, kInf, false, false};
+    if (c.op == ">=") return {c.value, kInf, true, false};
+    if (c.op == "<") return {-kInf, c.value, false, false};
+    if (c.op == "<=") return {-kInf, c.value, false, true};
+    return {c.value, c.value, true, true};
+}
+
+bool overlap(const Range& a, const Range& b) {
+    double low = std::max(a.low, b.low), high = std::min(a.high, b.high);
+    if (low < high) return true;
+    if (low > high) return false;
+    auto holds = [&](const Range& r) {
+        return (r.low < low || (r.low == low && r.lowIn)) && (r.high > low || (r.high == low && r.highIn));
+    };
+    return holds(a) && holds(b);
+}
+
+// The later case with the earlier one's range left out, for a chain of ranges that
+// all go up or all go down: "平均 >= 80 且 平均 < 90".
+std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later) {
+    std::string written = later.variable + " " + later.op + " " + later.number;
+    bool up = earlier.op[0] == '>' && later.op[0] == '>' && later.value < earlier.value;
+    bool down = earlier.op[0] == '<' && later.op[0] == '<' && later.value > earlier.value;
+    if (!up && !down) return {};
+    std::string other = up ? (earlier.op == ">=" ? "<" : "<=") : (earlier.op == "<=" ? ">" : ">=");
+    return written + " " + tx::word("且") + " " + later.variable + " " + other + " " + earlier.number;
+}
+
+void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
+    std::vector<std::vector<int>> selects;  // the ranged cases of each open select
+    for (int i = 0; i < lines.size(); ++i) {
+        const LineFacts& facts = lines[i];
+        if (facts.opens == BlockKind::Select) selects.emplace_back();
+        if (facts.closes == BlockKind::Select && !selects.empty()) selects.pop_back();
+        if (!facts.caseRange || selects.empty()) continue;
+        const LineFacts::CaseRange& later = *facts.caseRange;
+        for (int j : selects.back()) {
+            const LineFacts::CaseRange& earlier = *lines[j].caseRange;
+            if (earlier.variable != later.variable || !overlap(rangeOf(earlier), rangeOf(later))) continue;
+            const std::string earlierText = lines[j].text.substr(earlier.start, earlier.length);
+            const std::string meant = narrowed(earlier, later);
+            std::optional<Fix> fix;
+            if (!meant.empty()) fix = Fix{later.start, later.length, meant, S::Case};
+            out.push_back({WarningKind::CaseOverlap, i, later.start, later.length,
+                           meant.empty() ? tx::format(tx::kCaseOverlap, {std::to_string(j + 1), earlierText})
+                                         : tx::format(tx::kCaseOverlapMeant,
+                                                      {std::to_string(j + 1), earlierText, meant}),
+                           fix});
+            break;
+        }
+        selects.back().push_back(i);
+    }
+}
+
+// "題目 = \"3 x 4 = ?\"" then "輸入 題目 回答": the question's variable is asked for
+// too, its text never shown.
+void checkInputQuestions(const LinesView& lines, std::vector<Warning>& out) {
+    std::unordered_set<std::string> stored;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].meaning.role == LineRole::Store && !lines[i].givesValue.empty())
+            stored.insert(lines[i].givesValue.front());
+    for (int i = 0; i < lines.size(); ++i) {
+        const NameUse& question = lines[i].inputQuestion;
+        if (question.name.empty() || !stored.contains(question.name)) continue;
+        out.push_back({WarningKind::Arguments, i, question.start, question.length,
+                       tx::format(tx::kInputQuestion, {question.name}), std::nullopt});
+    }
+}
+
+// The warnings on names: a first store that reads the name itself, a loop's
+// variable read after its loop.
+void checkNames(const Reading& reading, std::vector<Warning>& out) {
+    int only = reading.namesAlike ? reading.mendedLine : -1;
+    reading.names.checkFirstStores(out, only);
+    reading.names.checkLoopVariables(out, only);
+}
+
 // The warnings that need the whole program.
-std::vector<Warning> wholeProgramWarnings(const LinesView& lines) {
+std::vector<Warning> wholeProgramWarnings(const LinesView& lines, const Reading& reading) {
     std::vector<Warning> out;
     checkBlocks(lines, out);
     checkSubEntries(lines, out);
     checkCalls(lines, out);
-    checkValues(lines, out);
+    checkValues(lines, reading, out);
     checkConditional(lines, out);
     checkBareCases(lines, out);
+    checkCaseOverlaps(lines, out);
+    checkInputQuestions(lines, out);
+    checkNames(reading, out);
     return out;
 }
 
@@ -302,9 +382,14 @@ Fix replacementBetween(std::string_view line, std::string_view mended) {
 // its click would leave a red dot.
 // Whether the program, with `line` read as `mended`, shows no warning it did not
 // show before: on the other lines none at all, on the line none of a new kind.
+// `names` are the program's names as it is: kept for the mended program when the
+// mending leaves them alike.
 bool gainsNothing(const std::vector<LineFacts>& lines, int line, const LineFacts& mended,
-                  const std::vector<Warning>& programBefore, const Warning* mends = nullptr) {
-    for (const Warning& after : wholeProgramWarnings(LinesView(lines, line, &mended))) {
+                  const std::vector<Warning>& programBefore, const NameCauses& names, const Warning* mends = nullptr) {
+    LinesView view(lines, line, &mended);
+    bool alike = NameCauses::alikeForNames(lines[static_cast<size_t>(line)], mended);
+    NameCauses mendedNames = alike ? NameCauses(view, names) : NameCauses(view);
+    for (const Warning& after : wholeProgramWarnings(view, {mendedNames, line, alike})) {
         bool before = after.line != line
                           ? std::any_of(programBefore.begin(), programBefore.end(),
                                         [&](const Warning& w) {
@@ -318,12 +403,13 @@ bool gainsNothing(const std::vector<LineFacts>& lines, int line, const LineFacts
     return true;
 }
 
-std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore) {
+std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const std::vector<Warning>& programBefore,
+                           const NameCauses& names) {
     const LineFacts& original = lines[static_cast<size_t>(line)];
     for (const Warning& warning : original.warnings) {
         if (!warning.fix) continue;
         std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
-        if (!mended || !gainsNothing(lines, line, *mended, programBefore)) continue;
+        if (!mended || !gainsNothing(lines, line, *mended, programBefore, names)) continue;
         Fix fix = replacementBetween(original.text, mended->text);
         fix.readsAs = mended->meaning.statement;
         return fix;
@@ -336,7 +422,7 @@ std::optional<Fix> lineFix(const std::vector<LineFacts>& lines, int line, const 
 // Where the line's own fixes cannot finish the mending, the fix alone, bringing
 // no kind of warning the line did not have.
 std::optional<Fix> programFix(const std::vector<LineFacts>& lines, const Warning& warning,
-                              const std::vector<Warning>& programBefore) {
+                              const std::vector<Warning>& programBefore, const NameCauses& names) {
     const LineFacts& original = lines[static_cast<size_t>(warning.line)];
     std::optional<LineFacts> mended = mendedLine(original.text, *warning.fix);
     if (!mended) {
@@ -346,18 +432,38 @@ std::optional<Fix> programFix(const std::vector<LineFacts>& lines, const Warning
                              [&](const Warning& w) { return w.kind == own.kind; }))
                 return std::nullopt;
     }
-    if (!gainsNothing(lines, warning.line, *mended, programBefore, &warning)) return std::nullopt;
+    if (!gainsNothing(lines, warning.line, *mended, programBefore, names, &warning)) return std::nullopt;
     Fix fix = replacementBetween(original.text, mended->text);
     fix.readsAs = mended->meaning.statement;
     return fix;
 }
 
+// One warning per cause: a line says the same text once ("顯示 x座標 + x座標"),
+// at its first place, keeping a fix any of them carried. The warnings come
+// sorted by line.
+void dropRepeatedTexts(std::vector<Warning>& warnings) {
+    std::vector<Warning> kept;
+    size_t lineStart = 0;  // the first kept warning of the current line
+    for (Warning& warning : warnings) {
+        if (kept.empty() || kept.back().line != warning.line) lineStart = kept.size();
+        auto same = std::find_if(kept.begin() + static_cast<std::ptrdiff_t>(lineStart), kept.end(),
+                                 [&](const Warning& k) { return k.text == warning.text; });
+        if (same == kept.end())
+            kept.push_back(std::move(warning));
+        else if (!same->fix)
+            same->fix.swap(warning.fix);
+    }
+    warnings = std::move(kept);
+}
+
 }  // namespace
 
 std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
-    std::vector<Warning> program = wholeProgramWarnings(LinesView(lines));
+    LinesView view(lines);
+    NameCauses names(view);
+    std::vector<Warning> program = wholeProgramWarnings(view, {names});
     for (Warning& warning : program)
-        if (warning.fix) warning.fix = programFix(lines, warning, program);
+        if (warning.fix) warning.fix = programFix(lines, warning, program, names);
     std::vector<Warning> out;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::vector<Warning>& own = lines[static_cast<size_t>(i)].warnings;
@@ -365,7 +471,7 @@ std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
         bool mendedWhole = std::any_of(program.begin(), program.end(),
                                        [&](const Warning& w) { return w.line == i && w.fix; });
         bool fixable = std::any_of(own.begin(), own.end(), [](const Warning& w) { return w.fix; });
-        std::optional<Fix> fix = fixable && !mendedWhole ? lineFix(lines, i, program) : std::nullopt;
+        std::optional<Fix> fix = fixable && !mendedWhole ? lineFix(lines, i, program, names) : std::nullopt;
         // The line's one fix goes with its first warning that offered one.
         for (Warning warning : own) {
             warning.line = i;
@@ -379,6 +485,7 @@ std::vector<Warning> programWarnings(const std::vector<LineFacts>& lines) {
     std::stable_sort(out.begin(), out.end(), [](const Warning& a, const Warning& b) {
         return a.line != b.line ? a.line < b.line : a.start < b.start;
     });
+    dropRepeatedTexts(out);
     return out;
 }
 

@@ -18,7 +18,8 @@ std::string word(std::string_view utf8);
 inline constexpr std::string_view kNameIsKeyword =
     "「%1」是指令「%2」的名字，電腦會把這一行當成「%2」，不會把值放進「%1」。請換一個名字，像「%3」。";
 inline constexpr std::string_view kNameEndsKeyword =
-    "「%1」是「%2」的最後幾個字，電腦會把這一行當成指令「%3」，不會把值放進「%1」。請換一個名字，像「%4」。";
+    "電腦拿一行的第一個字去查指令表，在「%2」裡找到了「%1」，就把這一行當成指令「%3」，"
+    "不會把值放進「%1」。請換一個名字，像「%4」。";
 inline constexpr std::string_view kThenWordIf = "「%1」不是這個語言的字，電腦會把它當成一個變數。請改成「就」。";
 inline constexpr std::string_view kThenWordOther = "「%1」不是這個語言的字，電腦會把它當成一個變數。請把它刪掉。";
 inline constexpr std::string_view kNeedsBrackets =
@@ -132,5 +133,52 @@ inline constexpr std::string_view kElseThenIf =
     "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。";
 inline constexpr std::string_view kBareCondition =
     "條件只寫了「%1」，沒有比較：電腦會拿它和 0 比，只有「%1」是 0 的時候才成立。請寫出要比的東西，像「%1 = 1」。";
+inline constexpr std::string_view kPartColourName =
+    "「%1」不是完整的顏色名字，電腦會用第一個有「%1」的顏色「%2」。請寫完整：「%3」。";
+inline constexpr std::string_view kPictureEnding =
+    "顯示圖形只認得最後是 bmp、jpg、gif（全部小寫或全部大寫）的檔名，「%1」不會畫出來，也不會有提醒。請把圖片存成這幾種，再寫它的新名字。";
+inline constexpr std::string_view kCaseOverlap =
+    "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也可能成立，兩段都會做。只要做一段的話，請把範圍分開。";
+inline constexpr std::string_view kCaseOverlapMeant =
+    "選擇裡每一個成立的條件都會做：第 %1 行的「%2」成立時，這一個也成立，兩段都會做。只要做一段的話，請寫成「%3」。";
+inline constexpr std::string_view kLoopDownFrom =
+    "「%1」比 %2 大的時候，這個迴圈一次也不會做：往下數，電腦要知道每次減 1。請在最後加上「%3」。";
+inline constexpr std::string_view kInputQuestion =
+    "輸入會把後面的每一個名字都當成要放答案的變數，所以「%1」也會被問一次，它裡面的問題不會出現。問題要寫在引號裡，像「輸入 \"3 x 4 = ?\" 回答」。";
+
+// Why a name has no value where a line reads it: the causes told in the
+// explanation of 找不到變數 and in the program's warnings.
+inline constexpr std::string_view kCauseQuotes =
+    "「%1」本來是文字吧？這一行的引號沒有配好，電腦把「%1」當成了變數。每一段文字的前後都要有一個 \"。";
+inline constexpr std::string_view kCauseQuoteComma =
+    "電腦會在每一個逗號把參數切開，引號裡的逗號也一樣，所以「%1」跑到了引號外面，被當成變數。"
+    "請把文字裡的逗號改成全形的「，」。";
+inline constexpr std::string_view kCauseColourQuotes =
+    "顏色的名字要用引號包起來，寫成 \"%1\"。沒有引號，電腦會把「%1」當成變數來找。";
+inline constexpr std::string_view kCauseNotAColour =
+    "「%1」不是這個語言的顏色，電腦把它當成變數來找，找不到。可以用的顏色有：%2。";
+inline constexpr std::string_view kCauseFunctionBrackets =
+    "「%1」是函數，名字後面要緊接著括號，電腦才會去算它。請寫成「%2」。";
+inline constexpr std::string_view kCauseStoredAsStatement =
+    "第 %2 行「%3」沒有把值放進「%1」：電腦在指令表裡找到「%4」，把那一行當成了指令「%5」。請把「%1」換成「%6」。";
+inline constexpr std::string_view kCauseLineMeantToStore =
+    "第 %2 行本來要把值放進「%1」，可是電腦不是這樣讀那一行的，所以「%1」沒有放進東西。請先改好第 %2 行。";
+inline constexpr std::string_view kCauseLoopRemoved =
+    "「%1」是第 %2 行迴圈的變數，迴圈做完時電腦就把它拿掉了，所以這裡讀不到它。要用它最後的值，請在迴圈裡加一行「%3 = "
+    "%1」，在這裡改用「%3」。";
+inline constexpr std::string_view kCauseFirstPassInLoop =
+    "第一次做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在第 %2 行的迴圈前面加一行「%1 = %3」。";
+inline constexpr std::string_view kCauseFirstPass =
+    "做到這一行時，「%1」裡面還沒有東西，電腦找不到它。請在這一行前面加一行「%1 = %2」。";
+inline constexpr std::string_view kCauseSpelling = "「%1」沒有放進過東西，可是「%2」有。你是不是要寫「%2」？";
+inline constexpr std::string_view kCauseFirstPassText =
+    "第一次做到這一行時，「%1」裡面還沒有東西，電腦找不到它。從文字開始接就不會這樣，請寫成「%2」。";
+inline constexpr std::string_view kCauseEmptyText =
+    "「%1」裡放的是空的文字 \"\"，電腦把空的當成沒有東西，做到這一行會跳出「找不到變數」。從文字開始接就不會這樣，"
+    "請寫成「%2」。";
+inline constexpr std::string_view kCauseStoredElsewhere =
+    "第一次做到這一行時，「%1」裡面還沒有東西：第 %2 行放進東西的是「%3」。你是不是要在第 %2 行寫「%1」？";
+inline constexpr std::string_view kSpeltOtherwise =
+    "「%1」放進了東西，可是後面都沒有用到它；第 %2 行用的是「%3」，那時「%3」還是空的。你是不是要寫「%3」？";
 
 }  // namespace tolvik::reading::texts

@@ -34,8 +34,11 @@ enum class WarningKind {
     AmpersandName,        // "清單&i = 東西" stores under the name 清單&i itself
     Arguments,            // "畫線 100,100,取亂數(500),…", "播放媒體 音樂": arguments shift, vanish or are not read
     ChainOrder,           // "甲 或 乙 且 丙" is 甲 或 (乙 且 丙): 且 and 或 join from the right
+    CaseOverlap,          // "條件 平均 >= 90", then "條件 平均 >= 80": both run for 95
     BareCase,             // "條件 6" under "選擇 星期": a value and no comparison
     Join,                 // "總分 + \" 分\"", "\"有 \" + 長度(名字)": a value dropped or not worked out
+    NoValueYet,           // "總和 = 總和 + i" the first time: 總和 has nothing yet
+    LoopVariableGone,     // "顯示 i" after the loop over i: the loop removed it at its end
 };
 
 // Replace `length` bytes at `start` of the line by `replacement`. A fix is offered

@@ -21,7 +21,7 @@ RunResult runInWindow(std::vector<std::string> lines, std::string workingFolder,
     process.args = ArgumentArray();
     // The window lives for this one run.
     RunWindow window(std::move(lines), std::move(workingFolder), caption, process, showing.stepper, showing.owner);
-    window.setFaultExplainer(showing.explainFault);
+    window.setExplainers(showing.explainFault, showing.explainMessage);
     QEventLoop loop;
     window.setClosedHandler([&loop] { loop.quit(); });
     if (showing.stepper)

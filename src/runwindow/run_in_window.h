@@ -26,9 +26,14 @@ struct RunShowing {
     Stepper* stepper = nullptr;
     QSize surfaceSize;
     QWidget* owner = nullptr;
-    // The explanation for a child of a fault's exact message (empty: none), shown
-    // with the message in the fault box.
-    std::function<QString(const std::string& faultMessage)> explainFault;
+    // The explanation for a child of a fault's exact message, shown with the
+    // message in the fault box, and of the language's own message boxes, shown
+    // under their text; told by the line it came from (the program's lines and
+    // the 0-based index of the running line). Empty: nothing to say.
+    using Explainer =
+        std::function<QString(const std::string& message, const std::vector<std::string>& program, int lineIndex)>;
+    Explainer explainFault;
+    Explainer explainMessage;
 };
 
 // The variable table and the argument slots of the runs in this process: emptied

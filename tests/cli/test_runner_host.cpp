@@ -89,7 +89,7 @@ TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
     EXPECT_EQ(plainOut.str(), "");
     // Without the transcript, the fault is explained for the learner on the next line.
     EXPECT_EQ(plainErr.str(),
-              "error on line 5: Division by zero\n" + big5ToUtf8(reading::explainFault("Division by zero")) + "\n");
+              "error on line 5: Division by zero\n" + big5ToUtf8(reading::explainFault("Division by zero", {})) + "\n");
     EXPECT_NE(plainErr.str().find("不能除以 0"), std::string::npos);
 }
 

@@ -65,7 +65,7 @@ private slots:
         const QTextLayout::FormatRange wave = underlinesOf(e.edit(), 0).first();
         QCOMPARE(e.text().mid(wave.start, wave.length), QStringLiteral("顏色"));
         const QString told = reading.explanation(0);
-        QVERIFY2(told.contains(QStringLiteral("「顏色」是「背景顏色」的最後幾個字")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("在「背景顏色」裡找到了「顏色」")), qPrintable(told));
         QVERIFY(told.contains(QStringLiteral("背景顏色 顏色：")));  // the statement's form for a child
         QVERIFY(child<ReadingMargin>(e.window.get(), "readingMargin")->isVisible());
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(breakpoints.lines().empty());
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), reading.explanation(0));
-        QVERIFY(QToolTip::text().contains(QStringLiteral("「f」是「if」的最後幾個字")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("在「if」裡找到了「f」")));
 
         QVERIFY(!margin->hasMark(1));
         QTest::mouseClick(margin, Qt::LeftButton, {}, margin->markCentre(1));

@@ -438,6 +438,8 @@ const std::vector<FixCase> kArgumentsCases = {
             {"pen color 255", "pen width 2", "line 0,0,10,10"}},
     FixCase{"a font's name without quotes", {"設定字型 標楷體,20,\"藍色\""}, 1, K::Arguments,
             "設定字型 \"標楷體\",20,\"藍色\"", {"font 標楷體,20,16711680,0"}},
+    FixCase{"a part of a colour's name", {"畫線 0,0,10,10,\"藍\",2"}, 1, K::ColourName, "畫線 0,0,10,10,\"藍色\",2",
+            {"pen color 16711680", "pen width 2", "line 0,0,10,10"}},
     FixCase{"a picture's name without quotes", {"顯示圖形 10,10,小貓.bmp"}, 1, K::Arguments,
             "顯示圖形 10,10,\"小貓.bmp\"", {}}};
 INSTANTIATE_TEST_SUITE_P(Arguments, OneClickFix, ::testing::ValuesIn(kArgumentsCases));
@@ -560,7 +562,34 @@ INSTANTIATE_TEST_SUITE_P(
                   K::Condition},
         NoFixCase{"else-if in English", {"a = 1", "If a > 5 Then", "ElseIf a > 0 Then", "Endif"}, 3, K::GluedWord},
         NoFixCase{"print as in other languages", {"print \"hi\""}, 1, K::DoesNothing},
+        NoFixCase{"a picture no ending of which is drawn", {"顯示圖形 10,10,\"風景.jpeg\""}, 1, K::Arguments},
+        NoFixCase{"cases of a select that hold at once, not in a chain",
+                  {"分 = 5", "選擇 分", "條件 分 > 3", "顯示 \"a\"", "條件 分 < 9", "顯示 \"b\"", "結束選擇"}, 5,
+                  K::CaseOverlap},
         NoFixCase{"a variable for the sound", {"音樂 = \"小星星.mid\"", "播放媒體 音樂"}, 2, K::Arguments}));
+
+// Every case of a select that holds runs: a grade of 95 is told 優 and 甲 until the
+// later case leaves out the earlier one's range.
+TEST(Fixes, CasesThatHoldAtOnceAreNarrowed) {
+    std::vector<std::string> lines = program({"平均 = 95", "選擇 平均", "條件 平均 >= 90", "顯示 \"優\"",
+                                              "條件 平均 >= 80", "顯示 \"甲\"", "結束選擇"});
+    std::vector<Warning> warnings = checkProgram(lines);
+    const Warning* warning = firstFixOn(warnings, 4);
+    ASSERT_NE(warning, nullptr) << describe(warnings);
+    EXPECT_EQ(warning->kind, K::CaseOverlap);
+    lines[4] = applyFix(lines[4], *warning->fix);
+    EXPECT_EQ(big5ToUtf8(lines[4]), "條件 平均 >= 80 且 平均 < 90");
+    EXPECT_TRUE(checkProgram(lines).empty()) << describe(checkProgram(lines));
+    std::string text;
+    for (const std::string& line : lines) text += big5ToUtf8(line) + "\n";
+    tolvik::testing::ProgramRun run;
+    EXPECT_EQ(run.run(text), (std::vector<std::string>{"show: 優"}));
+    // Ranges apart, or values one by one, are no overlap.
+    for (const std::vector<std::string>& apart :
+         {std::vector<std::string>{"分 = 1", "選擇 分", "條件 分 < 60", "條件 分 >= 60", "結束選擇"},
+          std::vector<std::string>{"分 = 1", "選擇 分", "條件 分 = 1", "條件 分 = 2", "結束選擇"}})
+        EXPECT_TRUE(checkProgram(program(apart)).empty()) << apart[2];
+}
 
 // The chain of 且 and 或 is told as the run groups it and as read from the left;
 // a chain of one kind, or one with its groups in brackets, is not told.

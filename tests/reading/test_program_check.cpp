@@ -95,12 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"選擇(\"問題\",2,\"甲\",\"乙\")", "輸入(\"名字?\")"},
                  {{1, K::FunctionAsStatement}, {2, K::FunctionAsStatement}}},
         TrapCase{"a subroutine never closed", {"執行 歡呼", "結束程式", "副程式 歡呼", "嗶一聲"}, {{3, K::NotClosed}}},
-        TrapCase{"a condition of one value", {"答對 = 1", "如果 答對 就", "結束如果", "當 1", "結束當"},
+        TrapCase{"a condition of one value",
+                 {"答對 = 1", "如果 答對 就", "結束如果", "當 1", "結束當"},
                  {{2, K::Condition}, {4, K::Condition}}},
         TrapCase{"a name built with & on the left", {"I = 1", "A&I = 5", "顯示 A1"}, {{2, K::AmpersandName}}},
         TrapCase{"colour names the language lacks",
                  {"背景顏色 \"橘色\"", "畫圓 1,1,9,9,\"紅色\",\"淺紫色\",2"},
-                 {{1, K::ColourName}, {2, K::ColourName}}}));
+                 {{1, K::ColourName}, {2, K::ColourName}}},
+        TrapCase{"a sum whose first pass finds nothing",
+                 {"從 i = 1 到 3", "  總和 = 總和 + i", "下一個"},
+                 {{2, K::NoValueYet}}},
+        TrapCase{"a loop's variable read after its loop, twice",
+                 {"從 i = 1 到 3", "下一個", "顯示 i", "甲 = i * 2"},
+                 {{3, K::LoopVariableGone}, {4, K::LoopVariableGone}}},
+        TrapCase{"a name read twice on a line is told once", {"顯示 分數 + 分數"}, {{1, K::NoValue}}},
+        TrapCase{"a sum's start stored into a name spelt otherwise",
+                 {"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個", "顯示 總和"},
+                 {{1, K::NoValueYet}, {3, K::NoValueYet}}},
+        TrapCase{"a join on the empty text", {"這層 = \"\"", "這層 = 這層 + \"★\""}, {{2, K::NoValueYet}}}));
 
 class CleanTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -115,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"// 一個程式", "", "輸入 \"幾歲?\" 年齡", "如果 年齡 > 9 就", "顯示 \"你好\"",
                                  "要不然", "顯示 \"嗨, \" + 年齡", "結束如果"},
         std::vector<std::string>{"甲 ＝ 8 / (4 / 2)", "乙 = (8 / 4) / 2", "丙 = 2 * 3 * 4 / 5", "顯示 甲 + 乙 + 丙"},
-        std::vector<std::string>{"從 i = 1 到 10 累加 2", "  畫圓 i*10,10,i*10+5,15,\"紅色\",\"藍\",1", "下一個"},
+        std::vector<std::string>{"從 i = 1 到 10 累加 2", "  畫圓 i*10,10,i*10+5,15,\"紅色\",\"藍色\",1", "下一個"},
         std::vector<std::string>{"當 鍵 <> \"完\"", "鍵 = 按鍵(0)", "結束當"},
         std::vector<std::string>{"滑鼠(\"XX\",\"YY\")", "螢幕輸出 XX,YY,\"這裡，那裡「好」\"",
                                  "如果 XX > 100 而且 YY < (50) 就", "結束如果"},
@@ -124,7 +136,66 @@ INSTANTIATE_TEST_SUITE_P(
                                  "    結束副程式", "  結束如果", "下一個", "結束副程式"},
         std::vector<std::string>{"選擇", "條件 1 = 1", "顯示 \"一\"", "結束選擇", "If 1 = 1 Then", "Endif"},
         std::vector<std::string>{"背景顏色 \"白色\"", "畫線 0,0,10,10,255,2", "填色 5,5,\"yellow\"",
-                                 "設定字型 \"標楷體\",24,\"紅色\",\"粗體\",,,\"刪除線\""}));
+                                 "設定字型 \"標楷體\",24,\"紅色\",\"粗體\",,,\"刪除線\""},
+        std::vector<std::string>{"總和 = 0", "從 i = 1 到 3", "總和 = 總和 + i", "下一個", "顯示 總和"},
+        std::vector<std::string>{"從 i = 1 到 3", "下一個", "i = 5", "顯示 i"},
+        std::vector<std::string>{"從 i = 1 到 3", "  執行 印", "下一個", "結束程式", "副程式 印", "顯示 i",
+                                 "結束副程式"},
+        std::vector<std::string>{"執行 設", "總和 = 總和 + 1", "結束程式", "副程式 設", "總和 = 0", "結束副程式"},
+        std::vector<std::string>{"這層 = \"★\"", "這層 = 這層 + \"★\"", "星星 = \"\" + 星星 + \"★\""}));
+
+// What a warning on names says: the cause, and the line that caused it.
+struct SayingCase {
+    std::vector<std::string> lines;
+    int line;            // 1-based
+    const char* saying;  // a part of the warning's text (UTF-8)
+};
+
+class SayingTest : public ::testing::TestWithParam<SayingCase> {};
+
+TEST_P(SayingTest, TellsTheCause) {
+    const SayingCase& c = GetParam();
+    std::vector<Warning> warnings = checkProgram(program(c.lines));
+    std::string said;
+    for (const Warning& w : warnings)
+        if (w.line + 1 == c.line) said += big5ToUtf8(w.text);
+    EXPECT_NE(said.find(c.saying), std::string::npos) << describe(warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sayings, SayingTest,
+    ::testing::Values(
+        SayingCase{
+            {"從 i = 1 到 9", "  從 j = 1 到 9", "    總和 = 總和 + j", "  下一個", "下一個"},
+            3,
+            "第一次做到這一行時，「總和」裡面還沒有東西，電腦找不到它。請在第 1 行的迴圈前面加一行「總和 = 0」。"},
+        SayingCase{
+            {"從 號 = 1 到 3", "下一個", "平均 = 10 / 號"},
+            3,
+            "「號」是第 1 行迴圈的變數，迴圈做完時電腦就把它拿掉了，所以這裡讀不到它。要用它最後的值，請在迴圈裡加"
+            "一行「最後的號 = 號」，在這裡改用「最後的號」。"},
+        SayingCase{{"// 泡泡", "背景顏色 \"白色\"", "顏色 = \"藍色\"", "畫圓 100,100,50,50,\"黑色\",顏色,2"},
+                   4,
+                   "第 3 行「顏色 = \"藍色\"」沒有把值放進「顏色」：電腦在指令表裡找到「背景顏色」，把那一行當成了指令"
+                   "「背景」。請把「顏色」換成「我的顏色」。"},
+        SayingCase{{"我的 分數 = 3", "顯示 我的分數"}, 2, "第 1 行本來要把值放進「我的分數」"},
+        SayingCase{{"得分 = 3", "顯示 得份"}, 2, "你是不是要寫「得分」？"},
+        SayingCase{{"顯示 開根號 16"}, 1, "請寫成「開根號(16)」"},
+        SayingCase{{"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個"},
+                   1,
+                   "「總合」放進了東西，可是後面都沒有用到它；第 3 "
+                   "行用的是「總和」，那時「總和」還是空的。你是不是要寫「總和」？"}));
+
+// A loop's variable is removed at the end only while it is among the first
+// pairs of the variable table: after fifteen other names it keeps its value.
+TEST(ProgramCheck, LeavesALoopVariableMadeAfterFifteenNamesAlone) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 15; ++i) lines.push_back("甲" + std::to_string(i) + " = 1");
+    lines.insert(lines.end(), {"從 i = 1 到 3", "下一個", "顯示 i"});
+    EXPECT_TRUE(checkProgram(program(lines)).empty()) << describe(checkProgram(program(lines)));
+    lines.erase(lines.begin());
+    EXPECT_EQ(marksOf(checkProgram(program(lines))), (Marks{{17, K::LoopVariableGone}}));
+}
 
 TEST(ExamplePrograms, ComeOutWithNoWarning) {
     int checked = 0;
@@ -171,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{{"甲 = 1", "如果 甲 > 0 那麼", "結束如果"}, 2, "如果 甲 > 0 就"},
                       FixCase{{"甲 = 1", "如果 甲 + 1 > 5 就", "結束如果"}, 2, "如果 (甲 + 1) > 5 就"},
                       FixCase{{"螢幕輸出 10,10,\"你好,小明\""}, 1, "螢幕輸出 10,10,\"你好，小明\""},
-                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"}));
+                      FixCase{{"如果 1 = 1 就", "EndIf"}, 2, "Endif"},
+                      FixCase{{"這層 = \"\"", "這層 = 這層 + \"★\""}, 2, "這層 = \"\" + 這層 + \"★\""},
+                      FixCase{
+                          {"總合 = 0", "從 數 = 1 到 9", "  總和 = 總和 + 數", "下一個", "顯示 總和"}, 1, "總和 = 0"}));
 
 // Programs thrown together from the language's words and odd characters: every
 // warning and fix stays inside its line, whatever the text.

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "encoding/big5.h"
+#include "encoding/big5_qstring.h"
 #include "interpreter/interpreter.h"
 #include "run_testing.h"
 #include "runwindow/run_in_window.h"
@@ -167,12 +168,16 @@ private slots:
     }
 
     // With an explanation for the fault, the box says it first, then the exact
-    // message, which the result keeps unchanged.
+    // message, which the result keeps unchanged. The explanation is asked with
+    // the program and the fault's line.
     void faultBoxExplainsTheFault() {
-        Run run({"顯示 5/0"});
-        run.window.setFaultExplainer([](const std::string& message) {
-            return QStringLiteral("不能除以 0。") + QString::fromStdString(message).left(8);
-        });
+        Run run({"甲 = 1", "顯示 5/0"});
+        run.window.setExplainers(
+            [](const std::string& message, const std::vector<std::string>& program, int line) {
+                return QStringLiteral("不能除以 0。") + QString::fromStdString(message).left(8) +
+                       QString::number(line) + fromBig5(program.at(static_cast<size_t>(line)));
+            },
+            nullptr);
         QStringList informative;
         whenReady(&run.window, [&] {
             auto* box = run.window.findChild<QMessageBox*>(QStringLiteral("faultBox"));
@@ -184,8 +189,30 @@ private slots:
         run.window.showForRun();
         QVERIFY(waitForEnd(run));
         QCOMPARE(informative,
-                 (QStringList{"Tolvik4.0", "不能除以 0。Floating", "Floating point division by zero"}));
+                 (QStringList{"Tolvik4.0", "不能除以 0。Floating1顯示 5/0", "Floating point division by zero"}));
         QCOMPARE(run.window.result().faultMessage, std::string("Floating point division by zero"));
+    }
+
+    // A message box of the language keeps its own text and says under it what
+    // the explanation, asked with the running line, tells; the run goes on.
+    void messageBoxExplainsTheLanguagesMessage() {
+        Run run({"甲 = 1", "丙 = 乙 + 1", "顯示 \"完\""});
+        run.window.setExplainers(
+            nullptr, [](const std::string& message, const std::vector<std::string>& program, int line) {
+                if (fromBig5(message).startsWith(QStringLiteral("完"))) return QString();
+                return QStringLiteral("第 %1 行：").arg(line + 1) + fromBig5(program.at(static_cast<size_t>(line)));
+            });
+        QStringList seen;
+        whenReady(&run.window, [&] {
+            auto* box = run.window.findChild<QMessageBox*>();
+            if (!box || !box->isVisible()) return false;
+            seen << box->text() << box->informativeText();
+            box->accept();
+            return seen.size() == 4;
+        });
+        run.window.showForRun();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(seen, (QStringList{"你的程式發生了錯誤, 找不到變數 乙", "第 2 行：丙 = 乙 + 1", "完", ""}));
     }
 
     // A run that shows nothing new for a while says at the window's edge how to

@@ -40,7 +40,12 @@ int main(int argc, char** argv) {
     const QString caption = QStringLiteral("Tolvik--") +
                             QString::fromStdString(std::filesystem::path(request.options.program).filename().string());
     runwindow::RunShowing showing;
-    showing.explainFault = [](const std::string& message) { return fromBig5(reading::explainFault(message)); };
+    showing.explainFault = [](const std::string& message, const std::vector<std::string>& program, int line) {
+        return fromBig5(reading::explainFault(message, reading::MessagePlace(program, line)));
+    };
+    showing.explainMessage = [](const std::string& message, const std::vector<std::string>& program, int line) {
+        return fromBig5(reading::explainMessage(message, reading::MessagePlace(program, line)));
+    };
     return exitStatus(
         runwindow::runInWindow(std::move(request.lines), std::move(request.folder), caption, showing).end);
 }

@@ -60,7 +60,7 @@ void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwin
     if (workspace_.lineReading) workspace_.lineReading->clearFault();
     running_ = true;
     const RunResult result =
-        runInRunWindow(std::move(lines), workspace_.workingFolder, document_.caption(), stepper, window_);
+        runInRunWindow(std::move(lines), firstLine, workspace_.workingFolder, document_.caption(), stepper, window_);
     running_ = false;
     window_->activateWindow();
     if (result.end == RunEnd::Fault && result.faultLine >= 0)

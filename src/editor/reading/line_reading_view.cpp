@@ -138,11 +138,16 @@ void LineReadingView::placeMargin() {
     if (wanted) margin_->follow();
 }
 
-void LineReadingView::readAll() {
+std::vector<std::string> LineReadingView::documentLines() const {
     std::vector<std::string> lines;
-    QTextDocument* document = edit_.document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = edit_.document()->begin(); block.isValid(); block = block.next())
         lines.push_back(programLine(block.text()));
+    return lines;
+}
+
+void LineReadingView::readAll() {
+    std::vector<std::string> lines = documentLines();
+    QTextDocument* document = edit_.document();
     reading_.setLines(lines);
     blockCount_ = document->blockCount();
     indexWarnings();
@@ -303,7 +308,8 @@ void LineReadingView::clearFault() {
 }
 
 void LineReadingView::showFault(int line, const std::string& faultMessage) {
-    faultExplanation_ = fromBig5(reading::explainFault(faultMessage));
+    const std::vector<std::string> lines = documentLines();
+    faultExplanation_ = fromBig5(reading::explainFault(faultMessage, reading::MessagePlace(lines, line)));
     faultLine_ = faultExplanation_.isEmpty() ? -1 : line;
     margin_->update();
     if (faultLine_ < 0) return faultNote_->hide();

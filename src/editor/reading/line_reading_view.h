@@ -75,6 +75,8 @@ private:
     // The margin is there while the reading or the breakpoints are.
     void placeMargin();
     void readAll();
+    // The program as the run takes it: each paragraph a Big5 line.
+    std::vector<std::string> documentLines() const;
     void documentChanged(int position, int removed, int added);
     void indexWarnings();
     void underlineChangedLines();

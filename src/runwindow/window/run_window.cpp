@@ -160,12 +160,17 @@ void RunWindow::runProgram() {
     }
     try {
         Interpreter interpreter(process_, *host_);
+        if (explainMessage_)
+            host_->setMessageExplainer([this, &interpreter](const std::string& message) {
+                return explainMessage_(message, lines_, interpreter.runningLine());
+            });
         result = interpreter.run(lines_, workingFolder_);
     } catch (const std::exception& error) {
         // Anything else that breaks a run ends it like a fault.
         result.end = RunEnd::Fault;
         result.faultMessage = error.what();
     }
+    host_->setMessageExplainer(nullptr);  // it asks the interpreter, gone now
     if (stepper_) {
         host_->setRunWatcher(nullptr);
         stepper_->detach();
@@ -196,7 +201,7 @@ void RunWindow::endRun(const RunResult& result) {
 // message exactly as it is.
 void RunWindow::showFault(const std::string& message) {
     const QString exact = fromBig5(message);
-    const QString explanation = explainFault_ ? explainFault_(message) : QString();
+    const QString explanation = explainFault_ ? explainFault_(message, lines_, result_.faultLine) : QString();
     QMessageBox box(QMessageBox::Critical, fromBig5(messages().applicationTitle),
                     explanation.isEmpty() ? exact : explanation, QMessageBox::Ok, &runWindow());
     box.setObjectName(QStringLiteral("faultBox"));

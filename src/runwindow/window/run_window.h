@@ -69,9 +69,15 @@ public:
     void runHeld(QSize size);
     // Called once the window has closed.
     void setClosedHandler(std::function<void()> handler) { onClosed_ = std::move(handler); }
-    // What a fault's exact message means, for a child; the fault box shows it
-    // above the message.
-    void setFaultExplainer(std::function<QString(const std::string&)> explain) { explainFault_ = std::move(explain); }
+    // What a fault's exact message, or a message box of the language, means for a
+    // child, told by the program's lines and the index of the line it came from.
+    // The fault box shows it above the message, a message box under its text.
+    using Explainer =
+        std::function<QString(const std::string& message, const std::vector<std::string>& program, int lineIndex)>;
+    void setExplainers(Explainer fault, Explainer message) {
+        explainFault_ = std::move(fault);
+        explainMessage_ = std::move(message);
+    }
 
     State state() const { return state_; }
     // How the run ended (valid once ended).
@@ -131,7 +137,7 @@ private:
     Stepper* stepper_;
     QPointer<QWidget> owner_;
     QSize heldSize_;  // a stepped run's surface size
-    std::function<QString(const std::string&)> explainFault_;
+    Explainer explainFault_, explainMessage_;
     ImageView* surfaceView_ = nullptr;
     QLabel* finishLine_ = nullptr;
     QLabel* coordinateReadOut_ = nullptr;  // over the surface view

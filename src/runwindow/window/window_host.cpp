@@ -96,16 +96,19 @@ int WindowHost::execDialog(QDialog& dialog) {
 
 // A message box titled with the application's title that shows its text as it is,
 // never as markup.
-int WindowHost::messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+int WindowHost::messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                           const QString& explanation) {
     QMessageBox box(icon, applicationTitle(), text, buttons, &display_.runWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!explanation.isEmpty()) box.setInformativeText(explanation);
     return execDialog(box);
 }
 
 void WindowHost::showMessage(const std::string& text) {
     if (stop_) return;
     presentSurface();
-    messageBox(QMessageBox::NoIcon, fromBig5(text), QMessageBox::Ok);
+    const QString explanation = explainMessage_ ? explainMessage_(text) : QString();
+    messageBox(QMessageBox::NoIcon, fromBig5(text), QMessageBox::Ok, explanation);
 }
 
 InputAnswer WindowHost::inputBox(const std::string& caption, const std::string& prompt) {

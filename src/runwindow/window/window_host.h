@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,11 @@ public:
     RunWatcher* runWatcher() override { return watcher_; }
     // Who watches the run's lines (a stepped run's stepper); nullptr: nobody.
     void setRunWatcher(RunWatcher* watcher) { watcher_ = watcher; }
+    // What a message box of the language means for a child (empty: nothing to
+    // say), shown under the message's own text; nullptr: nothing is explained.
+    void setMessageExplainer(std::function<QString(const std::string& message)> explain) {
+        explainMessage_ = std::move(explain);
+    }
 
     // --- Input from the run window.
     // A key pressed in the run window, by its name (Big5, none for a key without
@@ -100,10 +106,13 @@ private:
     // The key wait of 按鍵 and 暫停 with a time-out (0: none): a key typed ahead
     // answers at once, else the key wait dialog. Returns the key's name (Big5).
     std::optional<std::string> waitForKey(int timeoutMs);
-    int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
+    // A message box of the run, its text shown as it is; an explanation goes under it.
+    int messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                   const QString& explanation = QString());
 
     RunDisplay& display_;
     Surface& surface_;
+    std::function<QString(const std::string&)> explainMessage_;
     RunDialogs dialogs_;  // the key wait, the choice and the mouse pick of this run
     std::deque<std::optional<std::string>> keys_;
     Waiting waiting_ = Waiting::Nothing;

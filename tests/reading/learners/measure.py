@@ -44,7 +44,7 @@ HELP_EXAMPLE = re.compile(r'<pre class="example">(.*?)</pre>', re.S)
 MAX_STEPS = "3000"
 # Lines of the help pages' examples that show a fault on purpose, by page and text:
 # a warning there is right.
-HELP_DEMONSTRATIONS = {("Limit", "顯示 8 / 4 / 2"), ("Limit", "顯示 6 / 2 * 3")}
+HELP_DEMONSTRATIONS = {("Limit", "顯示 8 / 4 / 2"), ("Limit", "顯示 6 / 2 * 3"), ("Limit", "顯示 i")}
 CLOCK = re.compile(r"(年|月|日|時|分|秒|[Yy]ear|YEAR|[Mm]onth|MONTH|[Dd]ay|DAY|[Hh]our|HOUR|[Mm]inute|MINUTE|"
                    r"[Ss]econd|SECOND)\(\)")
 
