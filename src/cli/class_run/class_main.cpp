@@ -74,6 +74,7 @@ void readPupil(PupilResult& pupil) {
     for (const reading::Warning& warning : reading::checkProgram(file.lines))
         pupil.warnings.push_back({warning.line + 1, big5ToUtf8(warning.text)});
     for (const std::string& line : file.lines) pupil.lines.push_back(big5ToUtf8(line));
+    pupil.big5Lines = std::move(file.lines);
 }
 
 // The run's working folder named as the class folder in what the run said ("Cannot

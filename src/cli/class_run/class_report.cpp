@@ -119,6 +119,12 @@ std::string endingCell(const PupilResult& pupil) {
            e(look.words) + "</span></td>";
 }
 
+// Where a message came from, for its explanation: the pupil's line `line` (from 1)
+// in the program.
+reading::MessagePlace placeOf(const PupilResult& pupil, int line) {
+    return reading::MessagePlace(pupil.big5Lines, line - 1);
+}
+
 // The language's own error messages the run showed (a variable or a subroutine not
 // found): the run went on, but the line did not do what was meant.
 std::string languageMessages(const PupilResult& pupil) {
@@ -128,7 +134,8 @@ std::string languageMessages(const PupilResult& pupil) {
     for (const ShownLine& shown : pupil.run.products.outcome.shown) {
         if (!shown.text.starts_with(kShow)) continue;
         const std::string message = unescapeTranscript(std::string_view(shown.text).substr(kShow.size()));
-        const std::string explanation = big5ToUtf8(reading::explainMessage(utf8ToBig5(message)));
+        const std::string explanation =
+            big5ToUtf8(reading::explainMessage(utf8ToBig5(message), placeOf(pupil, shown.line)));
         if (explanation.empty()) continue;
         if (++told > kMessagesTold) return html + "<p class=\"small\">……</p>";
         html += lineWithText(pupil, shown.line, "") + "<p class=\"message\">" + e(message) +
@@ -145,7 +152,8 @@ std::string faultCell(const PupilResult& pupil) {
         html = "<p class=\"message\">" + e(pupil.readError) + "</p>";
     } else if (outcome.ending == RunEnding::Fault) {
         html = lineWithText(pupil, outcome.lastLine, "") + "<p class=\"message\">" + e(outcome.faultMessage) + "</p>";
-        const std::string explanation = big5ToUtf8(reading::explainFault(utf8ToBig5(outcome.faultMessage)));
+        const std::string explanation =
+            big5ToUtf8(reading::explainFault(utf8ToBig5(outcome.faultMessage), placeOf(pupil, outcome.lastLine)));
         if (!explanation.empty()) html += "<p class=\"explain\">" + e(explanation) + "</p>";
     } else if (outcome.ending == RunEnding::TimeLimit || outcome.ending == RunEnding::StepLimit) {
         if (outcome.lastLine > 0) html = lineWithText(pupil, outcome.lastLine, "停下來時在");

@@ -28,7 +28,8 @@ struct LineWarning {
 
 struct PupilResult {
     PupilProgram program;
-    std::vector<std::string> lines;  // the program's lines (UTF-8), for the report
+    std::vector<std::string> lines;      // the program's lines (UTF-8), for the report
+    std::vector<std::string> big5Lines;  // the same as the run read them, for the explanations
     std::vector<LineWarning> warnings;
     std::string readError;  // why the program could not be read; then nothing ran
     FinishedRun run;
