@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <tuple>
 #include <utility>
 
 #include "interpreter/colors.h"
@@ -384,8 +385,56 @@ Fix replacementBetween(std::string_view line, std::string_view mended) {
 // show before: on the other lines none at all, on the line none of a new kind.
 // `names` are the program's names as it is: kept for the mended program when the
 // mending leaves them alike.
+// Whether two readings of a line give the whole-program checks the same facts, but
+// for places in the line: the program then shows the same warnings as before.
+bool alikeForProgram(const LineFacts& a, const LineFacts& b) {
+    auto names = [](const std::vector<NameUse>& uses) {
+        std::vector<std::string_view> out;
+        for (const NameUse& use : uses) out.push_back(use.name);
+        return out;
+    };
+    auto conditional = [](const LineFacts& facts) {
+        std::vector<std::tuple<std::string_view, Holds, WarningKind>> out;
+        for (const ConditionalWarning& c : facts.conditional) out.emplace_back(c.variable, c.when, c.warning.kind);
+        return out;
+    };
+    auto range = [](const LineFacts& facts) {
+        return facts.caseRange ? std::make_tuple(facts.caseRange->variable, facts.caseRange->op, facts.caseRange->value)
+                               : std::make_tuple(std::string(), std::string(), 0.0);
+    };
+    // The kind of line as the checks tell lines apart: a line that does nothing and
+    // a show are alike to them, an end of the program or an input is not.
+    auto kind = [](const LineMeaning& m) {
+        static constexpr Statement kTold[] = {S::Quit, S::EndSub, S::Input, S::If,   S::While, S::Case,
+                                              S::BackGround, S::Line, S::Circle, S::Rect, S::Paint, S::SetFont};
+        switch (m.role) {
+            case LineRole::Blank:
+            case LineRole::Comment:
+                return 0;
+            case LineRole::SubHeader:
+                return 1;
+            case LineRole::Store:
+                return 2;
+            case LineRole::Statement:
+                if (std::find(std::begin(kTold), std::end(kTold), m.statement) != std::end(kTold))
+                    return 100 + static_cast<int>(m.statement);
+                return 3;
+            default:
+                return 3;
+        }
+    };
+    return NameCauses::alikeForNames(a, b) && kind(a.meaning) == kind(b.meaning) && a.subName == b.subName &&
+           a.call.name == b.call.name &&
+           names(a.colourNames) == names(b.colourNames) && a.holdsNumber == b.holdsNumber &&
+           conditional(a) == conditional(b) && names(a.bareCase) == names(b.bareCase) &&
+           a.selectValue == b.selectValue && range(a) == range(b) && a.inputQuestion.name == b.inputQuestion.name;
+}
+
 bool gainsNothing(const std::vector<LineFacts>& lines, int line, const LineFacts& mended,
                   const std::vector<Warning>& programBefore, const NameCauses& names, const Warning* mends = nullptr) {
+    // Mended without a change the program can see: nothing gained, and a warning of
+    // the whole program not lost either.
+    if (alikeForProgram(lines[static_cast<size_t>(line)], mended)) return mends == nullptr;
     LinesView view(lines, line, &mended);
     bool alike = NameCauses::alikeForNames(lines[static_cast<size_t>(line)], mended);
     NameCauses mendedNames = alike ? NameCauses(view, names) : NameCauses(view);
