@@ -258,8 +258,9 @@ A run stopped by --max-steps or --timeout says so: "stopped: step limit" or
 "stopped: time limit" before "end" in the transcript, on standard error
 otherwise.
 
-After a run-time fault, a run without --transcript explains it in Chinese on
-the line after "error on line N: MESSAGE" (standard error).
+Standard error names the program file on every line of a run, as compilers do:
+"PROGRAM:LINE: MESSAGE" for a run-time fault (its text exact), then, without
+--transcript, "PROGRAM:LINE: " and its explanation in Chinese.
 )";
 }
 

@@ -92,12 +92,12 @@ int finish(const RunResult& result, RunnerHost& host, bool transcript, bool time
     if (result.end == RunEnd::Fault) {
         host.reportFault(result.faultMessage, result.faultLine);
     } else if (result.end == RunEnd::StepLimit) {
-        host.reportStopped("step limit");
+        host.reportStopped("step limit", result.faultLine);
     } else if (result.end == RunEnd::Stopped && timedOut) {
-        host.reportStopped("time limit");
+        host.reportStopped("time limit", result.faultLine);
         status = kExitTimeLimit;
     } else if (result.end == RunEnd::Stopped) {
-        if (!transcript) std::cerr << "tolvik-run: stopped (interrupted)\n";
+        if (!transcript) host.reportStopped("interrupted", result.faultLine);
     }
     host.reportEnd();
     return status;
@@ -128,6 +128,7 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     DesktopSystem desktop;
     RunnerHost host(answers, screen, options.allowExec ? &desktop : nullptr, std::cout, std::cerr);
     host.setTranscript(options.transcript);
+    host.setProgramFile(options.program);
     // Ctrl+C, or the --timeout limit passed (looked at every few hundred lines).
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> deadline;

@@ -28,14 +28,19 @@ void RunnerHost::report(const std::string& line) {
     (transcript_ ? out_ : err_) << line << '\n' << std::flush;
 }
 
+// "FILE:LINE: " for a line of the error stream; "FILE: " where no line is known.
+std::string RunnerHost::where(int lineIndex) const {
+    return programFile_ + (lineIndex >= 0 ? ":" + std::to_string(lineIndex + 1) : std::string()) + ": ";
+}
+
 // The transcript names the fault; the error stream also says where it happened.
 void RunnerHost::reportFault(const std::string& message, int lineIndex) {
     record(transcript::fault(message));
-    err_ << "error on line " << lineIndex + 1 << ": " << big5ToUtf8(message) << '\n';
+    err_ << where(lineIndex) << big5ToUtf8(message) << '\n';
     // Beside the language's exact text, what it means for the learner.
     if (!transcript_) {
         std::string explanation = reading::explainFault(message, reading::MessagePlace(program_, lineIndex));
-        if (!explanation.empty()) err_ << big5ToUtf8(explanation) << '\n';
+        if (!explanation.empty()) err_ << where(lineIndex) << big5ToUtf8(explanation) << '\n';
     }
     err_ << std::flush;
 }
@@ -44,11 +49,11 @@ void RunnerHost::reportEnd() {
     record(transcript::end());
 }
 
-void RunnerHost::reportStopped(const std::string& limit) {
+void RunnerHost::reportStopped(const std::string& limit, int lineIndex) {
     if (transcript_)
         record(transcript::stopped(limit));
     else
-        err_ << "tolvik-run: stopped: " << limit << '\n' << std::flush;
+        err_ << where(lineIndex) << "stopped: " << limit << '\n' << std::flush;
 }
 
 void RunnerHost::showMessage(const std::string& text) {
@@ -58,7 +63,7 @@ void RunnerHost::showMessage(const std::string& text) {
     // by the cause the running line and the program show.
     const int line = runningLine_ ? runningLine_() : -1;
     std::string explanation = reading::explainMessage(text, reading::MessagePlace(program_, line));
-    if (!explanation.empty()) err_ << big5ToUtf8(explanation) << '\n' << std::flush;
+    if (!explanation.empty()) err_ << where(line) << big5ToUtf8(explanation) << '\n' << std::flush;
 }
 
 InputAnswer RunnerHost::inputBox(const std::string& caption, const std::string& prompt) {

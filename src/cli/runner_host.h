@@ -22,6 +22,9 @@ public:
         : answers_(answers), screen_(screen), system_(system), out_(out), err_(err) {}
 
     void setTranscript(bool on) { transcript_ = on; }
+    // The program file as the command line names it (UTF-8): every line of a run
+    // on the error stream starts with it, "FILE:LINE: …", as compilers write.
+    void setProgramFile(std::string name) { programFile_ = std::move(name); }
     // The program being run (Big5) and where to ask for the line that is running:
     // the explanations of its messages and faults read their causes there.
     void setProgram(std::vector<std::string> lines, std::function<int()> runningLine) {
@@ -37,7 +40,7 @@ public:
     void reportEnd();
     // A run ended by a limit ("step limit", "time limit"): in the transcript, or on
     // the error stream.
-    void reportStopped(const std::string& limit);
+    void reportStopped(const std::string& limit, int lineIndex);
 
     // Dialogs.
     void showMessage(const std::string& text) override;
@@ -81,6 +84,8 @@ private:
     RunWatcher* watcher_ = nullptr;
     std::vector<std::string> program_;
     std::function<int()> runningLine_;
+    std::string programFile_ = "tolvik-run";
+    std::string where(int lineIndex) const;
 };
 
 }  // namespace tolvik::cli

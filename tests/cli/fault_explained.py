@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""A fault's explanation: on standard error after "error on line N: MESSAGE" in a
-plain run; the transcript and its run's standard error are as they always were.
+"""A fault's explanation: on standard error after "PROGRAM:N: MESSAGE" in a plain
+run, on a line that also starts with the program and the line; with the transcript,
+standard error holds the fault's line alone.
 
     fault_explained.py TOLVIK_RUN FAULT_PROGRAM
 """
@@ -17,7 +18,8 @@ def main(tolvik_run, program):
     problems = []
     status, out, err = run(tolvik_run, program)
     lines = err.splitlines()
-    if status != 1 or len(lines) != 2 or not lines[0].startswith("error on line 2: "):
+    where = program + ":2: "
+    if status != 1 or len(lines) != 2 or not all(line.startswith(where) for line in lines):
         problems.append(f"plain run: status {status}, standard error:\n{err}")
     elif "這裡需要一個整數" not in lines[1]:
         problems.append(f"plain run: no explanation after the error line:\n{err}")

@@ -77,19 +77,24 @@ TEST_F(HostFixture, SystemIsReportedAndStartedOnlyWhenAllowed) {
 TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
     RunnerHost transcript(answers, screen, nullptr, out, err);
     transcript.setTranscript(true);
+    transcript.setProgramFile("class/小明.txt");
     transcript.reportFault("Division by zero", 4);
     transcript.reportEnd();
     EXPECT_EQ(out.str(), "fault: Division by zero\nend\n");
-    EXPECT_EQ(err.str(), "error on line 5: Division by zero\n");
+    EXPECT_EQ(err.str(), "class/小明.txt:5: Division by zero\n");
 
     std::ostringstream plainOut, plainErr;
     RunnerHost plain(answers, screen, nullptr, plainOut, plainErr);
+    plain.setProgramFile("小明.txt");
     plain.reportFault("Division by zero", 4);
+    plain.reportStopped("time limit", 7);
     plain.reportEnd();
     EXPECT_EQ(plainOut.str(), "");
-    // Without the transcript, the fault is explained for the learner on the next line.
-    EXPECT_EQ(plainErr.str(),
-              "error on line 5: Division by zero\n" + big5ToUtf8(reading::explainFault("Division by zero", {})) + "\n");
+    // Without the transcript, the fault is explained for the learner on the next
+    // line; every line names the file and the line, as compilers write.
+    EXPECT_EQ(plainErr.str(), "小明.txt:5: Division by zero\n小明.txt:5: " +
+                                  big5ToUtf8(reading::explainFault("Division by zero", {})) +
+                                  "\n小明.txt:8: stopped: time limit\n");
     EXPECT_NE(plainErr.str().find("不能除以 0"), std::string::npos);
 }
 

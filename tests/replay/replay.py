@@ -105,8 +105,10 @@ def run(tolvik_run, case):
         done = subprocess.run([tolvik_run] + options + ["--workdir", workdir, program], cwd=folder,
                               capture_output=True, timeout=TIME_LIMIT_SECONDS, stdin=subprocess.DEVNULL)
         # The working folder is made afresh for each run: paths inside it are
-        # recorded relative to it.
-        stdout, stderr = (out.replace(workdir.encode(), b"WORKDIR") for out in (done.stdout, done.stderr))
+        # recorded relative to it; the program's own path, which starts every line
+        # of the error stream, as PROGRAM.
+        stdout, stderr = (out.replace(workdir.encode(), b"WORKDIR").replace(program.encode(), b"PROGRAM")
+                          for out in (done.stdout, done.stderr))
         picture = os.path.join(folder, "out.png")
         digest = b"picture %s\n" % png_digest(picture).encode() if os.path.exists(picture) else b""
     return (b"exit %d\nstdout %d\n" % (done.returncode, len(stdout)) + stdout + b"stderr %d\n" % len(stderr) +
