@@ -17,6 +17,7 @@
 #include "cli/check_programs.h"
 #include "cli/class_run/class_main.h"
 #include "cli/class_run/pupil_run.h"
+#include "cli/interrupt.h"
 #include "cli/launch.h"
 #include "cli/lazy_screen.h"
 #include "cli/offscreen_surface.h"
@@ -33,21 +34,6 @@ using namespace tolvik;
 using namespace tolvik::cli;
 
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) {
-    interrupted = 1;
-}
-
-// Ctrl+C asks the run to stop at the next line. No SA_RESTART: a question waiting
-// on the terminal is broken off too (and counts as cancelled).
-void catchInterrupt() {
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-}
 
 int fail(const std::string& message) {
     std::cerr << "tolvik-run: " << message << '\n';
@@ -137,7 +123,7 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
                                       std::chrono::duration<double>(*options.timeoutSeconds));
     bool timedOut = false;
     host.setStopRequested([&] {
-        if (interrupted != 0) return true;
+        if (interruptRequested()) return true;
         timedOut = deadline && Clock::now() >= *deadline;
         return timedOut;
     });

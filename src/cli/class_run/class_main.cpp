@@ -23,6 +23,7 @@
 #include "cli/class_run/png_pixels.h"
 #include "cli/class_run/pupil_run.h"
 #include "cli/class_run/scratch_folder.h"
+#include "cli/interrupt.h"
 #include "cli/options.h"
 #include "cli/program_file.h"
 #include "encoding/big5.h"
@@ -34,25 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kExitClassRun = 0;
-constexpr int kExitClassBad = 2;
-constexpr int kExitClassInterrupted = 130;
-
-volatile std::sig_atomic_t classInterrupted = 0;
-
-void onClassInterrupt(int) {
-    classInterrupted = 1;
-}
-
-// Ctrl+C stops the class run: the runs going on are ended, no other starts, and the
-// temporary folders are removed before the runner exits.
-void catchClassInterrupt() {
-    struct sigaction action {};
-    action.sa_handler = onClassInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 // An answers file holds what a learner would type.
 constexpr size_t kMaxAnswersBytes = 1024 * 1024;
 
@@ -157,7 +139,7 @@ private:
                 std::lock_guard lock(mutex_);
                 if (next_ == jobs_.size()) return;
                 index = next_++;
-                if (classInterrupted) {
+                if (interruptRequested()) {
                     jobs_[index].done = true;
                     done_.notify_all();
                     continue;
@@ -282,7 +264,7 @@ bool printAsDone(RunQueue& queue, ClassResult& result, std::ostream& out) {
             queue.waitFor(&model);
             pupil.comparison = compareRuns(pupil.run.products, model.products);
         }
-        if (classInterrupted) return false;
+        if (interruptRequested()) return false;
         out << pupilLine(pupil) << '\n' << std::flush;
     }
     return true;
@@ -307,7 +289,7 @@ ClassOptions classOptions(const Options& options) {
 int runClass(const ClassOptions& options, const std::string& runner, std::ostream& out, std::ostream& err) {
     auto fail = [&err](const std::string& message) {
         err << "tolvik-run: " << message << '\n';
-        return kExitClassBad;
+        return kExitBadInput;
     };
     ClassFolder folder;
     std::string defaultAnswers;
@@ -328,7 +310,7 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
 
     // The model's runs go first: every comparison waits for one of them.
     const ClassRunSettings settings{runner,        result.seed,    options.timeoutSeconds, options.maxSteps,
-                                    options.width, options.height, &classInterrupted};
+                                    options.width, options.height, &interruptFlag()};
     RunQueue queue(settings, folder, temporary.path());
     result.modelRuns.resize(modelAnswers.size());
     for (size_t i = 0; i < modelAnswers.size(); ++i) {
@@ -337,17 +319,19 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
     }
     for (PupilResult& pupil : result.pupils)
         if (pupil.readError.empty()) queue.add({pupil.program.path, pupil.program.answersPath, &pupil.run});
-    catchClassInterrupt();
+    // Ctrl+C stops the class run: the runs going on are ended, no other starts, and
+    // the temporary folders are removed before the runner exits.
+    catchInterrupt(true);
     queue.start();
     if (!printAsDone(queue, result, out)) {
         err << "tolvik-run: stopped (interrupted)\n";
-        return kExitClassInterrupted;
+        return kExitInterrupted;
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << closingLine(result) << '\n' << std::flush;
     warnAboutModel(result, err);
     if (options.report && !writeClassReport(result, *options.report, error)) return fail(error);
-    return kExitClassRun;
+    return kExitFinished;
 }
 
 }  // namespace tolvik::cli
