@@ -790,6 +790,10 @@ private:
     // An expression: the variables it reads, the functions it calls, and runs of
     // * and / that the right-to-left order changes.
     void expression(std::string_view text) {
+        // Groups inside groups are read down to a depth no learner writes; deeper
+        // ones the run itself stops with its own message.
+        if (depth_ >= kDeepestGroup) return;
+        Deeper deeper(depth_);
         JoinReading join = readJoin(text);
         for (const JoinPart& part : join.parts) joinTrap(part, join);
         for (std::string_view name : workedOut(text)) facts_.holdsNumber.emplace_back(name);
@@ -1318,6 +1322,8 @@ private:
     }
 
     void condition(std::string_view text, bool isIf) {
+        if (depth_ >= kDeepestGroup) return;
+        Deeper deeper(depth_);
         std::string_view rest = trimRight(text);
         bool afterComparison = false;
         std::vector<std::string_view> comparisons, connectors;
@@ -1429,6 +1435,13 @@ private:
     std::string_view line_;
     LineFacts& facts_;
     std::string_view word_, rest_;
+    static constexpr int kDeepestGroup = 64;
+    struct Deeper {
+        explicit Deeper(int& depth) : depth_(depth) { ++depth_; }
+        ~Deeper() { --depth_; }
+        int& depth_;
+    };
+    int depth_ = 0;  // groups being read, one inside the other
     bool judgeReads_ = true;
     std::vector<const char*> textsMeant_;  // where plain words stand for texts
     bool quoteReported_ = false;  // one warning on quotes is enough for a line

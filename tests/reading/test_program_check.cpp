@@ -287,5 +287,14 @@ TEST(ProgramReading, ReadsAgainOnlyWhatChangedAndAgreesWithAFreshReading) {
     EXPECT_EQ(reading.lineCount(), 5);
 }
 
+// Groups nested thousands deep, in an expression and in a condition, are read
+// without running out of stack (the run stops them with its own message).
+TEST(ProgramCheck, GroupsNestedVeryDeepAreReadSafely) {
+    const std::string deep = std::string(5000, '(') + "1" + std::string(5000, ')');
+    std::vector<std::string> lines = {"甲 = " + deep, "如果 " + deep + " > 0 就", "結束如果"};
+    for (std::string& line : lines) line = utf8ToBig5(line);
+    EXPECT_NO_FATAL_FAILURE(checkProgram(lines));
+}
+
 }  // namespace
 }  // namespace tolvik::reading
