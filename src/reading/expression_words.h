@@ -49,6 +49,22 @@ inline std::string_view inside(std::string_view group) {
     return group;
 }
 
+// One token that the run looks up as a variable: no number, text, group or operator.
+inline bool isPlainWord(std::string_view piece) {
+    return !piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
+           piece[0] != '(' && !isOperatorToken(piece);
+}
+
+// Whether `word` is one of the blank-separated spellings of `list`, whole.
+inline bool holdsSpelling(std::string_view list, std::string_view word) {
+    if (word.empty()) return false;
+    for (size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+        size_t end = at + word.size();
+        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+    }
+    return false;
+}
+
 inline bool isQuotedText(std::string_view piece) {
     return piece.size() >= 2 && piece.front() == '"' && piece.back() == '"' && firstToken(piece) == piece;
 }

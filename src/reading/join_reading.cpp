@@ -148,8 +148,7 @@ std::string mendedText(std::string_view written, const std::vector<JoinPart>& pa
     return out;
 }
 
-std::vector<JoinPart> joinParts(std::string_view expression) {
-    std::vector<Token> all = tokens(expression);
+std::vector<JoinPart> joinParts(const std::vector<Token>& all) {
     std::span<const Token> rest(all);
     auto firstText = std::find_if(all.begin(), all.end(), [](const Token& t) { return t.kind == TokenKind::Text; });
     if (firstText == all.end()) return {};
@@ -166,11 +165,26 @@ std::vector<JoinPart> joinParts(std::string_view expression) {
     return out;
 }
 
+// The variables worked out with -, * or / before the first text.
+std::vector<std::string_view> workedOutOf(const std::vector<Token>& all) {
+    auto worksOut = [](const Token& t) {
+        return t.kind == TokenKind::Operator && !isPlus(t.text) && isArithmetic(t.text);
+    };
+    std::vector<std::string_view> names;
+    for (size_t i = 0; i < all.size() && all[i].kind != TokenKind::Text; ++i) {
+        if (all[i].kind != TokenKind::Word) continue;
+        if ((i > 0 && worksOut(all[i - 1])) || (i + 1 < all.size() && worksOut(all[i + 1]))) names.push_back(all[i].text);
+    }
+    return names;
+}
+
 }  // namespace
 
 JoinReading readJoin(std::string_view expression) {
     JoinReading reading;
-    reading.parts = joinParts(expression);
+    const std::vector<Token> all = tokens(expression);
+    reading.workedOut = workedOutOf(all);
+    reading.parts = joinParts(all);
     if (reading.parts.empty()) return reading;
     const JoinPart& first = reading.parts.front();
     const JoinPart& last = reading.parts.back();
@@ -196,16 +210,7 @@ bool givesNumber(std::string_view expression) {
 }
 
 std::vector<std::string_view> workedOut(std::string_view expression) {
-    std::vector<Token> all = tokens(expression);
-    auto worksOut = [](const Token& t) {
-        return t.kind == TokenKind::Operator && !isPlus(t.text) && isArithmetic(t.text);
-    };
-    std::vector<std::string_view> names;
-    for (size_t i = 0; i < all.size() && all[i].kind != TokenKind::Text; ++i) {
-        if (all[i].kind != TokenKind::Word) continue;
-        if ((i > 0 && worksOut(all[i - 1])) || (i + 1 < all.size() && worksOut(all[i + 1]))) names.push_back(all[i].text);
-    }
-    return names;
+    return workedOutOf(tokens(expression));
 }
 
 }  // namespace tolvik::reading

@@ -33,6 +33,7 @@ struct JoinReading {
     std::string_view written;     // from the first mended part to the last
     std::string mended;           // `written` with every part that surely drops a value mended
     std::string mendedIfNumbers;  // and with the parts that drop a number mended too
+    std::vector<std::string_view> workedOut;  // as workedOut() gives them
 };
 JoinReading readJoin(std::string_view expression);
 

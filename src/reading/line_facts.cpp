@@ -656,9 +656,7 @@ private:
         std::string_view condition = trim(rest_);
         std::string_view rest = condition;
         std::string_view variable = takeToken(rest);
-        if (variable.empty() || isOperatorToken(variable) || isNumberToken(variable) || variable[0] == '"' ||
-            variable[0] == '(' || rest.starts_with('('))
-            return;
+        if (!isPlainWord(variable) || rest.starts_with('(')) return;
         rest = trimLeft(rest);
         std::string op(firstToken(rest));
         if ((op == "<" || op == ">") && rest.size() > 1 && rest[1] == '=') op += '=';
@@ -751,9 +749,7 @@ private:
 
     // A piece that is one plain word, where a text is meant.
     void textMeant(std::string_view piece) {
-        if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
-            piece[0] != '(' && !isOperatorToken(piece))
-            textsMeant_.push_back(piece.data());
+        if (isPlainWord(piece)) textsMeant_.push_back(piece.data());
     }
 
     void inputNames() {
@@ -796,7 +792,7 @@ private:
         Deeper deeper(depth_);
         JoinReading join = readJoin(text);
         for (const JoinPart& part : join.parts) joinTrap(part, join);
-        for (std::string_view name : workedOut(text)) facts_.holdsNumber.emplace_back(name);
+        for (std::string_view name : join.workedOut) facts_.holdsNumber.emplace_back(name);
         std::vector<std::string_view> operands, operators;
         bool arithmetic = true;  // until the first quoted text
         auto endRun = [&] {
@@ -899,8 +895,7 @@ private:
             return;
         }
         // "從 剩下 = 秒數 到 1": from a variable down to 1 or 0, a count down meant.
-        if (!start && *head.endConstant <= 1 && !head.start.empty() && firstToken(head.start) == head.start &&
-            !isNumberToken(head.start) && head.start[0] != '(' && head.start[0] != '-')
+        if (!start && *head.endConstant <= 1 && isPlainWord(head.start))
             warn(WarningKind::LoopHead, span(head.start, head.end),
                  tx::format(tx::kLoopDownFrom, {head.start, head.end, step}), Fix{whole.size(), 0, " " + step, S::For});
     }
@@ -950,9 +945,7 @@ private:
                     return;
                 }
                 facts_.givesUnknownNames = true;
-                if (!piece.empty() && firstToken(piece) == piece && !isNumberToken(piece) && piece[0] != '"' &&
-                    piece[0] != '(' && !isOperatorToken(piece) && piece.find('&') == std::string_view::npos)
-                    bare.push_back(piece);
+                if (isPlainWord(piece) && piece.find('&') == std::string_view::npos) bare.push_back(piece);
             });
             if (bare.empty() || !judgeReads_) return;
             std::string quoted;
@@ -1228,17 +1221,11 @@ private:
         const NamedColor* found = nullptr;
         const NamedColor* meant = nullptr;
         const std::string whole = std::string(name) + tx::word("色");
-        // One of the list's spellings, whole.
-        auto spelt = [](std::string_view word, std::string_view list) {
-            bool is = false;
-            forEachSpelling(list, [&](std::string_view spelling) { is = is || spelling == word; });
-            return is;
-        };
         for (const NamedColor& colour : namedColors()) {
             if (!found && occursIn(name, colour.spellingsBig5)) found = &colour;
-            if (spelt(whole, colour.spellingsBig5)) meant = &colour;
+            if (holdsSpelling(colour.spellingsBig5, whole)) meant = &colour;
         }
-        if (!found || !meant || found == meant || spelt(name, found->spellingsBig5)) return;
+        if (!found || !meant || found == meant || holdsSpelling(found->spellingsBig5, name)) return;
         std::string quoted = "\"" + meant->nameBig5 + "\"";
         warn(WarningKind::ColourName, piece, tx::format(tx::kPartColourName, {name, found->nameBig5, quoted}),
              Fix{offset(piece), piece.size(), quoted, facts_.meaning.statement});
@@ -1295,11 +1282,20 @@ private:
         return span(first, last);
     }
 
-    static bool isConnector(std::string_view token) {
-        if (token.empty() || token[0] == '(') return false;
+    // A connector as the run tests it: a one-character token with a blank after it.
+    static std::string connectorWord(std::string_view token) {
         std::string word(token);
         if (charCount(token) == 1) word += ' ';
-        return occursIn(word, keywords().orWords) || occursIn(word, keywords().andWords);
+        return word;
+    }
+
+    static bool isAndWord(std::string_view token) {
+        return occursIn(connectorWord(token), keywords().andWords);
+    }
+
+    static bool isConnector(std::string_view token) {
+        if (token.empty() || token[0] == '(') return false;
+        return occursIn(connectorWord(token), keywords().orWords) || isAndWord(token);
     }
 
     void needsBrackets(std::string_view first, std::string_view rest) {
@@ -1370,9 +1366,7 @@ private:
             // Compared by size: both sides are numbers in a program that runs.
             if (op != "=" && op != kFullEquals)
                 for (std::string_view side : {left, right})
-                    if (!side.empty() && firstToken(side) == side && !isNumberToken(side) && side[0] != '"' &&
-                        side[0] != '(')
-                        facts_.holdsNumber.emplace_back(side);
+                    if (isPlainWord(side)) facts_.holdsNumber.emplace_back(side);
             expression(left);
             expression(right);
             comparisons.push_back(span(left, right));
@@ -1385,13 +1379,8 @@ private:
     // stand in one chain; which was meant only the learner knows.
     void chainOrder(const std::vector<std::string_view>& comparisons, const std::vector<std::string_view>& connectors) {
         if (comparisons.size() < 3 || connectors.size() != comparisons.size() - 1) return;
-        auto isAnd = [](std::string_view connector) {
-            std::string word(connector);
-            if (charCount(connector) == 1) word += ' ';
-            return occursIn(word, keywords().andWords);
-        };
-        bool mixed = std::any_of(connectors.begin(), connectors.end(), isAnd) !=
-                     std::all_of(connectors.begin(), connectors.end(), isAnd);
+        bool mixed = std::any_of(connectors.begin(), connectors.end(), isAndWord) !=
+                     std::all_of(connectors.begin(), connectors.end(), isAndWord);
         if (!mixed) return;
         size_t last = comparisons.size() - 1;
         std::string fromRight(comparisons[last]), fromLeft(comparisons[0]);

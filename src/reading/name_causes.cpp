@@ -11,6 +11,7 @@
 #include "interpreter/functions.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/text.h"
+#include "reading/expression_words.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -42,16 +43,6 @@ size_t findWord(std::string_view line, std::string_view name) {
         previous = line.substr(at, charBytes(line, at));
     }
     return std::string_view::npos;
-}
-
-// Whether `word` is one of the blank-separated spellings of `list`, whole.
-bool holdsSpelling(std::string_view list, std::string_view word) {
-    if (word.empty()) return false;
-    for (size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
-        size_t end = at + word.size();
-        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
-    }
-    return false;
 }
 
 bool isColourSpelling(std::string_view word) {
