@@ -139,13 +139,19 @@ std::string noValueText(const Reading& reading, int line, const std::string& nam
     return cause.empty() ? tx::format(tx::kNoValue, {name}) : cause;
 }
 
-void checkValues(const LinesView& lines, const Reading& reading, std::vector<Warning>& out) {
+// The names some line of the program gives a value.
+std::unordered_set<std::string> namesGiven(const LinesView& lines) {
     std::unordered_set<std::string> given;
+    for (int i = 0; i < lines.size(); ++i) given.insert(lines[i].givesValue.begin(), lines[i].givesValue.end());
+    return given;
+}
+
+void checkValues(const LinesView& lines, const Reading& reading, const std::unordered_set<std::string>& given,
+                 std::vector<Warning>& out) {
     std::vector<std::string> families;
     bool unknownNames = false;
     for (int i = 0; i < lines.size(); ++i) {
         const LineFacts& facts = lines[i];
-        given.insert(facts.givesValue.begin(), facts.givesValue.end());
         families.insert(families.end(), facts.givesValueFamily.begin(), facts.givesValueFamily.end());
         unknownNames = unknownNames || facts.givesUnknownNames;
     }
@@ -170,12 +176,10 @@ void checkValues(const LinesView& lines, const Reading& reading, std::vector<War
 
 // The warnings that hold by what a variable holds: a number where some line surely
 // gives it one; nothing where no line gives it a value.
-void checkConditional(const LinesView& lines, std::vector<Warning>& out) {
-    std::unordered_set<std::string> numbers, given;
-    for (int i = 0; i < lines.size(); ++i) {
-        numbers.insert(lines[i].holdsNumber.begin(), lines[i].holdsNumber.end());
-        given.insert(lines[i].givesValue.begin(), lines[i].givesValue.end());
-    }
+void checkConditional(const LinesView& lines, const std::unordered_set<std::string>& given,
+                      std::vector<Warning>& out) {
+    std::unordered_set<std::string> numbers;
+    for (int i = 0; i < lines.size(); ++i) numbers.insert(lines[i].holdsNumber.begin(), lines[i].holdsNumber.end());
     for (int i = 0; i < lines.size(); ++i)
         for (const ConditionalWarning& pending : lines[i].conditional)
             if (pending.when == Holds::Number ? numbers.contains(pending.variable) : !given.contains(pending.variable)) {
@@ -307,8 +311,9 @@ std::vector<Warning> wholeProgramWarnings(const LinesView& lines, const Reading&
     checkBlocks(lines, out);
     checkSubEntries(lines, out);
     checkCalls(lines, out);
-    checkValues(lines, reading, out);
-    checkConditional(lines, out);
+    const std::unordered_set<std::string> given = namesGiven(lines);
+    checkValues(lines, reading, given, out);
+    checkConditional(lines, given, out);
     checkBareCases(lines, out);
     checkCaseOverlaps(lines, out);
     checkInputQuestions(lines, out);
