@@ -61,6 +61,27 @@ class Session:
         """The recovery copies whose program holds `text` (ASCII)."""
         return [c for c in glob.glob(os.path.join(self.copies, "recovery-*.rtf")) if text.encode() in read(c)]
 
+    def type_line(self, text):
+        """Types `text` (ASCII) and Return, and waits for the recovery copy to hold the
+        whole line. Under a loaded machine xdotool may drop a key; the line is then typed
+        again rather than the test going on with a different program."""
+        own = os.path.join(self.copies, f"recovery-{self.editor.pid}.rtf")
+        for _ in range(3):
+            self.d.type(text)
+            try:
+                self.d.wait_until(lambda: os.path.exists(own) and text.encode() in read(own), 10,
+                                  f"the recovery copy holding {text!r}")
+            except FieldError:
+                self.d.key("End")
+                self.d.key("shift+Home")
+                self.d.key("BackSpace")
+                continue
+            before = read(own)
+            self.d.key("Return")
+            self.d.wait_until(lambda: read(own) != before, 10, "the recovery copy to hold the line's end")
+            return
+        raise FieldError(f"the line {text!r} could not be typed")
+
     def crash_once_copied(self, text):
         """Waits for the editor's recovery copy to hold `text`, then kills the editor."""
         own = os.path.join(self.copies, f"recovery-{self.editor.pid}.rtf")
@@ -119,8 +140,7 @@ def sequence_new_program_after_a_file(s):
 
     d.key("ctrl+n")
     s.wait_title("Tolvik -- 程式未命名 ")
-    d.type('Show "new program"')
-    d.key("Return")
+    s.type_line('Show "new program"')
     s.crash_once_copied("new program")
     check(read(a) == a_bytes, "A.txt is as it was before the crash")
 
@@ -164,8 +184,7 @@ def sequence_plain_text_program(s, name, encode, line_end):
     s.start_editor(path)
     s.wait_title("Tolvik--" + name)
     d.key("ctrl+End")
-    d.type("Show 2")
-    d.key("Return")
+    s.type_line("Show 2")
     s.crash_once_copied("Show 2")
     check(read(path) == encode('顯示 "你好"' + line_end), f"{name} is as it was before the crash")
 
