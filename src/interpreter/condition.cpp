@@ -104,8 +104,8 @@ struct CompiledCondition {
         std::string_view right;  // Compare
         Comparison op = Comparison::Equal;
         // The operands' tokens, or the sub-condition's parts, once looked up.
-        mutable const Evaluator::CompiledText* leftCompiled = nullptr;
-        mutable const Evaluator::CompiledText* rightCompiled = nullptr;
+        mutable const ExpressionPlan* leftPlan = nullptr;
+        mutable const ExpressionPlan* rightPlan = nullptr;
         mutable const CompiledCondition* inner = nullptr;
     };
     std::vector<Item> items;
@@ -120,9 +120,7 @@ struct CompiledCondition {
             std::string word(token);
             if (charCount(token) == 1) word += ' ';
             if (token[0] == '(' && !isComparisonOperator(firstToken(trimLeft(rest)))) {
-                std::string_view inner = token.substr(1);
-                if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-                items.push_back({Kind::SubCondition, inner, {}});
+                items.push_back({Kind::SubCondition, groupInside(token), {}});
             } else if (token[0] != '(' && occursIn(word, kw.orWords)) {
                 items.push_back({Kind::Or, {}, {}});
             } else if (token[0] != '(' && occursIn(word, kw.andWords)) {
@@ -167,13 +165,8 @@ int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
                 if (result == -1) return result;
                 break;
             case Kind::Compare: {
-                if (float l = 0, r = 0;
-                    eval.knownNumber(item.leftCompiled, l) && eval.knownNumber(item.rightCompiled, r)) {
-                    if (!compareNumbers(item.op, l, r)) result = -result;
-                    break;
-                }
-                Evaluator::Value left = eval.evalValue(item.left, item.leftCompiled);
-                Evaluator::Value right = eval.evalValue(item.right, item.rightCompiled);
+                Evaluator::Value left = eval.evalValue(item.left, item.leftPlan);
+                Evaluator::Value right = eval.evalValue(item.right, item.rightPlan);
                 if (!holdsFor(item.op, left, right)) result = -result;
                 break;
             }

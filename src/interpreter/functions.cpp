@@ -373,9 +373,7 @@ std::string Functions::callAsText(std::string_view name, std::string_view group)
 }
 
 FunctionResult Functions::call(std::string_view name, std::string_view group) {
-    std::string_view inner = group.empty() ? group : group.substr(1);
-    if (!inner.empty() && inner.back() == ')') inner.remove_suffix(1);
-    eval_.splitArguments(trimLeft(inner));
+    eval_.splitArguments(trimLeft(groupInside(group)));
     return compute(entryOf(name));
 }
 

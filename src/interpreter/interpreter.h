@@ -151,7 +151,7 @@ private:
         enum class Assignment : char { Unknown, Store, Call, CallJoined, Nothing };
         Assignment assignment = Assignment::Unknown;
         std::string_view assignName, assignText;
-        const Evaluator::CompiledText* expression = nullptr;
+        const ExpressionPlan* expression = nullptr;
     };
     const LineInfo& lineInfo(int index) {
         if (index >= 0 && index < lineCount_ && lineInfo_[static_cast<size_t>(index)].known)
