@@ -169,21 +169,14 @@ Evaluator::Value Evaluator::run(const ExpressionPlan& plan) {
                 stack[top++] = operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(token);
                 break;
             }
-            case Kind::Function: {
-                VariableTable::Operand operand = variables_.operand(token.text, &token.place);
-                if (operand.kind == VariableTable::Operand::Kind::Text) return textFrom(plan, step.token);
-                if (operand.kind == VariableTable::Operand::Kind::Number) {
+            case Kind::Function:
+            case Kind::Group: {
+                Value value;
+                if (!callOrGroup(plan, step, value)) {
                     // A variable of the function's name: this step is read again with its moves.
                     moves = &moves->withVariableAt(i--, plan.tokens());
                     break;
                 }
-                Value value = functionOperand(plan, token);
-                if (!value.isNumber) return value;
-                stack[top++] = value.number;
-                break;
-            }
-            case Kind::Group: {
-                Value value = groupOperand(plan, step.token);
                 if (!value.isNumber) return value;
                 stack[top++] = value.number;
                 break;
@@ -210,6 +203,18 @@ Evaluator::Value Evaluator::run(const ExpressionPlan& plan) {
         }
     }
     return Value{true, sum, {}};
+}
+
+bool Evaluator::callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value) {
+    if (step.kind == PlanStep::Kind::Group) {
+        value = groupOperand(plan, step.token);
+        return true;
+    }
+    const ExpressionToken& word = plan.tokens()[step.token];
+    VariableTable::Operand operand = variables_.operand(word.text, &word.place);
+    if (operand.kind == VariableTable::Operand::Kind::Number) return false;
+    value = operand.kind == VariableTable::Operand::Kind::Text ? textFrom(plan, step.token) : functionOperand(plan, word);
+    return true;
 }
 
 Evaluator::Value Evaluator::textFrom(const ExpressionPlan& plan, size_t k) {

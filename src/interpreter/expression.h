@@ -129,6 +129,9 @@ private:
     const ExpressionPlan& plan(std::string_view text);
     // The value of a plan: the machine's moves run on a stack of numbers.
     Value run(const ExpressionPlan& plan);
+    // The value of a group or a function call; false, with no value, when a variable
+    // has the function word's name.
+    bool callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value);
     // The concatenation from token k on, as the expression's value.
     Value textFrom(const ExpressionPlan& plan, size_t k);
     [[noreturn]] static void numberFault(const ExpressionToken& number);

@@ -430,30 +430,59 @@ int Functions::entryOf(std::string_view name) {
     return static_cast<int>(lookUp(name));
 }
 
-FunctionResult Functions::compute(int entry) {
-    const ArgumentArray& a = eval_.args();
+namespace {
+
+// The clock's fields as texts of fixed width.
+FunctionResult clockEntry(Fn fn) {
+    const std::tm now = readClock().local;
+    switch (fn) {
+        case Fn::Year:
+            return clockField(now.tm_year + 1900, 4);
+        case Fn::Month:
+            return clockField(now.tm_mon + 1, 2);
+        case Fn::Day:
+            return clockField(now.tm_mday, 2);
+        case Fn::Hour:
+            return clockField(now.tm_hour, 2);
+        case Fn::Minute:
+            return clockField(now.tm_min, 2);
+        default:
+            return clockField(now.tm_sec, 2);
+    }
+}
+
+// The functions of texts: parts, positions and lengths counted in characters.
+FunctionResult textEntry(Fn fn, const ArgumentArray& a) {
+    switch (fn) {
+        case Fn::Left:
+            return quoted(copyChars(a.view(0), 1, a.integerAt(1)));
+        case Fn::Right:
+            return quoted(rightPart(a.view(0), a.integerAt(1)));
+        case Fn::StrCopy: {
+            int start = a.integerAt(1);
+            return quoted(copyChars(a.view(0), start, a.integerAt(2)));
+        }
+        case Fn::At:
+            return wholeResult(bytePosition(a.view(0), a.view(1)));
+        default:
+            return wholeResult(charCount(a.view(0)));
+    }
+}
+
+}  // namespace
+
+// The functions of numbers.
+FunctionResult Functions::numberEntry(int entry, const ArgumentArray& a) {
+    const auto fn = static_cast<Fn>(entry);
     auto whole = [&](size_t slot) { return a.integerAt(slot); };
     auto number = [&](size_t slot) { return a.numberAt(slot); };
-
-    switch (static_cast<Fn>(entry)) {
+    switch (fn) {
         case Fn::Mod: {
             int x = whole(0);
             return wholeResult(truncatedRemainder(x, whole(1)));
         }
         case Fn::Random:
             return wholeResult(randomNumber(whole(0), nextSeed_));
-        case Fn::Year:
-            return clockField(readClock().local.tm_year + 1900, 4);
-        case Fn::Month:
-            return clockField(readClock().local.tm_mon + 1, 2);
-        case Fn::Day:
-            return clockField(readClock().local.tm_mday, 2);
-        case Fn::Hour:
-            return clockField(readClock().local.tm_hour, 2);
-        case Fn::Minute:
-            return clockField(readClock().local.tm_min, 2);
-        case Fn::Second:
-            return clockField(readClock().local.tm_sec, 2);
         case Fn::Sin:
             return numberResult(std::sin(number(0)));
         case Fn::Cos:
@@ -472,24 +501,19 @@ FunctionResult Functions::compute(int entry) {
             long double base = number(0);
             return numberResult(power(base, number(1)));
         }
-        case Fn::Left:
-            return quoted(copyChars(a.view(0), 1, whole(1)));
-        case Fn::Right:
-            return quoted(rightPart(a.view(0), whole(1)));
-        case Fn::StrCopy: {
-            int start = whole(1);
-            return quoted(copyChars(a.view(0), start, whole(2)));
-        }
-        case Fn::At:
-            return wholeResult(bytePosition(a.view(0), a.view(1)));
-        case Fn::Length:
-            return wholeResult(charCount(a.view(0)));
-        case Fn::Int:
+        default:
             return roundedInteger(number(0));
+    }
+}
+
+// The functions that ask the learner or the screen.
+FunctionResult Functions::screenEntry(int entry) {
+    const auto fn = static_cast<Fn>(entry);
+    switch (fn) {
         case Fn::Input:
             return inputEntry(eval_);
         case Fn::AskYN:
-            return quoted(eval_.host().askYesNo(a[0]) ? messages().yes : messages().no);
+            return quoted(eval_.host().askYesNo(eval_.args()[0]) ? messages().yes : messages().no);
         case Fn::Select:
             return selectEntry(eval_);
         case Fn::Inkey:
@@ -500,12 +524,40 @@ FunctionResult Functions::compute(int entry) {
             return saveToFileEntry(eval_, workingFolder_);
         case Fn::SaveBlock:
             return saveBlockEntry(eval_);
-        case Fn::LoadBlock:
+        default:
             return loadBlockEntry(eval_);
-        case Fn::None:
-            break;
     }
-    return FunctionResult(std::string());  // no list holds the name
+}
+
+FunctionResult Functions::compute(int entry) {
+    switch (const auto fn = static_cast<Fn>(entry)) {
+        case Fn::Year:
+        case Fn::Month:
+        case Fn::Day:
+        case Fn::Hour:
+        case Fn::Minute:
+        case Fn::Second:
+            return clockEntry(fn);
+        case Fn::Left:
+        case Fn::Right:
+        case Fn::StrCopy:
+        case Fn::At:
+        case Fn::Length:
+            return textEntry(fn, eval_.args());
+        case Fn::Input:
+        case Fn::AskYN:
+        case Fn::Select:
+        case Fn::Inkey:
+        case Fn::Mouse:
+        case Fn::SaveToFile:
+        case Fn::SaveBlock:
+        case Fn::LoadBlock:
+            return screenEntry(entry);
+        case Fn::None:
+            return FunctionResult(std::string());  // no list holds the name
+        default:
+            return numberEntry(entry, eval_.args());
+    }
 }
 
 }  // namespace tolvik

@@ -33,6 +33,8 @@ public:
     void seedRandom(std::optional<unsigned> seed) { nextSeed_ = seed; }
 
 private:
+    FunctionResult numberEntry(int entry, const ArgumentArray& args);
+    FunctionResult screenEntry(int entry);
     Evaluator& eval_;
     const std::string& workingFolder_;
     std::optional<unsigned> nextSeed_;
