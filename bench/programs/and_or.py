@@ -1,7 +1,7 @@
 inside = 0
 edge = 0
 both = 0
-for i in range(1, 300000 + 1):
+for i in range(1, 1500000 + 1):
     rest = i % 7
     if rest > 1 and rest < 5:
         inside = inside + 1

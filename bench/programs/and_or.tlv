@@ -1,9 +1,9 @@
-// ops: 300000
+// ops: 1500000
 // Conditions joined by 且 and 或 (and a group) inside a loop.
 inside = 0
 edge = 0
 both = 0
-從 i = 1 到 300000
+從 i = 1 到 1500000
   rest = 取餘數(i, 7)
   如果 rest > 1 且 rest < 5 就
     inside = inside + 1

@@ -5,8 +5,8 @@ RED = 1
 surface = bytearray(WIDTH * HEIGHT)
 line = bytes([RED]) * 30
 lines = 0
-for i in range(1, 150000 + 1):
-    left = i * 37 % 990
+for i in range(1, 600000 + 1):
+    left = i * 17 % 990
     top = i * 13 % 760
     start = top * WIDTH + left
     surface[start:start + 30] = line

@@ -4,7 +4,7 @@ two = 0
 three = 0
 four = 0
 many = 0
-for i in range(1, 400000 + 1):
+for i in range(1, 2000000 + 1):
     rest = i % 9
     match rest:
         case 0:

@@ -1,4 +1,4 @@
-// ops: 400000
+// ops: 2000000
 // A select with six cases in a loop; every case line tests its own condition.
 zero = 0
 one = 0
@@ -6,7 +6,7 @@ two = 0
 three = 0
 four = 0
 many = 0
-從 i = 1 到 400000
+從 i = 1 到 2000000
   rest = 取餘數(i, 9)
   選擇
   條件 rest = 0
