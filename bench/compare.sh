@@ -30,14 +30,19 @@ seconds() {
   echo "$best"
 }
 
-printf '%-14s %12s %12s %12s %10s %10s\n' workload "tolvik op/s" "yabasic op/s" "bwbasic op/s" "vs yab" "vs bwb"
+# Operations per second and our speed against a runner's, or "-" for a runner
+# without the workload (the newer workloads have no bwbasic file; yabasic cannot draw
+# without an X display).
+rate() { if [ -n "$1" ]; then printf '%.0f' "$(echo "$ops / $1" | bc -l)"; else echo -; fi; }
+versus() { if [ -n "$1" ]; then printf '%.2f' "$(echo "$1 / $t" | bc -l)"; else echo -; fi; }
+
+printf '%-16s %12s %12s %12s %10s %10s\n' workload "tolvik op/s" "yabasic op/s" "bwbasic op/s" "vs yab" "vs bwb"
 for program in bench/programs/*.tlv; do
   name=$(basename "$program" .tlv)
   ops=$(sed -n 's|^// ops: *||p' "$program" | head -n 1)
   t=$(seconds build/bin/tolvik-run "$program")
-  y=$(seconds yabasic "bench/programs/$name.yab")
-  b=$(seconds bwbasic "bench/programs/$name.bas")
-  printf '%-14s %12.0f %12.0f %12.0f %10.2f %10.2f\n' "$name" \
-    "$(echo "$ops / $t" | bc -l)" "$(echo "$ops / $y" | bc -l)" "$(echo "$ops / $b" | bc -l)" \
-    "$(echo "$y / $t" | bc -l)" "$(echo "$b / $t" | bc -l)"
+  y=""; [ -f "bench/programs/$name.yab" ] && y=$(seconds yabasic "bench/programs/$name.yab")
+  b=""; [ -f "bench/programs/$name.bas" ] && b=$(seconds bwbasic "bench/programs/$name.bas")
+  printf '%-16s %12s %12s %12s %10s %10s\n' "$name" "$(rate "$t")" "$(rate "$y")" "$(rate "$b")" \
+    "$(versus "$y")" "$(versus "$b")"
 done

@@ -2,8 +2,8 @@
 # What the run loop's watcher hook (the trace, stepping) costs a run that nobody
 # watches: builds tolvik-run once more without the hook (in a temporary worktree,
 # the hook's two tests taken out) and counts the instructions both runners take on
-# the six speed workloads, scaled down (callgrind: exact, unlike timings on a busy
-# machine).
+# the speed workloads, their loop counts (the "// ops:" number) cut to a twentieth
+# (callgrind: exact, unlike timings on a busy machine).
 #   bench/watch_hook_cost.sh [BUILD_DIR]     (default build/, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,12 +33,13 @@ instructions() {  # whatever the program's own exit status
   { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" "$2" 2>&1 >/dev/null || true; } |
     awk '/Collected/ {print $4}'
 }
-printf '%-14s %15s %15s %8s\n' workload "without hook" "with hook" ratio
+printf '%-16s %15s %15s %8s\n' workload "without hook" "with hook" ratio
 for program in bench/programs/*.tlv; do
   name=$(basename "$program" .tlv)
   small="$work/$name.tlv"
-  sed 's/1000000/50000/g; s/100000/5000/g' "$program" >"$small"
+  ops=$(sed -n 's|^// ops: *||p' "$program" | head -n 1)
+  sed -E "s/(^|[^0-9.])$ops([^0-9.]|\$)/\1$((ops / 20))\2/g" "$program" >"$small"
   without=$(instructions "$work/src/build/bin/tolvik-run" "$small")
   with=$(instructions "$build/bin/tolvik-run" "$small")
-  printf '%-14s %15s %15s %8s\n' "$name" "$without" "$with" "$(python3 -c "print(f'{$with / $without:.4f}')")"
+  printf '%-16s %15s %15s %8s\n' "$name" "$without" "$with" "$(python3 -c "print(f'{$with / $without:.4f}')")"
 done

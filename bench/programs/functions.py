@@ -1,6 +1,6 @@
 import math
 
 total = 0
-for i in range(1, 500001):
+for i in range(1, 500000 + 1):
     total = total + math.sqrt(i) + (i % 7)
 print(total)

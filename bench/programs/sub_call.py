@@ -6,6 +6,6 @@ def add():
     total = total + 1
 
 
-for i in range(1, 1000001):
+for i in range(1, 1000000 + 1):
     add()
 print(total)
