@@ -30,14 +30,16 @@ options say otherwise) and, where libfaketime is installed, the same clock:
 a frozen local time, 2024-03-05 14:07:09 (the monotonic clock, which time
 limits use, runs on). A program the old build does not run the same way twice
 (its clock without libfaketime, a run ended by a time limit) is named as
-unsteady and not counted as a difference. Programs that draw nothing are
-not given a picture (the generated ones): writing one costs more than the run.
+unsteady and not counted as a difference, as is one that neither build
+finishes within 90 seconds. Programs that draw nothing (the generated ones)
+are not given a picture: writing one costs more than the run.
 
 The runs of a build are kept in a cache (by the build's bytes and everything
 the run is given), so a second comparison with the same old build runs only
 the new one, and an unchanged new build runs nothing. The records of each
-differing program (NAME.old, NAME.new, its program and options) are written
-to --keep (default: a compare_builds folder in the temporary folder).
+differing program (NAME.old, NAME.new) are written to --keep (default: a
+compare_builds folder in the temporary folder), with its run laid out in
+NAME.run/ and the command that runs it there in NAME.command.
 
 The exit status is 1 when any program differs, 2 when the command is wrong.
 """
@@ -69,6 +71,9 @@ FAKETIME_LIBRARIES = ["/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"] + \
     sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
 WHOLE_EXAMPLE_STEPS = "5000000"  # as the examples' own test runs them
 FUZZ_OPTIONS = ["--transcript", "--max-steps", "2000", "--timeout", "20"]
+# Each run's folder is made in memory where it can be: on a disk, making and
+# removing the thousands of folders takes longer than the runs.
+SCRATCH = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
 GUARD_SECONDS = 90  # a run still going then is killed (and never cached)
 CACHE_BUILDS_KEPT = 8  # the cache keeps the runs of this many builds, the latest used
 
@@ -162,13 +167,14 @@ def fuzz_cases(folders):
 
 # ---- one run ----------------------------------------------------------------
 
-def clock_environment():
-    """The environment of every run: the clock frozen where libfaketime is installed."""
-    env = dict(os.environ, TZ="UTC")
+def clock_settings():
+    """What every run's environment sets: the clock frozen where libfaketime is
+    installed; and the library, or None."""
+    settings = {"TZ": "UTC"}
     library = next((p for p in FAKETIME_LIBRARIES if os.path.exists(p)), None)
     if library:
-        env.update(LD_PRELOAD=library, FAKETIME=FROZEN_TIME, DONT_FAKE_MONOTONIC="1")
-    return env, library
+        settings.update(LD_PRELOAD=library, FAKETIME=FROZEN_TIME, DONT_FAKE_MONOTONIC="1")
+    return settings, library
 
 
 def file_digest(path):
@@ -190,26 +196,36 @@ def folder_state(folder):
     return state
 
 
-def run_key(runner_digest, env_note, options, program, workdir, folder):
-    """What the run's result may depend on: the build, the clock, the options and
-    every file it is given."""
-    h = hashlib.sha256(RECORD_VERSION + runner_digest.encode() + env_note.encode())
-    norm = lambda text: text.replace(folder, "FOLDER")
+def case_key(case, env_note):
+    """What a run's result may depend on besides the build: the clock, the options
+    and every file it is given (by its name and bytes: the folders they lie in are
+    named in no record)."""
+    with tempfile.TemporaryDirectory(prefix="compare-", dir=SCRATCH) as folder:
+        options, program, _ = case.lay_out(folder)
+        return folder_key(env_note, options, program, folder)
+
+
+def folder_key(env_note, options, program, folder):
+    h = hashlib.sha256(RECORD_VERSION + env_note.encode())
     for o in options + [program]:
-        h.update(b"\0" + norm(o).encode())
         if os.path.isfile(o):
-            h.update(file_digest(o).encode())
+            h.update(b"\0file " + os.path.basename(o).encode() + file_digest(o).encode())
+        else:
+            h.update(b"\0" + o.replace(folder, "FOLDER").encode())
     for top, dirs, names in os.walk(folder):
         dirs.sort()
         for n in sorted(names):
             p = os.path.join(top, n)
-            h.update(b"\0" + norm(p).encode() + file_digest(p).encode())
+            h.update(b"\0" + os.path.relpath(p, folder).encode() + file_digest(p).encode())
     return h.hexdigest()
+
+
+UNFINISHED = (b"killed:", b"not started:")  # the records of runs that did not end
 
 
 def run_once(runner, case, env):
     """The record of one run: exit status, output, error, picture and saved files."""
-    with tempfile.TemporaryDirectory(prefix="compare-") as folder:
+    with tempfile.TemporaryDirectory(prefix="compare-", dir=SCRATCH) as folder:
         options, program, workdir = case.lay_out(folder)
         before = folder_state(workdir)
         command = [runner] + options + ["--workdir", workdir, program]
@@ -242,8 +258,8 @@ def run_once(runner, case, env):
 class Runner:
     """A build of tolvik-run with its cache of runs."""
 
-    def __init__(self, path, cache_root, env, env_note):
-        self.path, self.env, self.env_note = path, env, env_note
+    def __init__(self, path, cache_root, env):
+        self.path, self.env = path, env
         # The runner and the parts it loads (the drawing surface) from lib/tolvik beside its folder.
         parts = sorted(glob.glob(os.path.join(os.path.dirname(path), "..", "lib", "tolvik", "*.so")))
         self.digest = hashlib.sha256("".join(file_digest(p) for p in [path] + parts).encode()).hexdigest()
@@ -276,19 +292,18 @@ class Runner:
                 return "exit status %d: %s" % (done.returncode, done.stderr.decode("utf-8", "replace").strip())
         return None
 
-    def record(self, case, fresh=False):
-        key = None
-        if self.cache and not fresh:
-            with tempfile.TemporaryDirectory(prefix="compare-") as folder:
-                options, program, workdir = case.lay_out(folder)
-                key = run_key(self.digest, self.env_note, options, program, workdir, folder)
+    def record(self, case, key=None):
+        """The record of a run of the case: from the cache under the case's key,
+        or made (and kept there); without a key always made."""
+        if self.cache and key:
             path = os.path.join(self.cache, key)
             if os.path.exists(path):
                 self.count(cached=True)
-                return open(path, "rb").read()
+                with open(path, "rb") as f:
+                    return f.read()
         self.count(cached=False)
         record, complete = run_once(self.path, case, self.env)
-        if key and complete:
+        if self.cache and key and complete:
             with tempfile.NamedTemporaryFile(dir=self.cache, delete=False) as f:
                 f.write(record)
             os.replace(f.name, os.path.join(self.cache, key))
@@ -339,14 +354,17 @@ def first_difference(old, new):
     return "the records differ"
 
 
-def compare(case, old, new):
+def compare(case, old, new, env_note):
     """(verdict, note, old record, new record); the verdict is identical, differs
     or unsteady. Records that differ are made again, without the cache, to tell
     a difference of the builds from a program that runs two ways."""
-    a, b = old.record(case), new.record(case)
+    key = case_key(case, env_note) if old.cache else None
+    a, b = old.record(case, key), new.record(case, key)
+    if a == b and a.startswith(UNFINISHED):
+        return "unsteady", "neither build ran it: " + a.decode("utf-8", "replace").strip(), a, b
     if a == b:
         return "identical", None, a, b
-    a2, b2 = old.record(case, fresh=True), new.record(case, fresh=True)
+    a2, b2 = old.record(case), new.record(case)
     if a2 != a:
         return "unsteady", "the old build ran it two ways: " + first_difference(a, a2), a, b
     note = first_difference(a, b)
@@ -355,18 +373,25 @@ def compare(case, old, new):
     return "differs", note, a, b
 
 
-def keep(keep_dir, case, old_record, new_record):
-    """The records, the command and the program files of a differing program."""
+def keep(keep_dir, case, old_record, new_record, settings):
+    """The records of a differing program (NAME.old, NAME.new), and its run laid
+    out in NAME.run/ with the command that runs it there (NAME.command)."""
     base = os.path.join(keep_dir, case.name.replace("/", "__"))
     for suffix, record in ((".old", old_record), (".new", new_record)):
         with open(base + suffix, "wb") as f:
             f.write(record)
-    with tempfile.TemporaryDirectory(prefix="compare-") as folder:
-        options, program, workdir = case.lay_out(folder)
-        with open(base + ".command", "w", encoding="utf-8") as f:
-            f.write(shlex.join(["tolvik-run"] + options + ["--workdir", workdir, program]) + "\n")
-    for path in case.kept_files:
-        shutil.copy(path, base + "." + os.path.basename(path))
+    folder = base + ".run"
+    os.makedirs(folder)
+    options, program, workdir = case.lay_out(folder)
+    command = shlex.join(["%s=%s" % s for s in settings.items()] + ["tolvik-run"] + options +
+                         ["--workdir", workdir, program])
+    for path in case.kept_files:  # the program and its answers, wherever they lie
+        copy = os.path.join(folder, os.path.basename(path))
+        if not os.path.exists(copy):
+            shutil.copy(path, copy)
+        command = command.replace(path, copy)
+    with open(base + ".command", "w", encoding="utf-8") as f:
+        f.write(command + "\n")
 
 
 def seed_list(text):
@@ -398,11 +423,12 @@ def main():
             parser.error("%s is not a folder" % folder)
 
     started = time.monotonic()
-    env, library = clock_environment()
+    settings, library = clock_settings()
+    env = dict(os.environ, **settings)
     env_note = "frozen %s %s" % (FROZEN_TIME, library) if library else "real clock"
     cache_root = None if args.no_cache else args.cache
-    old = Runner(os.path.abspath(args.old_run), cache_root, env, env_note)
-    new = Runner(os.path.abspath(args.new_run), cache_root, env, env_note)
+    old = Runner(os.path.abspath(args.old_run), cache_root, env)
+    new = Runner(os.path.abspath(args.new_run), cache_root, env)
     for runner in (old, new):
         fault = runner.fault()
         if fault:
@@ -413,16 +439,16 @@ def main():
     shutil.rmtree(args.keep, ignore_errors=True)
     os.makedirs(args.keep)
 
-    with tempfile.TemporaryDirectory(prefix="compare-programs-") as generated:
+    with tempfile.TemporaryDirectory(prefix="compare-programs-", dir=SCRATCH) as generated:
         todo = replay_cases() + example_cases() + generated_cases(args.seeds, args.programs, generated) + \
             fuzz_cases(args.fuzz_corpus)
         if args.only:
             todo = [c for c in todo if re.search(args.only, c.name)]
         with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
-            verdicts = list(pool.map(lambda c: compare(c, old, new), todo))
+            verdicts = list(pool.map(lambda c: compare(c, old, new, env_note), todo))
         for case, (verdict, _, a, b) in zip(todo, verdicts):
             if verdict == "differs":
-                keep(args.keep, case, a, b)
+                keep(args.keep, case, a, b, settings)
 
     if not library:
         print("note: libfaketime is not installed, so the clock is not frozen: programs that read it are"
@@ -441,7 +467,8 @@ def main():
     print("runs: old %d (%d from the cache), new %d (%d from the cache); %.0f s"
           % (old.runs, old.cached, new.runs, new.cached, time.monotonic() - started))
     if counts["differs"]:
-        print("the records of the differing programs are in %s (NAME.old, NAME.new, NAME.command)" % args.keep)
+        print("the records of the differing programs are in %s (NAME.old, NAME.new; NAME.command runs one"
+              " in NAME.run/)" % args.keep)
     sys.exit(1 if counts["differs"] else 0)
 
 
