@@ -24,6 +24,7 @@ packages=(
   x11-utils strace                    # the package test watches the installed editor start
   openbox xdotool imagemagick         # field tests: a real window manager, driven, screenshots
   poppler-utils                       # pdftotext: the printing tests read the printed PDF back
+  libfaketime                         # compare_builds.py runs two builds on one frozen clock
 )
 
 missing=()

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the generated programs of the replay corpus.
 
-    generate.py [OUT_DIR]        (default: generated/ next to this script)
+    generate.py [OUT_DIR] [--seed N] [--count N]
+        OUT_DIR defaults to generated/ next to this script; --seed and --count
+        default to the corpus's own (15 and 360).
 
 The programs are made from a fixed seed, so running this again writes the same
-files. Each program is a few small cases, each case opened by a line that shows
+files; another seed writes other programs of the same kinds (compare_builds.py
+uses that for fresh programs). Each program is a few small cases, each case opened by a line that shows
 its number. Cases that cannot end the run (sums and products of modest numbers,
 blocks over whole numbers, texts) come first; the one case that may end the run
 with a fault comes last, so that a fault hides nothing. A case needing answers
@@ -15,11 +18,11 @@ The words come from the fuzzing dictionary (tests/fuzz/interpreter.dict) and the
 statement and function lists of the language. The expectations are written by
 `replay.py record`, never here.
 """
+import argparse
 import os
 import random
 import re
 import shutil
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEED = 15
@@ -364,15 +367,15 @@ class Generator:
         return "\n".join(lines + SUBROUTINES) + "\n", self.answers
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "generated")
+def write_programs(out, seed=SEED, count=PROGRAMS):
+    """Writes gNNNN.tlv (and gNNNN.answers) into out, replacing older ones."""
     if os.path.isdir(out):
         for name in os.listdir(out):
             if name.endswith((".tlv", ".answers", ".args")):
                 os.remove(os.path.join(out, name))
     os.makedirs(out, exist_ok=True)
-    g = Generator(SEED)
-    for i in range(PROGRAMS):
+    g = Generator(seed)
+    for i in range(count):
         text, answers = g.program()
         base = os.path.join(out, "g%04d" % i)
         with open(base + ".tlv", "w", encoding="utf-8", newline="\n") as f:
@@ -380,6 +383,15 @@ def main():
         if answers:
             with open(base + ".answers", "w", encoding="utf-8", newline="\n") as f:
                 f.write("".join(a + "\n" for a in answers))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes the generated programs of the replay corpus.")
+    parser.add_argument("out", nargs="?", default=os.path.join(HERE, "generated"))
+    parser.add_argument("--seed", type=int, default=SEED)
+    parser.add_argument("--count", type=int, default=PROGRAMS)
+    args = parser.parse_args()
+    write_programs(args.out, args.seed, args.count)
 
 
 if __name__ == "__main__":

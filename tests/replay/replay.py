@@ -68,40 +68,52 @@ def png_digest(path):
     return hashlib.sha256(header + zlib.decompress(rows)).hexdigest()
 
 
-def run(tolvik_run, case):
-    """The bytes of NAME.expected for one run of the case's program."""
+def program_text(path):
+    """The text of a program test (tests/programs), read as its own runner reads it."""
+    sys.dont_write_bytecode = True  # leave no cache in the source tree
+    sys.path.insert(0, os.path.join(ROOT, "tests", "programs"))
+    import run_program
+    return run_program.read_program(path)
+
+
+def prepare(case, folder):
+    """Lays out one run of the case's program inside the empty folder: its working
+    folder, its answers. Gives the runner's options, the program and the working
+    folder; a picture asked for goes to FOLDER/out.png."""
     program, expected = case
     base = expected[:-len(".expected")]
     options = list(DEFAULT_OPTIONS)
-    with tempfile.TemporaryDirectory() as folder:
-        workdir = os.path.join(folder, "work")
-        if program.endswith(".rtf"):
-            shutil.copytree(os.path.dirname(program), workdir)
-            program = os.path.join(workdir, os.path.basename(program))
-            answers = os.path.join(ROOT, "tests", "examples", os.path.basename(base) + ".answers")
-            lines = open(answers, encoding="utf-8").read().splitlines() if os.path.exists(answers) else []
+    workdir = os.path.join(folder, "work")
+    if program.endswith(".rtf") and os.path.dirname(program) == os.path.join(ROOT, "examples"):
+        shutil.copytree(os.path.dirname(program), workdir)
+        program = os.path.join(workdir, os.path.basename(program))
+        answers = os.path.join(ROOT, "tests", "examples", os.path.basename(base) + ".answers")
+        lines = open(answers, encoding="utf-8").read().splitlines() if os.path.exists(answers) else []
+        with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
+            f.write("".join(line + "\n" for line in lines if not line.startswith("#")))
+        options += ["--answers", os.path.join(folder, "answers"), "--surface", "out.png"]
+    else:
+        os.mkdir(workdir)
+        if os.path.exists(base + ".answers"):
+            options += ["--answers", base + ".answers"]
+        if os.path.dirname(program) != os.path.dirname(base):  # a program test
+            text = program_text(program)
+            answers = re.findall(r"^[ \t\u3000]*//[ \t]*answer:[ ]?(.*?)\r?$", text, re.M)
             with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
-                f.write("".join(line + "\n" for line in lines if not line.startswith("#")))
-            options += ["--answers", os.path.join(folder, "answers"), "--surface", "out.png"]
-        else:
-            os.mkdir(workdir)
-            if os.path.exists(base + ".answers"):
-                options += ["--answers", base + ".answers"]
-            if os.path.dirname(program) != os.path.dirname(base):  # a program test
-                data = open(program, "rb").read()
-                try:
-                    text = data.decode("utf-8-sig")
-                except UnicodeDecodeError:
-                    text = data.decode("cp950")
-                answers = re.findall(r"^[ \t\u3000]*//[ \t]*answer:[ ]?(.*?)\r?$", text, re.M)
-                with open(os.path.join(folder, "answers"), "w", encoding="utf-8") as f:
-                    f.write("".join(a + "\n" for a in answers))
-                options += ["--answers", os.path.join(folder, "answers")]
-                for args in re.findall(r"^[ \t\u3000]*//[ \t]*args:[ ]?(.*?)\r?$", text, re.M):
-                    options += shlex.split(args)
-        if os.path.exists(base + ".args"):
-            options += shlex.split(open(base + ".args", encoding="utf-8").read())
-        options = [os.path.join(folder, o) if o == "out.png" else o for o in options]
+                f.write("".join(a + "\n" for a in answers))
+            options += ["--answers", os.path.join(folder, "answers")]
+            for args in re.findall(r"^[ \t\u3000]*//[ \t]*args:[ ]?(.*?)\r?$", text, re.M):
+                options += shlex.split(args)
+    if os.path.exists(base + ".args"):
+        options += shlex.split(open(base + ".args", encoding="utf-8").read())
+    options = [os.path.join(folder, o) if o == "out.png" else o for o in options]
+    return options, program, workdir
+
+
+def run(tolvik_run, case):
+    """The bytes of NAME.expected for one run of the case's program."""
+    with tempfile.TemporaryDirectory() as folder:
+        options, program, workdir = prepare(case, folder)
         done = subprocess.run([tolvik_run] + options + ["--workdir", workdir, program], cwd=folder,
                               capture_output=True, timeout=TIME_LIMIT_SECONDS, stdin=subprocess.DEVNULL)
         # The working folder is made afresh for each run: paths inside it are
