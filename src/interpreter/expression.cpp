@@ -30,19 +30,6 @@ bool isNumericResult(std::string_view value) {
     return !value.empty() && ((value[0] >= '0' && value[0] <= '9') || value[0] == '-');
 }
 
-// The machine's stack of numbers: on the machine stack for the usual expression.
-class NumberStack {
-public:
-    explicit NumberStack(size_t room) {
-        if (room > kStackNumbers) onHeap_ = std::make_unique<float[]>(room);
-    }
-    float* data() { return onHeap_ ? onHeap_.get() : onStack_; }
-
-private:
-    float onStack_[kStackNumbers];
-    std::unique_ptr<float[]> onHeap_;
-};
-
 // Drops the plans of the texts planned for one evaluation when it ends, also when
 // a fault ends it.
 template <class V>
@@ -118,20 +105,29 @@ const ExpressionPlan& Evaluator::plan(std::string_view text) {
 // --- Expressions.
 
 Evaluator::Value Evaluator::evalValue(std::string_view text) {
-    NestingGuard guard(depth_);
     // Only a text outside the program leaves a plan in the scratch list.
-    if (isStable(text)) return run(plan(text));
+    if (isStable(text)) return valueOf(plan(text));
     ScratchMark mark(scratch_);
-    return run(plan(text));
+    return valueOf(plan(text));
 }
 
-Evaluator::Value Evaluator::evalValue(std::string_view text, const ExpressionPlan*& slot) {
-    if (!slot) {
-        if (!isStable(text)) return evalValue(text);
-        slot = &plan(text);
-    }
-    NestingGuard guard(depth_);
-    return run(*slot);
+Evaluator::Value Evaluator::firstValue(std::string_view text, const ExpressionPlan*& slot) {
+    if (!isStable(text)) return evalValue(text);
+    slot = &plan(text);
+    return valueOf(*slot);
+}
+
+// A plan of numbers and variables alone nests nothing and needs no guard, but for
+// the depth count's own limit.
+Evaluator::Value Evaluator::valueOf(const ExpressionPlan& plan) {
+    const bool flat = plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth;
+    if (float number = 0; flat && plan.moves().shape() != PlanSteps::Shape::Other && quickNumber(plan, number))
+        return Value{true, number, {}};
+    std::optional<NestingGuard> guard;
+    if (!flat) guard.emplace(depth_);
+    if (plan.stackRoom() > kStackNumbers) return runLong(plan);
+    float numbers[kStackNumbers];
+    return runOn(plan, numbers);
 }
 
 std::string Evaluator::evaluate(std::string_view text) {
@@ -147,26 +143,31 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
         variables_.take(name, std::move(value.text), place);
 }
 
-Evaluator::Value Evaluator::run(const ExpressionPlan& plan) {
+Evaluator::Value Evaluator::runLong(const ExpressionPlan& plan) {
+    std::vector<float> numbers(plan.stackRoom());
+    return runOn(plan, numbers.data());
+}
+
+Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
     using Kind = PlanStep::Kind;
-    NumberStack numbers(plan.stackRoom());
-    float* stack = numbers.data();
     size_t top = 0;
     float sum = 0;
     const PlanSteps* moves = &plan.moves();
-    for (size_t i = 0; i < moves->steps().size(); ++i) {
-        const PlanStep& step = moves->steps()[i];
-        const ExpressionToken& token = plan.tokens()[step.token];
+    const PlanStep* steps = moves->steps().data();
+    size_t count = moves->steps().size();
+    for (size_t i = 0; i < count; ++i) {
+        const PlanStep& step = steps[i];
         switch (step.kind) {
             case Kind::Number:
-                stack[top++] = token.number;
+                stack[top++] = step.number;
                 break;
             case Kind::BadNumber:
-                numberFault(token);
+                numberFault(plan.tokens()[step.token]);
             case Kind::Variable: {
-                VariableTable::Operand operand = variables_.operand(token.text, &token.place);
+                const ExpressionToken& word = plan.tokens()[step.token];
+                VariableTable::Operand operand = variables_.operand(word.text, &word.place);
                 if (operand.kind == VariableTable::Operand::Kind::Text) return textFrom(plan, step.token);
-                stack[top++] = operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(token);
+                stack[top++] = operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(word);
                 break;
             }
             case Kind::Function:
@@ -175,6 +176,8 @@ Evaluator::Value Evaluator::run(const ExpressionPlan& plan) {
                 if (!callOrGroup(plan, step, value)) {
                     // A variable of the function's name: this step is read again with its moves.
                     moves = &moves->withVariableAt(i--, plan.tokens());
+                    steps = moves->steps().data();
+                    count = moves->steps().size();
                     break;
                 }
                 if (!value.isNumber) return value;
@@ -203,6 +206,30 @@ Evaluator::Value Evaluator::run(const ExpressionPlan& plan) {
         }
     }
     return Value{true, sum, {}};
+}
+
+// The moves of a plan of a usual shape taken in one go, when each operand is a
+// number held already; false when one is not (the full run then reads it, with
+// its message or fault, and makes the same sums).
+bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
+    const std::vector<PlanStep>& steps = plan.moves().steps();
+    auto held = [&](const PlanStep& step, float& number) {
+        if (step.kind == PlanStep::Kind::Variable) return variables_.heldNumber(plan.tokens()[step.token].place, number);
+        number = step.number;
+        return true;
+    };
+    auto term = [](float sum, const PlanStep& step, float number) {
+        return step.kind == PlanStep::Kind::AddTerm ? single::add(sum, number) : single::subtract(sum, number);
+    };
+    float first = 0, second = 0;
+    if (!held(steps[0], first)) return false;
+    if (plan.moves().shape() == PlanSteps::Shape::One) {
+        value = term(0, steps[1], first);
+        return true;
+    }
+    if (!held(steps[1], second)) return false;
+    value = term(term(0, steps[2], second), steps[3], first);
+    return true;
 }
 
 bool Evaluator::callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value) {
@@ -323,8 +350,7 @@ void Evaluator::readPiece(const ArgumentList::Piece& piece, const ExpressionPlan
         if (operand.kind == VariableTable::Operand::Kind::Text)
             return args_.setWritten(slot, variables_.text(t.text, &t.place), std::nullopt);
     }
-    NestingGuard guard(depth_);
-    Value value = run(*piece.plan);
+    Value value = valueOf(*piece.plan);
     if (value.isNumber)
         args_.setNumber(slot, value.number);
     else

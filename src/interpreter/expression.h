@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,7 +106,9 @@ public:
     Value evalValue(std::string_view text);
     // evalValue of a text whose plan the caller keeps in `slot`: filled on first use
     // when the text lies in the program, untouched otherwise.
-    Value evalValue(std::string_view text, const ExpressionPlan*& slot);
+    Value evalValue(std::string_view text, const ExpressionPlan*& slot) {
+        return slot ? valueOf(*slot) : firstValue(text, slot);
+    }
     // Evaluates the expression and stores its value in the variable.
     // `place` remembers where the variable is, for a caller that assigns to it often.
     void assign(std::string_view name, std::string_view text, VariableTable::Place* place = nullptr,
@@ -127,8 +130,13 @@ public:
 
 private:
     const ExpressionPlan& plan(std::string_view text);
+    Value firstValue(std::string_view text, const ExpressionPlan*& slot);
+    // The value of a plan, one level deeper.
+    Value valueOf(const ExpressionPlan& plan);
     // The value of a plan: the machine's moves run on a stack of numbers.
-    Value run(const ExpressionPlan& plan);
+    Value runOn(const ExpressionPlan& plan, float* stack);
+    Value runLong(const ExpressionPlan& plan);
+    bool quickNumber(const ExpressionPlan& plan, float& value) const;
     // The value of a group or a function call; false, with no value, when a variable
     // has the function word's name.
     bool callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value);

@@ -108,7 +108,21 @@ PlanStep operandStep(const ExpressionToken& t, uint32_t k) {
     using Kind = PlanStep::Kind;
     if (t.kind == ExpressionToken::Kind::Group) return {Kind::Group, true, k};
     if (t.kind != ExpressionToken::Kind::Number) return {Kind::Variable, true, k};
-    return {t.state == ExpressionToken::NumberState::Ok ? Kind::Number : Kind::BadNumber, true, k};
+    if (t.state != ExpressionToken::NumberState::Ok) return {Kind::BadNumber, true, k};
+    return {Kind::Number, true, k, t.number};
+}
+
+PlanSteps::Shape shapeOf(const std::vector<PlanStep>& steps) {
+    auto isOperand = [&steps](size_t i) {
+        return steps[i].kind == PlanStep::Kind::Number || steps[i].kind == PlanStep::Kind::Variable;
+    };
+    auto isTerm = [&steps](size_t i) {
+        return steps[i].hasNumber &&
+               (steps[i].kind == PlanStep::Kind::AddTerm || steps[i].kind == PlanStep::Kind::SubtractTerm);
+    };
+    if (steps.size() == 2 && isOperand(0) && isTerm(1)) return PlanSteps::Shape::One;
+    if (steps.size() == 4 && isOperand(0) && isOperand(1) && isTerm(2) && isTerm(3)) return PlanSteps::Shape::Two;
+    return PlanSteps::Shape::Other;
 }
 
 }  // namespace
@@ -166,6 +180,11 @@ PlanSteps::PlanSteps(const std::vector<ExpressionToken>& tokens, std::vector<uin
         if (k + 1 == tokens.size()) machine.finishTrailingProduct();
     }
     machine.sum();
+    shape_ = shapeOf(steps_);
+    // A text variable's concatenation reads every token: a group among them nests.
+    flat_ = std::none_of(tokens.begin(), tokens.end(), [](const ExpressionToken& t) {
+        return t.kind == ExpressionToken::Kind::Group || t.kind == ExpressionToken::Kind::Quote;
+    });
 }
 
 const PlanSteps& PlanSteps::withVariableAt(size_t at, const std::vector<ExpressionToken>& tokens) const {

@@ -68,6 +68,7 @@ struct PlanStep {
     Kind kind;
     bool hasNumber = true;  // AddTerm, SubtractTerm: a number is there to take
     uint32_t token = 0;     // Number .. Quote: the token it reads
+    float number = 0;       // Number: the token's number
 };
 
 // The machine's moves over the tokens. A function word turns out to be a number
@@ -76,7 +77,13 @@ struct PlanStep {
 // met, and the moves before the word are the same.
 class PlanSteps {
 public:
+    // The usual shapes, which the evaluator takes in one go when their operands
+    // are numbers: one operand (a number or a variable), and two summed.
+    enum class Shape : char { Other, One, Two };
     const std::vector<PlanStep>& steps() const { return steps_; }
+    Shape shape() const { return shape_; }
+    // Only numbers, variables and arithmetic: nothing that nests.
+    bool isFlat() const { return flat_; }
     // The moves when the function word of step `at` reads its variable.
     const PlanSteps& withVariableAt(size_t at, const std::vector<ExpressionToken>& tokens) const;
 
@@ -84,6 +91,8 @@ private:
     friend class ExpressionPlan;
     PlanSteps(const std::vector<ExpressionToken>& tokens, std::vector<uint32_t> wordsAsVariables);
     std::vector<PlanStep> steps_;
+    Shape shape_ = Shape::Other;
+    bool flat_ = false;
     std::vector<uint32_t> wordsAsVariables_;  // token numbers, in order
     mutable std::vector<std::pair<size_t, std::unique_ptr<PlanSteps>>> variants_;
 };
