@@ -165,6 +165,10 @@ int evaluateItems(const CompiledCondition& condition, Evaluator& eval) {
                 if (result == -1) return result;
                 break;
             case Kind::Compare: {
+                if (float l = 0, r = 0; eval.quickValue(item.leftPlan, l) && eval.quickValue(item.rightPlan, r)) {
+                    if (!compareNumbers(item.op, l, r)) result = -result;
+                    break;
+                }
                 Evaluator::Value left = eval.evalValue(item.left, item.leftPlan);
                 Evaluator::Value right = eval.evalValue(item.right, item.rightPlan);
                 if (!holdsFor(item.op, left, right)) result = -result;

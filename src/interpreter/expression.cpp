@@ -119,12 +119,9 @@ Evaluator::Value Evaluator::firstValue(std::string_view text, const ExpressionPl
 
 // A plan of numbers and variables alone nests nothing and needs no guard, but for
 // the depth count's own limit.
-Evaluator::Value Evaluator::valueOf(const ExpressionPlan& plan) {
-    const bool flat = plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth;
-    if (float number = 0; flat && plan.moves().shape() != PlanSteps::Shape::Other && quickNumber(plan, number))
-        return Value{true, number, {}};
+Evaluator::Value Evaluator::runValue(const ExpressionPlan& plan) {
     std::optional<NestingGuard> guard;
-    if (!flat) guard.emplace(depth_);
+    if (!plan.moves().isFlat() || depth_ >= NestingGuard::kMaxDepth) guard.emplace(depth_);
     if (plan.stackRoom() > kStackNumbers) return runLong(plan);
     float numbers[kStackNumbers];
     return runOn(plan, numbers);

@@ -66,6 +66,32 @@ protected:
     ~FunctionTable() = default;
 };
 
+// Deep nesting (of groups, function arguments, conditions) ends the run with a
+// clear fault instead of exhausting the stack.
+class NestingGuard {
+public:
+    // Far above what a learner writes; where the machine stack holds fewer levels
+    // (a small thread stack, a sanitizer build), the stack check stops earlier.
+    static constexpr int kMaxDepth = 2000;
+    explicit NestingGuard(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
+    }
+    ~NestingGuard() { --depth_; }
+    // What a guard checks, for a step that nests nothing further (reading one
+    // variable): the same fault where a guard would give it.
+    static void checkRoom(int depth) {
+        if (depth >= kMaxDepth || machineStackNearlyFull()) noRoom();
+    }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    // Undoes the step and ends the run with the nesting fault.
+    [[noreturn]] void tooDeep();
+    [[noreturn]] static void noRoom();
+    int& depth_;
+};
+
 class Evaluator {
 public:
     // Computes a built-in function from its name and its argument group with both
@@ -122,6 +148,14 @@ public:
     // Fills slots 0.. with the evaluated comma-separated pieces of the text.
     void splitArguments(std::string_view text);
 
+    // The value of a plan of a usual shape whose operands are numbers held
+    // already, as its evaluation gives it; false, having done nothing, for any
+    // other (or no) plan.
+    bool quickValue(const ExpressionPlan* plan, float& number) const {
+        return plan && plan->moves().shape() != PlanSteps::Shape::Other && plan->moves().isFlat() &&
+               depth_ < NestingGuard::kMaxDepth && quickNumber(*plan, number);
+    }
+
     ArgumentArray& args() { return args_; }
     VariableTable& variables() { return variables_; }
     Host& host() { return host_; }
@@ -131,8 +165,13 @@ public:
 private:
     const ExpressionPlan& plan(std::string_view text);
     Value firstValue(std::string_view text, const ExpressionPlan*& slot);
-    // The value of a plan, one level deeper.
-    Value valueOf(const ExpressionPlan& plan);
+    // The value of a plan, one level deeper: a usual shape whose operands are
+    // numbers held already is taken in one go.
+    Value valueOf(const ExpressionPlan& plan) {
+        if (float number = 0; quickValue(&plan, number)) return Value{true, number, {}};
+        return runValue(plan);
+    }
+    Value runValue(const ExpressionPlan& plan);
     // The value of a plan: the machine's moves run on a stack of numbers.
     Value runOn(const ExpressionPlan& plan, float* stack);
     Value runLong(const ExpressionPlan& plan);
@@ -174,32 +213,6 @@ private:
     std::unique_ptr<StableTextCache<ArgumentList>> argumentLists_;
     // Plans of texts outside the program, for the evaluation in progress.
     std::vector<std::unique_ptr<ExpressionPlan>> scratch_;
-};
-
-// Deep nesting (of groups, function arguments, conditions) ends the run with a
-// clear fault instead of exhausting the stack.
-class NestingGuard {
-public:
-    // Far above what a learner writes; where the machine stack holds fewer levels
-    // (a small thread stack, a sanitizer build), the stack check stops earlier.
-    static constexpr int kMaxDepth = 2000;
-    explicit NestingGuard(int& depth) : depth_(depth) {
-        if (++depth_ > kMaxDepth || machineStackNearlyFull()) tooDeep();
-    }
-    ~NestingGuard() { --depth_; }
-    // What a guard checks, for a step that nests nothing further (reading one
-    // variable): the same fault where a guard would give it.
-    static void checkRoom(int depth) {
-        if (depth >= kMaxDepth || machineStackNearlyFull()) noRoom();
-    }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    // Undoes the step and ends the run with the nesting fault.
-    [[noreturn]] void tooDeep();
-    [[noreturn]] static void noRoom();
-    int& depth_;
 };
 
 }  // namespace tolvik

@@ -274,7 +274,7 @@ long double power(long double base, long double exponent) {
 // conversion is invalid. Its text is its digits: a number below 1E15 stands for
 // them, a larger one is given as the text.
 FunctionResult roundedInteger(long double x) {
-    long double r = std::nearbyint(x);
+    long double r = nearestWhole(x);
     if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) fail(fault_text::kInvalidFloatOperation);
     if (std::fabs(r) < 1e15L) return wholeResult(static_cast<long long>(r));
     return integerText(static_cast<long long>(r));

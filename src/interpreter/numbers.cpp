@@ -368,6 +368,17 @@ long double numberTextValue(long double value) {
     return toNumber(numberText(value));
 }
 
+// The nearest whole number, a half to the even neighbour, as nearbyint gives it
+// in the default rounding mode: below 2^63 in magnitude, adding 2^63 leaves no
+// fraction bits, so the one rounding of the sum is the rounding to whole. (The
+// library's nearbyint saves and restores the x87 state, which costs more than the
+// rest of a call.) A zero comes out without its sign.
+long double nearestWhole(long double x) {
+    if (!(std::fabs(x) < 0x1p63L)) return x;  // whole already, or not a number
+    const long double shift = std::copysign(0x1p63L, x);
+    return (x + shift) - shift;
+}
+
 float singleOfNumberText(long double value) {
     // The fifteen digits lie within 5E-15 of the value, relatively: when the
     // single rounding of both ends of a wider interval agrees, the digits round to

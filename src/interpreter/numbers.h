@@ -47,6 +47,10 @@ long double numberTextValue(long double value);
 // finite `value` enters arithmetic as.
 float singleOfNumberText(long double value);
 
+// The nearest whole number, a half to the even neighbour (nearbyint in the default
+// rounding mode, but a zero without its sign).
+long double nearestWhole(long double value);
+
 // The decimal text of a whole number.
 std::string integerText(long long value);
 

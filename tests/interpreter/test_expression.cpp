@@ -285,3 +285,25 @@ TEST(Numbers, PlainDecimalsConvertAsTheGeneralParserDoes) {
 
 }  // namespace
 }  // namespace tolvik::testing
+
+TEST(Numbers, NearestWholeRoundsAsTheLibraryDoes) {
+    // Halves of either sign, the last fractions below 2^63, and values whole
+    // already, then values of every size: nearbyint's results, a zero unsigned.
+    auto expectLibrary = [](long double x) {
+        long double want = std::nearbyint(x);
+        long double got = tolvik::nearestWhole(x);
+        ASSERT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << static_cast<double>(x);
+        if (got == 0) ASSERT_FALSE(std::signbit(got)) << static_cast<double>(x);
+    };
+    for (long double x : {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999999L, -0.3L, 0.0L, -0.0L,
+                          4503599627370495.5L, 0x1p62L + 0.5L, 0x1p63L - 0.5L, -0x1p63L + 0.5L, 0x1p63L, 1e30L,
+                          std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()})
+        expectLibrary(x);
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> exponent(-5, 70);
+    for (int i = 0; i < 200000; ++i) {
+        long double x = std::pow(2.0L, exponent(random)) * (1 + (random() % 1000000) / 1e6L);
+        if (random() % 2) x = -x;
+        expectLibrary(x);
+    }
+}
