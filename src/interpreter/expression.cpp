@@ -120,11 +120,12 @@ Evaluator::Value Evaluator::firstValue(std::string_view text, const ExpressionPl
 // A plan of numbers and variables alone nests nothing and needs no guard, but for
 // the depth count's own limit.
 Evaluator::Value Evaluator::runValue(const ExpressionPlan& plan) {
-    std::optional<NestingGuard> guard;
-    if (!plan.moves().isFlat() || depth_ >= NestingGuard::kMaxDepth) guard.emplace(depth_);
-    if (plan.stackRoom() > kStackNumbers) return runLong(plan);
     float numbers[kStackNumbers];
-    return runOn(plan, numbers);
+    if (plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth && plan.stackRoom() <= kStackNumbers)
+        return runOn<true>(plan, numbers);
+    NestingGuard guard(depth_);
+    if (plan.stackRoom() > kStackNumbers) return runLong(plan);
+    return runOn<false>(plan, numbers);
 }
 
 std::string Evaluator::evaluate(std::string_view text) {
@@ -142,9 +143,12 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
 
 Evaluator::Value Evaluator::runLong(const ExpressionPlan& plan) {
     std::vector<float> numbers(plan.stackRoom());
-    return runOn(plan, numbers.data());
+    return runOn<false>(plan, numbers.data());
 }
 
+// Flat: a plan of numbers and variables alone, which has no calls, groups or quoted
+// texts; its loop is the same with those cases left out.
+template <bool Flat>
 Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
     using Kind = PlanStep::Kind;
     size_t top = 0;
@@ -156,6 +160,7 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
         const PlanStep& step = steps[i];
         switch (step.kind) {
             case Kind::Number:
+            case Kind::Zero:  // its number is 0
                 stack[top++] = step.number;
                 break;
             case Kind::BadNumber:
@@ -169,6 +174,7 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
             }
             case Kind::Function:
             case Kind::Group: {
+                if constexpr (Flat) __builtin_unreachable();
                 Value value;
                 if (!callOrGroup(plan, step, value)) {
                     // A variable of the function's name: this step is read again with its moves.
@@ -182,10 +188,8 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
                 break;
             }
             case Kind::Quote:
+                if constexpr (Flat) __builtin_unreachable();
                 return textFrom(plan, step.token);
-            case Kind::Zero:
-                stack[top++] = 0;
-                break;
             case Kind::Times:
                 --top;
                 stack[top - 1] = single::multiply(stack[top - 1], stack[top]);

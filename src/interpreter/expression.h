@@ -173,6 +173,7 @@ private:
     }
     Value runValue(const ExpressionPlan& plan);
     // The value of a plan: the machine's moves run on a stack of numbers.
+    template <bool Flat>
     Value runOn(const ExpressionPlan& plan, float* stack);
     Value runLong(const ExpressionPlan& plan);
     bool quickNumber(const ExpressionPlan& plan, float& value) const;
