@@ -22,8 +22,6 @@ namespace {
 // loop stops with a clear fault long before it takes the machine's memory.
 constexpr size_t kMaxTextBytes = 32u << 20;
 
-// Numbers a plan holds on the machine stack; a longer expression takes the heap.
-constexpr size_t kStackNumbers = 64;
 
 // A function's result is a number when it starts with a digit or "-".
 bool isNumericResult(std::string_view value) {
@@ -117,14 +115,19 @@ Evaluator::Value Evaluator::firstValue(std::string_view text, const ExpressionPl
     return valueOf(*slot);
 }
 
-// A plan of numbers and variables alone nests nothing and needs no guard, but for
-// the depth count's own limit.
-Evaluator::Value Evaluator::runValue(const ExpressionPlan& plan) {
+// A plan of numbers and variables alone nests nothing and needs no guard.
+Evaluator::Value Evaluator::runFlat(const ExpressionPlan& plan) {
     float numbers[kStackNumbers];
-    if (plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth && plan.stackRoom() <= kStackNumbers)
-        return runOn<true>(plan, numbers);
+    return runOn<true>(plan, numbers);
+}
+
+Evaluator::Value Evaluator::runNested(const ExpressionPlan& plan) {
     NestingGuard guard(depth_);
-    if (plan.stackRoom() > kStackNumbers) return runLong(plan);
+    if (plan.stackRoom() > kStackNumbers) {
+        std::vector<float> numbers(plan.stackRoom());
+        return runOn<false>(plan, numbers.data());
+    }
+    float numbers[kStackNumbers];
     return runOn<false>(plan, numbers);
 }
 
@@ -141,10 +144,30 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
         variables_.take(name, std::move(value.text), place);
 }
 
-Evaluator::Value Evaluator::runLong(const ExpressionPlan& plan) {
-    std::vector<float> numbers(plan.stackRoom());
-    return runOn<false>(plan, numbers.data());
+
+namespace {
+
+// The arithmetic steps, on the stack of numbers and the running sum.
+[[gnu::always_inline]] inline void arithmetic(const PlanStep& step, float* stack, size_t& top, float& sum) {
+    switch (step.kind) {
+        case PlanStep::Kind::Times:
+            --top;
+            stack[top - 1] = single::multiply(stack[top - 1], stack[top]);
+            break;
+        case PlanStep::Kind::Divide:
+            --top;
+            stack[top - 1] = single::divide(stack[top - 1], stack[top]);
+            break;
+        case PlanStep::Kind::AddTerm:
+            sum = single::add(sum, step.hasNumber ? stack[--top] : 0.0f);
+            break;
+        default:
+            sum = single::subtract(sum, step.hasNumber ? stack[--top] : 0.0f);
+            break;
+    }
 }
+
+}  // namespace
 
 // Flat: a plan of numbers and variables alone, which has no calls, groups or quoted
 // texts; its loop is the same with those cases left out.
@@ -154,10 +177,8 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
     size_t top = 0;
     float sum = 0;
     const PlanSteps* moves = &plan.moves();
-    const PlanStep* steps = moves->steps().data();
-    size_t count = moves->steps().size();
-    for (size_t i = 0; i < count; ++i) {
-        const PlanStep& step = steps[i];
+    for (size_t i = 0, count = moves->steps().size(); i < count; ++i) {
+        const PlanStep& step = moves->steps().data()[i];
         switch (step.kind) {
             case Kind::Number:
             case Kind::Zero:  // its number is 0
@@ -167,22 +188,34 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
                 numberFault(plan.tokens()[step.token]);
             case Kind::Variable: {
                 const ExpressionToken& word = plan.tokens()[step.token];
+                if (variables_.heldNumber(word.place, stack[top])) {
+                    ++top;
+                    break;
+                }
                 VariableTable::Operand operand = variables_.operand(word.text, &word.place);
                 if (operand.kind == VariableTable::Operand::Kind::Text) return textFrom(plan, step.token);
                 stack[top++] = operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(word);
                 break;
             }
-            case Kind::Function:
-            case Kind::Group: {
+            case Kind::Function: {
                 if constexpr (Flat) __builtin_unreachable();
-                Value value;
-                if (!callOrGroup(plan, step, value)) {
+                const ExpressionToken& word = plan.tokens()[step.token];
+                VariableTable::Operand named = variables_.operand(word.text, &word.place);
+                if (named.kind == VariableTable::Operand::Kind::Number) {
                     // A variable of the function's name: this step is read again with its moves.
                     moves = &moves->withVariableAt(i--, plan.tokens());
-                    steps = moves->steps().data();
                     count = moves->steps().size();
                     break;
                 }
+                if (named.kind == VariableTable::Operand::Kind::Text) return textFrom(plan, step.token);
+                Value value = functionOperand(plan, word);
+                if (!value.isNumber) return value;
+                stack[top++] = value.number;
+                break;
+            }
+            case Kind::Group: {
+                if constexpr (Flat) __builtin_unreachable();
+                Value value = groupOperand(plan, step.token);
                 if (!value.isNumber) return value;
                 stack[top++] = value.number;
                 break;
@@ -190,20 +223,8 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
             case Kind::Quote:
                 if constexpr (Flat) __builtin_unreachable();
                 return textFrom(plan, step.token);
-            case Kind::Times:
-                --top;
-                stack[top - 1] = single::multiply(stack[top - 1], stack[top]);
-                break;
-            case Kind::Divide:
-                --top;
-                stack[top - 1] = single::divide(stack[top - 1], stack[top]);
-                break;
-            case Kind::AddTerm:
-                sum = single::add(sum, step.hasNumber ? stack[--top] : 0.0f);
-                break;
-            case Kind::SubtractTerm:
-                sum = single::subtract(sum, step.hasNumber ? stack[--top] : 0.0f);
-                break;
+            default:
+                arithmetic(step, stack, top, sum);
         }
     }
     return Value{true, sum, {}};
@@ -230,18 +251,6 @@ bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
     }
     if (!held(steps[1], second)) return false;
     value = term(term(0, steps[2], second), steps[3], first);
-    return true;
-}
-
-bool Evaluator::callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value) {
-    if (step.kind == PlanStep::Kind::Group) {
-        value = groupOperand(plan, step.token);
-        return true;
-    }
-    const ExpressionToken& word = plan.tokens()[step.token];
-    VariableTable::Operand operand = variables_.operand(word.text, &word.place);
-    if (operand.kind == VariableTable::Operand::Kind::Number) return false;
-    value = operand.kind == VariableTable::Operand::Kind::Text ? textFrom(plan, step.token) : functionOperand(plan, word);
     return true;
 }
 

@@ -169,17 +169,17 @@ private:
     // numbers held already is taken in one go.
     Value valueOf(const ExpressionPlan& plan) {
         if (float number = 0; quickValue(&plan, number)) return Value{true, number, {}};
-        return runValue(plan);
+        const bool flat = plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth && plan.stackRoom() <= kStackNumbers;
+        return flat ? runFlat(plan) : runNested(plan);
     }
-    Value runValue(const ExpressionPlan& plan);
+    // Numbers a plan holds on the machine stack; a longer expression takes the heap.
+    static constexpr size_t kStackNumbers = 64;
+    Value runFlat(const ExpressionPlan& plan);
+    Value runNested(const ExpressionPlan& plan);
     // The value of a plan: the machine's moves run on a stack of numbers.
     template <bool Flat>
     Value runOn(const ExpressionPlan& plan, float* stack);
-    Value runLong(const ExpressionPlan& plan);
     bool quickNumber(const ExpressionPlan& plan, float& value) const;
-    // The value of a group or a function call; false, with no value, when a variable
-    // has the function word's name.
-    bool callOrGroup(const ExpressionPlan& plan, const PlanStep& step, Value& value);
     // The concatenation from token k on, as the expression's value.
     Value textFrom(const ExpressionPlan& plan, size_t k);
     [[noreturn]] static void numberFault(const ExpressionToken& number);

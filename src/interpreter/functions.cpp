@@ -433,7 +433,7 @@ int Functions::entryOf(std::string_view name) {
 namespace {
 
 // The clock's fields as texts of fixed width.
-FunctionResult clockEntry(Fn fn) {
+[[gnu::always_inline]] inline FunctionResult clockEntry(Fn fn) {
     const std::tm now = readClock().local;
     switch (fn) {
         case Fn::Year:
@@ -452,7 +452,7 @@ FunctionResult clockEntry(Fn fn) {
 }
 
 // The functions of texts: parts, positions and lengths counted in characters.
-FunctionResult textEntry(Fn fn, const ArgumentArray& a) {
+[[gnu::always_inline]] inline FunctionResult textEntry(Fn fn, const ArgumentArray& a) {
     switch (fn) {
         case Fn::Left:
             return quoted(copyChars(a.view(0), 1, a.integerAt(1)));
@@ -472,7 +472,7 @@ FunctionResult textEntry(Fn fn, const ArgumentArray& a) {
 }  // namespace
 
 // The functions of numbers.
-FunctionResult Functions::numberEntry(int entry, const ArgumentArray& a) {
+[[gnu::always_inline]] inline FunctionResult Functions::numberEntry(int entry, const ArgumentArray& a) {
     const auto fn = static_cast<Fn>(entry);
     auto whole = [&](size_t slot) { return a.integerAt(slot); };
     auto number = [&](size_t slot) { return a.numberAt(slot); };
