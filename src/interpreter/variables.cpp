@@ -73,7 +73,8 @@ void VariableTable::take(std::string_view name, std::string&& value, Place* plac
 std::string VariableTable::resolveName(std::string_view name) const {
     // "A&B&C" is "A" followed by the value of "B" followed by the value of C: the
     // parts resolve from the right, without recursion however many "&" there are.
-    std::vector<std::string_view> parts;
+    std::vector<std::string_view>& parts = nameParts_;  // kept, so that a lookup allocates nothing
+    parts.clear();
     size_t start = 0;
     for (size_t at = 0; at < name.size(); at += charBytes(name, at)) {
         if (name[at] == '&') {
@@ -83,12 +84,13 @@ std::string VariableTable::resolveName(std::string_view name) const {
     }
     if (parts.empty()) return std::string(name);
     int i = find(name.substr(start));  // the last part is a plain name
-    std::string value = i >= 0 ? pairs_[i].text() : std::string();
+    std::string_view value = i >= 0 ? std::string_view(pairs_[i].text()) : std::string_view();
+    std::string inner;
     for (size_t k = parts.size() - 1; k >= 1; --k) {
-        std::string inner(parts[k]);
+        inner.assign(parts[k]);
         inner += value;
         i = find(inner);
-        value = i >= 0 ? pairs_[i].text() : std::string();
+        value = i >= 0 ? std::string_view(pairs_[i].text()) : std::string_view();
     }
     std::string resolved(parts[0]);
     resolved += value;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/run_watcher.h"
 
@@ -156,6 +157,7 @@ private:
     std::string resolveName(std::string_view name) const;
 
     std::array<Pair, kPairs> pairs_;
+    mutable std::vector<std::string_view> nameParts_;  // resolveName's parts
     static inline const std::string noText_;  // the value of a name no pair holds
     // One past the highest pair in use: lookups never look further.
     int used_ = 0;
