@@ -12,6 +12,7 @@
 
 #include "interpreter/argument_array.h"
 #include "interpreter/expression_plan.h"
+#include "interpreter/single_arithmetic.h"
 #include "interpreter/stack_room.h"
 #include "interpreter/text_cache.h"
 #include "interpreter/variables.h"
@@ -215,5 +216,29 @@ private:
     // Plans of texts outside the program, for the evaluation in progress.
     std::vector<std::unique_ptr<ExpressionPlan>> scratch_;
 };
+
+// The moves of a plan of a usual shape taken in one go, when each operand is a
+// number held already; false when one is not (the full run then reads it, with
+// its message or fault, and makes the same sums).
+inline bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
+    const std::vector<PlanStep>& steps = plan.moves().steps();
+    auto held = [&](const PlanStep& step, float& number) {
+        if (step.kind == PlanStep::Kind::Variable) return variables_.heldNumber(plan.tokens()[step.token].place, number);
+        number = step.number;
+        return true;
+    };
+    auto term = [](float sum, const PlanStep& step, float number) {
+        return step.kind == PlanStep::Kind::AddTerm ? single::add(sum, number) : single::subtract(sum, number);
+    };
+    float first = 0, second = 0;
+    if (!held(steps[0], first)) return false;
+    if (plan.moves().shape() == PlanSteps::Shape::One) {
+        value = term(0, steps[1], first);
+        return true;
+    }
+    if (!held(steps[1], second)) return false;
+    value = term(term(0, steps[2], second), steps[3], first);
+    return true;
+}
 
 }  // namespace tolvik
