@@ -62,6 +62,11 @@ enum class Fn {
     None  // no list holds the name
 };
 
+bool readsTheClock(Fn fn) {
+    return fn == Fn::Year || fn == Fn::Month || fn == Fn::Day || fn == Fn::Hour || fn == Fn::Minute ||
+           fn == Fn::Second;
+}
+
 constexpr size_t kFunctionCount = static_cast<size_t>(Fn::None);
 
 // The spellings of each entry, exactly as the language has always listed them:
@@ -393,14 +398,9 @@ bool isFunctionSpelling(std::string_view word) {
 }
 
 FunctionValue functionValue(std::string_view name) {
-    switch (searchLists(name)) {
-        case Fn::Year:
-        case Fn::Month:
-        case Fn::Day:
-        case Fn::Hour:
-        case Fn::Minute:
-        case Fn::Second:
-            return FunctionValue::Clock;
+    const Fn fn = searchLists(name);
+    if (readsTheClock(fn)) return FunctionValue::Clock;
+    switch (fn) {
         case Fn::Mod:
         case Fn::Random:
         case Fn::Sin:
@@ -530,14 +530,9 @@ FunctionResult Functions::screenEntry(int entry) {
 }
 
 FunctionResult Functions::compute(int entry) {
-    switch (const auto fn = static_cast<Fn>(entry)) {
-        case Fn::Year:
-        case Fn::Month:
-        case Fn::Day:
-        case Fn::Hour:
-        case Fn::Minute:
-        case Fn::Second:
-            return clockEntry(fn);
+    const auto fn = static_cast<Fn>(entry);
+    if (readsTheClock(fn)) return clockEntry(fn);
+    switch (fn) {
         case Fn::Left:
         case Fn::Right:
         case Fn::StrCopy:
