@@ -22,7 +22,6 @@ namespace {
 // loop stops with a clear fault long before it takes the machine's memory.
 constexpr size_t kMaxTextBytes = 32u << 20;
 
-
 // A function's result is a number when it starts with a digit or "-".
 bool isNumericResult(std::string_view value) {
     return !value.empty() && ((value[0] >= '0' && value[0] <= '9') || value[0] == '-');
@@ -144,7 +143,6 @@ void Evaluator::assign(std::string_view name, std::string_view text, VariableTab
         variables_.take(name, std::move(value.text), place);
 }
 
-
 namespace {
 
 // The arithmetic steps, on the stack of numbers and the running sum.
@@ -194,7 +192,8 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
                 }
                 VariableTable::Operand operand = variables_.operand(word.text, &word.place);
                 if (operand.kind == VariableTable::Operand::Kind::Text) return textFrom(plan, step.token);
-                stack[top++] = operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(word);
+                stack[top++] =
+                    operand.kind == VariableTable::Operand::Kind::Number ? operand.number : unknownOperand(word);
                 break;
             }
             case Kind::Function: {
@@ -290,7 +289,8 @@ void Evaluator::splitArguments(std::string_view text) {
         fillSlots(ArgumentList(text));
         return;
     }
-    fillSlots(argumentLists_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentList>(t); }));
+    fillSlots(
+        argumentLists_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentList>(t); }));
 }
 
 void Evaluator::fillSlots(const ArgumentList& list) {

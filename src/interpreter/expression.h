@@ -170,7 +170,8 @@ private:
     // numbers held already is taken in one go.
     Value valueOf(const ExpressionPlan& plan) {
         if (float number = 0; quickValue(&plan, number)) return Value{true, number, {}};
-        const bool flat = plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth && plan.stackRoom() <= kStackNumbers;
+        const bool flat =
+            plan.moves().isFlat() && depth_ < NestingGuard::kMaxDepth && plan.stackRoom() <= kStackNumbers;
         return flat ? runFlat(plan) : runNested(plan);
     }
     // Numbers a plan holds on the machine stack; a longer expression takes the heap.
@@ -223,7 +224,8 @@ private:
 inline bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
     const std::vector<PlanStep>& steps = plan.moves().steps();
     auto held = [&](const PlanStep& step, float& number) {
-        if (step.kind == PlanStep::Kind::Variable) return variables_.heldNumber(plan.tokens()[step.token].place, number);
+        if (step.kind == PlanStep::Kind::Variable)
+            return variables_.heldNumber(plan.tokens()[step.token].place, number);
         number = step.number;
         return true;
     };

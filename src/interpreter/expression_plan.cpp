@@ -79,8 +79,8 @@ public:
         while (!pending_.empty()) {
             Operator op = pending_.back();
             pending_.pop_back();
-            steps_.push_back({op == Operator::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm,
-                              numbers_ > 0});
+            steps_.push_back(
+                {op == Operator::Plus ? PlanStep::Kind::AddTerm : PlanStep::Kind::SubtractTerm, numbers_ > 0});
             if (numbers_ > 0) --numbers_;
         }
     }

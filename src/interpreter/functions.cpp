@@ -63,8 +63,7 @@ enum class Fn {
 };
 
 bool readsTheClock(Fn fn) {
-    return fn == Fn::Year || fn == Fn::Month || fn == Fn::Day || fn == Fn::Hour || fn == Fn::Minute ||
-           fn == Fn::Second;
+    return fn == Fn::Year || fn == Fn::Month || fn == Fn::Day || fn == Fn::Hour || fn == Fn::Minute || fn == Fn::Second;
 }
 
 constexpr size_t kFunctionCount = static_cast<size_t>(Fn::None);

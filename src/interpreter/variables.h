@@ -158,7 +158,7 @@ private:
 
     std::array<Pair, kPairs> pairs_;
     mutable std::vector<std::string_view> nameParts_;  // resolveName's parts
-    static inline const std::string noText_;  // the value of a name no pair holds
+    static inline const std::string noText_;           // the value of a name no pair holds
     // One past the highest pair in use: lookups never look further.
     int used_ = 0;
     RunWatcher* watcher_ = nullptr;
