@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "interpreter/expression_plan.h"
 #include "interpreter/text.h"
 
 namespace tolvik::reading {
@@ -42,11 +43,9 @@ inline bool isNumberToken(std::string_view token) {
     return !token.empty() && std::string_view(".0123456789").find(token[0]) != std::string_view::npos;
 }
 
-// A group without its brackets.
+// A group without its brackets, as the run takes them off.
 inline std::string_view inside(std::string_view group) {
-    group.remove_prefix(1);
-    if (!group.empty() && group.back() == ')') group.remove_suffix(1);
-    return group;
+    return groupInside(group);
 }
 
 // One token that the run looks up as a variable: no number, text, group or operator.

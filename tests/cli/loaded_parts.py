@@ -84,12 +84,16 @@ def check_window(runner, folder):
                             stderr=subprocess.DEVNULL, env=env)
     try:
         program, loaded = "", set()
-        for _ in range(300):  # the exec is at once; this only bounds a broken start
+        # The exec is at once, but on a busy machine the loader may still be mapping
+        # the window's libraries when the new program shows: look until they are
+        # there (this only bounds a broken start).
+        for _ in range(300):
             program = os.path.basename(os.readlink(f"/proc/{proc.pid}/exe"))
             if program == "tolvik-run-window" or proc.poll() is not None:
                 with open(f"/proc/{proc.pid}/maps") as maps:
                     loaded = set(LOADED_QT.findall(maps.read()))
-                break
+                if {"Widgets", "Multimedia"} <= loaded or proc.poll() is not None:
+                    break
             time.sleep(0.1)
     except OSError as error:
         return [f"--window: {error}"]
