@@ -274,8 +274,7 @@ Evaluator::Value Evaluator::functionOperand(const ExpressionPlan& plan, const Ex
     if (!word.arguments) {
         std::string_view inner = trimLeft(groupInside(group));
         if (isStable(inner))
-            word.arguments = &argumentLists_->get(inner, generation_,
-                                                  [](std::string_view t) { return std::make_unique<ArgumentList>(t); });
+            word.arguments = &argumentList(inner);
         else
             splitArguments(inner);
     }
@@ -289,8 +288,11 @@ void Evaluator::splitArguments(std::string_view text) {
         fillSlots(ArgumentList(text));
         return;
     }
-    fillSlots(
-        argumentLists_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentList>(t); }));
+    fillSlots(argumentList(text));
+}
+
+const ArgumentList& Evaluator::argumentList(std::string_view text) {
+    return argumentLists_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentList>(t); });
 }
 
 void Evaluator::fillSlots(const ArgumentList& list) {

@@ -165,6 +165,8 @@ public:
 
 private:
     const ExpressionPlan& plan(std::string_view text);
+    // The argument list of a text of the program, kept for the run.
+    const ArgumentList& argumentList(std::string_view text);
     Value firstValue(std::string_view text, const ExpressionPlan*& slot);
     // The value of a plan, one level deeper: a usual shape whose operands are
     // numbers held already is taken in one go.

@@ -5,13 +5,9 @@ standard error holds the fault's line alone.
 
     fault_explained.py TOLVIK_RUN FAULT_PROGRAM
 """
-import subprocess
 import sys
 
-
-def run(*args):
-    proc = subprocess.run(list(args), capture_output=True, stdin=subprocess.DEVNULL)
-    return proc.returncode, proc.stdout.decode("utf-8"), proc.stderr.decode("utf-8")
+from cli_run import run
 
 
 def main(tolvik_run, program):

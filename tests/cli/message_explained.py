@@ -5,8 +5,9 @@ says nothing more.
 
     message_explained.py TOLVIK_RUN CAUSES_PROGRAM
 """
-import subprocess
 import sys
+
+from cli_run import run
 
 # The causes of causes.tlv, in the order its messages come.
 CAUSES = [
@@ -14,11 +15,6 @@ CAUSES = [
     "「那麼」不是這個語言的字，電腦會把它當成一個變數。請改成「就」。",
     "第 7 行「顏色 = \"藍色\"」沒有把值放進「顏色」",
 ]
-
-
-def run(*args):
-    proc = subprocess.run(list(args), capture_output=True, stdin=subprocess.DEVNULL)
-    return proc.returncode, proc.stdout.decode("utf-8"), proc.stderr.decode("utf-8")
 
 
 def main(tolvik_run, program):
