@@ -1,6 +1,7 @@
 // The variable table.
 #include "interpreter/variables.h"
 
+#include <cstring>
 #include <vector>
 
 #include "interpreter/fault.h"
@@ -21,8 +22,11 @@ const std::string& VariableTable::Pair::text() const {
 
 int VariableTable::find(std::string_view name) const {
     if (name.empty()) return -1;  // free pairs have the empty name
-    for (int i = 0; i < used_; ++i)
-        if (pairs_[i].name == name) return i;
+    // The length first: most names differ in it, and it costs less than comparing bytes.
+    for (int i = 0; i < used_; ++i) {
+        const std::string& held = pairs_[i].name;
+        if (held.size() == name.size() && std::memcmp(held.data(), name.data(), name.size()) == 0) return i;
+    }
     return -1;
 }
 
