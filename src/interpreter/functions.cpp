@@ -267,8 +267,9 @@ long double wholePower(long double base, long long exponent) {
 long double power(long double base, long double exponent) {
     if (exponent == 0) return 1;
     if (base == 0 && exponent > 0) return 0;
+    // A whole exponent within 32 bits is exact as a double (see roundedInteger).
     if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L)
-        return wholePower(base, static_cast<long long>(exponent));
+        return wholePower(base, static_cast<long long>(static_cast<double>(exponent)));
     long double e = std::exp(exponent * naturalLog(base));
     if (std::isinf(e)) fail(fault_text::kFloatOverflow);
     return e;
@@ -280,7 +281,9 @@ long double power(long double base, long double exponent) {
 FunctionResult roundedInteger(long double x) {
     long double r = nearestWhole(x);
     if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) fail(fault_text::kInvalidFloatOperation);
-    if (std::fabs(r) < 1e15L) return wholeResult(static_cast<long long>(r));
+    // Below 2^53 the whole number is exact as a double, whose conversion to an
+    // integer needs no switch of the x87 rounding mode.
+    if (std::fabs(r) < 1e15L) return wholeResult(static_cast<long long>(static_cast<double>(r)));
     return integerText(static_cast<long long>(r));
 }
 
