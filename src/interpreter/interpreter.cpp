@@ -1,10 +1,10 @@
 // The run loop, the statement dispatch and the block scan.
 #include "interpreter/interpreter.h"
 
-#include "encoding/text_lines.h"
-
+#include <algorithm>
 #include <new>
 
+#include "encoding/text_lines.h"
 #include "interpreter/fault.h"
 #include "interpreter/host.h"
 #include "interpreter/messages.h"
@@ -123,18 +123,23 @@ RunResult Interpreter::run(std::vector<std::string> lines, std::string workingFo
 template <bool kWatched>
 RunResult Interpreter::runLines(const RunOptions& options, RunWatcher* watcher) {
     RunResult result;
+    long long lookAt = 0;  // the next step that is a multiple of the poll or the step limit
     while (running_) {
-        if (options.maxSteps > 0 && result.steps >= options.maxSteps) {
-            result.end = RunEnd::StepLimit;
-            break;
-        }
-        if (result.steps % kPollEverySteps == 0) {
-            host_.serveEvents();
-            if (host_.stopRequested()) {
-                result.end = RunEnd::Stopped;
-                result.faultLine = lineIndex_ < lineCount_ ? lineIndex_ : -1;
+        if (result.steps == lookAt) {
+            if (options.maxSteps > 0 && result.steps >= options.maxSteps) {
+                result.end = RunEnd::StepLimit;
                 break;
             }
+            if (result.steps % kPollEverySteps == 0) {
+                host_.serveEvents();
+                if (host_.stopRequested()) {
+                    result.end = RunEnd::Stopped;
+                    result.faultLine = lineIndex_ < lineCount_ ? lineIndex_ : -1;
+                    break;
+                }
+            }
+            lookAt = (result.steps / kPollEverySteps + 1) * kPollEverySteps;
+            if (options.maxSteps > result.steps) lookAt = std::min(lookAt, options.maxSteps);
         }
         int current = lineIndex_;
         if (kWatched && current < lineCount_) {

@@ -154,7 +154,9 @@ private:
         const ExpressionPlan* expression = nullptr;
     };
     const LineInfo& lineInfo(int index) {
-        if (index >= 0 && index < lineCount_ && lineInfo_[static_cast<size_t>(index)].known)
+        // One unsigned comparison also tells a negative index.
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(lineCount_) &&
+            lineInfo_[static_cast<size_t>(index)].known)
             return lineInfo_[static_cast<size_t>(index)];
         return readLineInfo(index);
     }
