@@ -113,6 +113,7 @@ def first_word(line):
 
 
 def is_english(name):
+    """Whether an example belongs to the English set: its file name is English."""
     return name.isascii()
 
 
@@ -156,7 +157,7 @@ def coverage(tree):
         lines = [line for n in names for line in texts[n]]
         problems += [f"{label} examples: {p}" for p in set_coverage(lines, statements, others, functions)]
         if english:
-            problems += chinese_words(names, texts, statements, others, functions)
+            problems += chinese_words_in(names, texts, statements, others, functions)
     print("\n".join(problems))
     return 1 if problems else 0
 
@@ -187,19 +188,20 @@ def set_coverage(lines, statements, others, functions):
     return problems
 
 
-def chinese_words(names, texts, statements, others, functions):
-    """The Chinese statement, connector and function words in the English examples."""
+def chinese_words_in(names, texts, statements, others, functions):
+    """The Chinese statement, connector and function words in the English examples
+    (outside their comments and quoted texts)."""
     problems = []
     chinese_statements = {w for l in statements + others[:1] for w in l if not english_spelling(w)}
-    chinese_words_ = {w for l in others[1:] for w in l if not english_spelling(w)}
+    chinese_connectors = {w for l in others[1:] for w in l if not english_spelling(w)}
     chinese_functions = {w for l in functions for w in l if not english_spelling(w)}
     for name in names:
         for number, line in enumerate(texts[name], 1):
-            if first_word(line) in set(statements[0]) or first_word(line) == "/":
+            if not program_lines([line], set(statements[0])):
                 continue
             outside_quotes = re.sub(r'"[^"]*"', '""', line)
             found = [first_word(line)] if first_word(line) in chinese_statements else []
-            found += [w for w in re.split(r"[ \u3000]+", outside_quotes.strip()) if w in chinese_words_]
+            found += [w for w in re.split(r"[ \u3000]+", outside_quotes.strip()) if w in chinese_connectors]
             found += [f for f in chinese_functions
                       if re.search(r"(^|[%s])%s\(" % (re.escape(WORD_END), re.escape(f)), outside_quotes)]
             if found:
