@@ -5,7 +5,7 @@
         checks the pages in SOURCE_DIR/help (Traditional Chinese) and in
         SOURCE_DIR/help/en (English): they exist, are UTF-8 HTML in their
         language, each has a <nav> bar that links to all four, every link inside
-        them leads somewhere, each English page has exactly the ids of its
+        them leads somewhere and every picture is there, each English page has exactly the ids of its
         Chinese page (the editor's F1 opens either page at the same entry) and
         the same style sheet, and Function.htm names every function name as the
         interpreter's function table in SOURCE_DIR/src/interpreter lists it (each
@@ -88,6 +88,7 @@ class Page(html.parser.HTMLParser):
         self.title = ""
         self.ids = set()
         self.hrefs = []
+        self.pictures = []     # (line, src) of each <img>
         self.nav_links = set()  # the pages the <nav> bar leads to
         self.codes = set()
         self.examples = []
@@ -121,6 +122,8 @@ class Page(html.parser.HTMLParser):
             self.hrefs.append((self.getpos()[0], a["href"]))
             if self._in_nav:
                 self.nav_links.add(a["href"])
+        elif tag == "img" and "src" in a:
+            self.pictures.append((self.getpos()[0], a["src"]))
         elif tag == "code":
             self._code = []
         if self._pre is not None:
@@ -230,7 +233,7 @@ def check_folder(help_dir, lang):
     """The pages of one language's folder and the problems found in them alone."""
     pages, errors = read_pages(help_dir, PAGES)
     if not os.path.isfile(os.path.join(help_dir, "help.css")):
-        errors.append(f"{help_dir}: help.css is missing")
+        errors.append("help.css is missing")
     for name, page in pages.items():
         if page.lang != lang:
             errors.append(f'{name}: <html lang="{lang}"> expected, found {page.lang!r}')
@@ -252,6 +255,9 @@ def check_folder(help_dir, lang):
                 errors.append(f"{name} line {line}: the link {href} leads to no help page")
             elif anchor and anchor not in target.ids:
                 errors.append(f"{name} line {line}: the link {href} leads to no id")
+        for line, src in page.pictures:
+            if not os.path.isfile(os.path.join(help_dir, src)):
+                errors.append(f"{name} line {line}: the picture {src} is not there")
     return pages, errors
 
 
