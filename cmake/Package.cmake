@@ -1,14 +1,17 @@
 # The Debian package: `cpack --config build/CPackConfig.cmake` (or the `package`
 # target) makes tolvik_<version>_<arch>.deb from the install rules, with the manual
-# pages, the icons in several sizes, the AppStream metadata and the Debian
-# changelog and copyright. Its dependencies are the shared libraries the binaries
-# link (dpkg-shlibdeps) and the pieces the program needs at run time, which no
-# binary links: fonts, media plugins, the MIDI sound font, Qt's translations.
+# pages (English, and Traditional Chinese under man/zh_TW), the icons in several
+# sizes, the AppStream metadata and the Debian changelog and copyright. Its
+# dependencies are the shared libraries the binaries link (dpkg-shlibdeps) and the
+# pieces the program needs at run time, which no binary links: fonts, media
+# plugins, the MIDI sound font, Qt's translations.
 
 # Files made from templates that carry the version, and compressed as Debian wants.
 set(_package_files ${CMAKE_BINARY_DIR}/package_files)
 function(tolvik_gzip_from_template template output)
   configure_file(${template} ${_package_files}/plain/${output} @ONLY)
+  get_filename_component(_folder ${_package_files}/${output} DIRECTORY)
+  file(MAKE_DIRECTORY ${_folder})
   add_custom_command(OUTPUT ${_package_files}/${output}.gz
                      COMMAND gzip -9nc ${_package_files}/plain/${output} > ${_package_files}/${output}.gz
                      DEPENDS ${template} VERBATIM)
@@ -16,12 +19,17 @@ function(tolvik_gzip_from_template template output)
 endfunction()
 tolvik_gzip_from_template(${PROJECT_SOURCE_DIR}/data/man/tolvik.1 tolvik.1)
 tolvik_gzip_from_template(${PROJECT_SOURCE_DIR}/data/man/tolvik-run.1 tolvik-run.1)
+# The manual pages in Traditional Chinese, read by man in a zh_TW locale.
+tolvik_gzip_from_template(${PROJECT_SOURCE_DIR}/data/man/zh_TW/tolvik.1 zh_TW/tolvik.1)
+tolvik_gzip_from_template(${PROJECT_SOURCE_DIR}/data/man/zh_TW/tolvik-run.1 zh_TW/tolvik-run.1)
 tolvik_gzip_from_template(${PROJECT_SOURCE_DIR}/data/debian/changelog.in changelog)
 get_property(_compressed GLOBAL PROPERTY TOLVIK_PACKAGE_FILES)
 add_custom_target(tolvik_package_files ALL DEPENDS ${_compressed})
 configure_file(${PROJECT_SOURCE_DIR}/data/tolvik.metainfo.xml.in ${_package_files}/org.tolvik.Tolvik.metainfo.xml @ONLY)
 
 install(FILES ${_package_files}/tolvik.1.gz ${_package_files}/tolvik-run.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_package_files}/zh_TW/tolvik.1.gz ${_package_files}/zh_TW/tolvik-run.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_TW/man1)
 install(FILES ${_package_files}/org.tolvik.Tolvik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_package_files}/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tolvik)

@@ -21,6 +21,7 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming   # the Kai and Ming faces
   fonts-liberation2 fonts-dejavu-core     # sans, serif and typewriter faces with the widths of the Windows ones
   dpkg-dev desktop-file-utils appstream lintian   # the Debian package: shlibdeps, its checks
+  man-db                              # the install test reads the manual pages in both languages
   x11-utils strace                    # the package test watches the installed editor start
   openbox xdotool imagemagick         # field tests: a real window manager, driven, screenshots
   poppler-utils                       # pdftotext: the printing tests read the printed PDF back

@@ -16,13 +16,23 @@ gives the same files.
     小星星.mid   the children's song "Twinkle, twinkle, little star", piano and bass
     叮咚.wav     a door bell: ding, dong
     小球.avi     three seconds of a ball bouncing under a rainbow stripe
+
+The English example programs use the same files under English names (kitten.bmp,
+landscape.jpg, rainbow.gif, butterfly.gif, twinkle.mid, ding_dong.wav, ball.avi),
+copied from the ones above.
 """
 import math
 import os
 import struct
 import subprocess
+import shutil
 import sys
 import tempfile
+
+# The files again under the names the English example programs use.
+ENGLISH_NAMES = {"小貓.bmp": "kitten.bmp", "風景.jpg": "landscape.jpg", "彩虹.gif": "rainbow.gif",
+                 "蝴蝶.gif": "butterfly.gif", "小星星.mid": "twinkle.mid", "叮咚.wav": "ding_dong.wav",
+                 "小球.avi": "ball.avi"}
 
 # ---------------------------------------------------------------------------
 # A tiny painter: a picture is a list of rows of (r, g, b) tuples.
@@ -334,6 +344,8 @@ def main(argv):
     frames = bouncing_ball_frames()
     gstreamer(b"".join(raw_rgb(p) for p in frames), 160, 120, 10, "jpegenc quality=60 ! avimux",
               os.path.join(folder, "小球.avi"))
+    for chinese, english in ENGLISH_NAMES.items():
+        shutil.copyfile(os.path.join(folder, chinese), os.path.join(folder, english))
     return 0
 
 

@@ -13,11 +13,14 @@
         computer's random number makes right at once).
 
     check_examples.py coverage SOURCE_TREE
-        Together the examples use every statement (as a line's first word), the
-        subroutine header and the "or"/"and" words, and every function (as
-        NAME(...)), in any of its spellings, as the interpreter's tables in
-        src/interpreter list them. Each example is an RTF document whose text is
-        its source in tools/example_sources/NAME.tlv, written in Big5 characters.
+        The examples come in two sets: the Chinese ones, and the English ones
+        (their file names are English, like 01_Hello.rtf). Together the examples
+        of each set use every statement (as a line's first word), the subroutine
+        header and the "or"/"and" words, and every function (as NAME(...)), in
+        any of its spellings, as the interpreter's tables in src/interpreter list
+        them; the English ones use only the English spellings. Each example is an
+        RTF document whose text is its source in tools/example_sources/NAME.tlv,
+        written in Big5 characters.
 """
 import os
 import re
@@ -109,17 +112,24 @@ def first_word(line):
     return word
 
 
+def is_english(name):
+    """Whether an example belongs to the English set: its file name is English."""
+    return name.isascii()
+
+
+def english_spelling(word):
+    return word[:1].isascii() and word[:1].isalpha()
+
+
 def coverage(tree):
     problems = []
     examples_dir = os.path.join(tree, "examples")
     sources_dir = os.path.join(tree, "tools", "example_sources")
     examples = sorted(f for f in os.listdir(examples_dir) if f.endswith(".rtf"))
     sources = sorted(f for f in os.listdir(sources_dir) if f.endswith(".tlv"))
-    if len(examples) < 15:
-        problems.append(f"only {len(examples)} examples")
     if [f[:-4] for f in examples] != [f[:-4] for f in sources]:
         problems.append(f"examples {examples} and sources {sources} differ")
-    lines = []
+    texts = {}
     for name in examples:
         path = os.path.join(examples_dir, name)
         if not open(path, "rb").read(5) == b"{\\rtf":
@@ -135,13 +145,34 @@ def coverage(tree):
                 source.encode("cp950")
             except UnicodeEncodeError as e:
                 problems.append(f"{source_path} holds a character that Big5 lacks: {e.object[e.start:e.end]!r}")
-        lines += text.splitlines()
+        texts[name] = text.splitlines()
 
     statements, others, functions = language_words(tree)
+    if len(statements) != 33 or len(functions) != 29:
+        problems.append(f"read {len(statements)} statements and {len(functions)} functions from the interpreter")
+    for english, label in ((False, "Chinese"), (True, "English")):
+        names = [n for n in texts if is_english(n) == english]
+        if len(names) < 15:
+            problems.append(f"only {len(names)} {label} examples")
+        lines = [line for n in names for line in texts[n]]
+        problems += [f"{label} examples: {p}" for p in set_coverage(lines, statements, others, functions)]
+        if english:
+            problems += chinese_words_in(names, texts, statements, others, functions)
+    print("\n".join(problems))
+    return 1 if problems else 0
+
+
+def program_lines(lines, comment):
+    return [line for line in lines if first_word(line) not in comment and first_word(line) != "/"]
+
+
+def set_coverage(lines, statements, others, functions):
+    """What the lines of one set of examples leave unused."""
+    problems = []
     comment = set(statements[0])
     if not any(first_word(line) in comment for line in lines):
         problems.append("no example has a comment line of " + " / ".join(statements[0]))
-    lines = [line for line in lines if first_word(line) not in comment and first_word(line) != "/"]
+    lines = program_lines(lines, comment)
     firsts = {first_word(line) for line in lines}
     words = {w for line in lines for w in re.split(r"[ \u3000]+", line.strip())}
     for spellings in statements[1:] + others[:1]:
@@ -154,10 +185,28 @@ def coverage(tree):
     for spellings in functions:
         if not any(re.search(r"(^|[%s])%s\(" % (re.escape(WORD_END), re.escape(s)), calls, re.M) for s in spellings):
             problems.append("no example calls the function " + " / ".join(spellings))
-    if len(statements) != 33 or len(functions) != 29:
-        problems.append(f"read {len(statements)} statements and {len(functions)} functions from the interpreter")
-    print("\n".join(problems))
-    return 1 if problems else 0
+    return problems
+
+
+def chinese_words_in(names, texts, statements, others, functions):
+    """The Chinese statement, connector and function words in the English examples
+    (outside their comments and quoted texts)."""
+    problems = []
+    chinese_statements = {w for l in statements + others[:1] for w in l if not english_spelling(w)}
+    chinese_connectors = {w for l in others[1:] for w in l if not english_spelling(w)}
+    chinese_functions = {w for l in functions for w in l if not english_spelling(w)}
+    for name in names:
+        for number, line in enumerate(texts[name], 1):
+            if not program_lines([line], set(statements[0])):
+                continue
+            outside_quotes = re.sub(r'"[^"]*"', '""', line)
+            found = [first_word(line)] if first_word(line) in chinese_statements else []
+            found += [w for w in re.split(r"[ \u3000]+", outside_quotes.strip()) if w in chinese_connectors]
+            found += [f for f in chinese_functions
+                      if re.search(r"(^|[%s])%s\(" % (re.escape(WORD_END), re.escape(f)), outside_quotes)]
+            if found:
+                problems.append(f"{name} line {number}: the Chinese word {found[0]} in an English example")
+    return problems
 
 
 def main(argv):

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Checks the four help pages and runs every example on them.
+"""Checks the four help pages, in Chinese and in English, and runs every example on them.
 
     run_help_examples.py SOURCE_DIR
-        checks the pages in SOURCE_DIR/help: they exist, are UTF-8 HTML in
-        Traditional Chinese, each has a <nav> bar that links to all four, every
-        link inside them leads somewhere, and Function.htm names every function
-        name as the interpreter's function table in SOURCE_DIR/src/interpreter
-        lists it (each spelling in a <code> element); the statement and colour
-        words of Command.htm are checked by help_index_tests
+        checks the pages in SOURCE_DIR/help (Traditional Chinese) and in
+        SOURCE_DIR/help/en (English): they exist, are UTF-8 HTML in their
+        language, each has a <nav> bar that links to all four, every link inside
+        them leads somewhere and every picture is there, each English page has exactly the ids of its
+        Chinese page (the editor's F1 opens either page at the same entry) and
+        the same style sheet, and Function.htm names every function name as the
+        interpreter's function table in SOURCE_DIR/src/interpreter lists it (each
+        spelling in a <code> element); the statement and colour words of
+        Command.htm are checked by help_index_tests
 
     run_help_examples.py SOURCE_DIR --runner TOLVIK_RUN [PAGE.htm ...]
-        runs the examples of the pages (all four when none is named)
+        runs the examples of the pages (all eight when none is named; an
+        English page is named en/PAGE.htm)
 
 An example is the text of a <pre class="example"> element (HTML-escaped, no tags
 inside). It runs with `tolvik-run --transcript` in a fresh folder that is also its
@@ -43,6 +47,8 @@ import tempfile
 import wave
 
 PAGES = ["HelpMain.htm", "Command.htm", "Function.htm", "Limit.htm"]
+# Each language's folder inside help/ and the lang of its pages.
+LANGUAGES = [("", "zh-Hant"), ("en", "en")]
 TIME_LIMIT_SECONDS = 60  # a guard only; every example ends at once
 MAX_STEPS = "1000000"
 # What the interpreter shows when the program itself is wrong; the run goes on,
@@ -82,6 +88,7 @@ class Page(html.parser.HTMLParser):
         self.title = ""
         self.ids = set()
         self.hrefs = []
+        self.pictures = []     # (line, src) of each <img>
         self.nav_links = set()  # the pages the <nav> bar leads to
         self.codes = set()
         self.examples = []
@@ -115,6 +122,8 @@ class Page(html.parser.HTMLParser):
             self.hrefs.append((self.getpos()[0], a["href"]))
             if self._in_nav:
                 self.nav_links.add(a["href"])
+        elif tag == "img" and "src" in a:
+            self.pictures.append((self.getpos()[0], a["src"]))
         elif tag == "code":
             self._code = []
         if self._pre is not None:
@@ -220,14 +229,14 @@ def interpreter_words(source_dir):
 
 # --- The checks of the pages.
 
-def check_pages(source_dir):
-    help_dir = os.path.join(source_dir, "help")
+def check_folder(help_dir, lang):
+    """The pages of one language's folder and the problems found in them alone."""
     pages, errors = read_pages(help_dir, PAGES)
     if not os.path.isfile(os.path.join(help_dir, "help.css")):
         errors.append("help.css is missing")
     for name, page in pages.items():
-        if page.lang != "zh-Hant":
-            errors.append(f'{name}: <html lang="zh-Hant"> expected, found {page.lang!r}')
+        if page.lang != lang:
+            errors.append(f'{name}: <html lang="{lang}"> expected, found {page.lang!r}')
         if (page.charset or "").lower() != "utf-8":
             errors.append(f'{name}: <meta charset="utf-8"> expected')
         if not page.title.strip():
@@ -246,15 +255,49 @@ def check_pages(source_dir):
                 errors.append(f"{name} line {line}: the link {href} leads to no help page")
             elif anchor and anchor not in target.ids:
                 errors.append(f"{name} line {line}: the link {href} leads to no id")
+        for line, src in page.pictures:
+            if not os.path.isfile(os.path.join(help_dir, src)):
+                errors.append(f"{name} line {line}: the picture {src} is not there")
+    return pages, errors
+
+
+def same_entries(chinese, english, folder):
+    """Each English page holds exactly the ids of its Chinese page."""
+    errors = []
+    for name in PAGES:
+        if name in chinese and name in english:
+            for missing in sorted(chinese[name].ids - english[name].ids):
+                errors.append(f"{folder}/{name}: no id {missing}, which {name} has")
+            for extra in sorted(english[name].ids - chinese[name].ids):
+                errors.append(f"{folder}/{name}: the id {extra} is not in {name}")
+    return errors
+
+
+def check_pages(source_dir):
+    help_dir = os.path.join(source_dir, "help")
+    errors, by_language = [], {}
+    for folder, lang in LANGUAGES:
+        pages, problems = check_folder(os.path.join(help_dir, folder), lang)
+        by_language[folder] = pages
+        errors += [f"{folder}/{p}" if folder else p for p in problems]
+    for folder, _ in LANGUAGES[1:]:
+        errors += same_entries(by_language[""], by_language[folder], folder)
+        with open(os.path.join(help_dir, "help.css"), "rb") as f:
+            sheet = f.read()
+        other = os.path.join(help_dir, folder, "help.css")
+        if os.path.isfile(other) and open(other, "rb").read() != sheet:
+            errors.append(f"{folder}/help.css is not help.css: copy it again")
     for name, tables in interpreter_words(source_dir).items():
-        if name not in pages:
-            continue
-        for what, lists, count in tables:
-            if len(lists) < count:
-                errors.append(f"only {len(lists)} lists of {what}s found in the sources; the parsing needs a look")
-            for word in spellings(lists):
-                if word not in pages[name].codes:
-                    errors.append(f"{name}: the {what} {word} is not named in a <code>")
+        for folder, _ in LANGUAGES:
+            page = by_language[folder].get(name)
+            if page is None:
+                continue
+            for what, lists, count in tables:
+                if len(lists) < count:
+                    errors.append(f"only {len(lists)} lists of {what}s found in the sources; the parsing needs a look")
+                for word in spellings(lists):
+                    if word not in page.codes:
+                        errors.append(f"{os.path.join(folder, name)}: the {what} {word} is not named in a <code>")
     return errors
 
 
@@ -340,18 +383,23 @@ def run_example(runner, example):
 
 
 def run_examples(source_dir, runner, names):
-    pages, errors = read_pages(os.path.join(source_dir, "help"), names)
-    count = 0
-    for name in names:
-        if name not in pages:
-            continue
-        if not pages[name].examples:
-            errors.append(f"{name}: no example found")
-        for example in pages[name].examples:
-            count += 1
-            problems = run_example(runner, example)
-            if problems:
-                errors.append(example.name() + ":\n    " + "\n    ".join(problems))
+    errors, count = [], 0
+    for folder, _ in LANGUAGES:
+        prefix = folder + "/" if folder else ""
+        wanted = [n[len(prefix):] for n in names if n.startswith(prefix) and "/" not in n[len(prefix):]]
+        pages, problems = read_pages(os.path.join(source_dir, "help", folder), wanted)
+        errors += [prefix + p for p in problems]
+        for name in wanted:
+            if name not in pages:
+                continue
+            if not pages[name].examples:
+                errors.append(f"{prefix}{name}: no example found")
+            for example in pages[name].examples:
+                count += 1
+                example.page = prefix + name
+                problems = run_example(runner, example)
+                if problems:
+                    errors.append(example.name() + ":\n    " + "\n    ".join(problems))
     if not errors:
         print(f"{count} examples ran as the pages say")
     return errors
@@ -364,8 +412,9 @@ def main(argv):
         return 2
     source_dir, rest = args[0], args[1:]
     if rest and rest[0] == "--runner" and len(rest) >= 2:
-        names = rest[2:] or PAGES
-        unknown = [n for n in names if n not in PAGES]
+        every = [(folder + "/" if folder else "") + page for folder, _ in LANGUAGES for page in PAGES]
+        names = rest[2:] or every
+        unknown = [n for n in names if n not in every]
         if unknown:
             print("not a help page: " + ", ".join(unknown))
             return 2

@@ -1,7 +1,7 @@
-// The statement page (Command.htm) against the interpreter's own tables: every
-// statement has a section that gives its Chinese and English names, every spelling
-// of a statement, option word or colour is named in a <code>, and the colour table
-// shows each colour's value.
+// The statement pages (Command.htm, and en/Command.htm in English) against the
+// interpreter's own tables: every statement has a section that gives its Chinese
+// and English names, every spelling of a statement, option word or colour is named
+// in a <code>, and the colour table shows each colour's value.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,6 +21,7 @@ namespace {
 
 std::string readPage(const std::string& name) {
     std::ifstream in(std::string(TOLVIK_HELP_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name << " cannot be read";
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -75,8 +76,12 @@ std::vector<std::set<std::string>> sectionsOf(const std::string& page) {
     return sections;
 }
 
-TEST(HelpIndex, EveryStatementHasASectionGivingItsChineseAndEnglishNames) {
-    const auto sections = sectionsOf(readPage("Command.htm"));
+// The statement page in each language.
+class HelpIndex : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Languages, HelpIndex, testing::Values("Command.htm", "en/Command.htm"));
+
+TEST_P(HelpIndex, EveryStatementHasASectionGivingItsChineseAndEnglishNames) {
+    const auto sections = sectionsOf(readPage(GetParam()));
     ASSERT_GT(sections.size(), 20u);
     for (const StatementEntry& statement : statementTable()) {
         std::vector<std::string> english;
@@ -93,8 +98,8 @@ TEST(HelpIndex, EveryStatementHasASectionGivingItsChineseAndEnglishNames) {
     }
 }
 
-TEST(HelpIndex, EverySpellingIsNamedInACode) {
-    const std::set<std::string> codes = codesIn(readPage("Command.htm"));
+TEST_P(HelpIndex, EverySpellingIsNamedInACode) {
+    const std::set<std::string> codes = codesIn(readPage(GetParam()));
     std::vector<std::string_view> lists;
     for (const StatementEntry& statement : statementTable()) lists.push_back(statement.keywords);
     for (std::string_view list : words::kAll) lists.push_back(list);
@@ -103,8 +108,8 @@ TEST(HelpIndex, EverySpellingIsNamedInACode) {
         for (const std::string& word : spellingsOf(list)) EXPECT_TRUE(codes.contains(word)) << word;
 }
 
-TEST(HelpIndex, TheColourTableShowsEachValue) {
-    const std::string page = readPage("Command.htm");
+TEST_P(HelpIndex, TheColourTableShowsEachValue) {
+    const std::string page = readPage(GetParam());
     static const std::regex row("<td class=\"spellings\">(.*?)</td><td>([0-9]+)</td>");
     std::map<std::string, std::string> shown;  // colour name -> the value on its row
     for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)

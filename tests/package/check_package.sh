@@ -42,6 +42,8 @@ for file in bin/tolvik bin/tolvik-run lib/tolvik/tolvik-surface.so lib/tolvik/to
             share/applications/tolvik.desktop share/metainfo/org.tolvik.Tolvik.metainfo.xml \
             share/icons/hicolor/scalable/apps/tolvik.svg share/icons/hicolor/48x48/apps/tolvik.png \
             share/icons/hicolor/256x256/apps/tolvik.png share/man/man1/tolvik.1.gz share/man/man1/tolvik-run.1.gz \
+            share/man/zh_TW/man1/tolvik.1.gz share/man/zh_TW/man1/tolvik-run.1.gz \
+            share/tolvik/help/en/HelpMain.htm share/tolvik/examples/01_Hello.rtf \
             share/doc/tolvik/copyright share/doc/tolvik/changelog.gz; do
   [ -e "$usr/$file" ] || fail "missing: /usr/$file"
 done

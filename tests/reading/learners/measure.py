@@ -44,7 +44,8 @@ HELP_EXAMPLE = re.compile(r'<pre class="example">(.*?)</pre>', re.S)
 MAX_STEPS = "3000"
 # Lines of the help pages' examples that show a fault on purpose, by page and text:
 # a warning there is right.
-HELP_DEMONSTRATIONS = {("Limit", "顯示 8 / 4 / 2"), ("Limit", "顯示 6 / 2 * 3"), ("Limit", "顯示 i")}
+HELP_DEMONSTRATIONS = {("Limit", "顯示 8 / 4 / 2"), ("Limit", "顯示 6 / 2 * 3"), ("Limit", "顯示 i"),
+                       ("en-Limit", "Show 8 / 4 / 2"), ("en-Limit", "Show 6 / 2 * 3"), ("en-Limit", "Show i")}
 CLOCK = re.compile(r"(年|月|日|時|分|秒|[Yy]ear|YEAR|[Mm]onth|MONTH|[Dd]ay|DAY|[Hh]our|HOUR|[Mm]inute|MINUTE|"
                    r"[Ss]econd|SECOND)\(\)")
 
@@ -85,16 +86,24 @@ def check(tolvik_run, paths):
 
 
 def help_examples(folder):
-    """The example programs of the help pages, written to files in folder."""
+    """The example programs of the help pages, in Chinese (help/) and in English
+    (help/en/, named en-PAGE), written to files in folder."""
     paths = []
-    for page in sorted(os.listdir(os.path.join(SOURCE, "help"))):
+    for language, prefix in (("", ""), ("en", "en-")):
+        paths += page_examples(os.path.join(SOURCE, "help", language), prefix, folder)
+    return paths
+
+
+def page_examples(pages, prefix, folder):
+    paths = []
+    for page in sorted(os.listdir(pages)):
         if not page.endswith(".htm"):
             continue
-        with open(os.path.join(SOURCE, "help", page), encoding="utf-8") as f:
+        with open(os.path.join(pages, page), encoding="utf-8") as f:
             text = f.read()
         for i, block in enumerate(HELP_EXAMPLE.findall(text), 1):
             program = html.unescape(re.sub(r"<[^>]+>", "", block))
-            path = os.path.join(folder, f"{page[:-4]}_{i:02d}.tlv")
+            path = os.path.join(folder, f"{prefix}{page[:-4]}_{i:02d}.tlv")
             with open(path, "w", encoding="utf-8") as out:
                 out.write(program + "\n")
             paths.append(path)
