@@ -48,7 +48,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FOLDERS = ["generated", "stress", "examples", "programs"]
 # Examples whose run depends on random numbers or the clock.
-UNREPEATABLE_EXAMPLES = {"03_猜數字", "05_問答遊戲", "08_小火箭", "10_時鐘", "17_數學小幫手", "18_小工具箱"}
+UNREPEATABLE_EXAMPLES = {"03_猜數字", "05_問答遊戲", "08_小火箭", "10_時鐘", "17_數學小幫手", "18_小工具箱",
+                        "03_Guess_the_Number", "05_Quiz", "08_Little_Rocket", "10_Clock", "17_Math_Helper", "18_Toolbox"}
 DEFAULT_OPTIONS = ["--transcript", "--max-steps", "5000"]
 TIME_LIMIT_SECONDS = 60  # a guard against a program that never ends
 
