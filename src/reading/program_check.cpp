@@ -22,21 +22,27 @@ namespace {
 namespace tx = texts;
 using S = Statement;
 
-// The words of a block, its opening and its end line (Big5).
+// The words of a block, its opening and its end line (Big5), as advice names them
+// in the interface language.
 struct BlockWords {
     std::string open, close;
 };
 
-const BlockWords& blockWords(BlockKind kind) {
-    static const std::array<BlockWords, 6> words = {{
-        {},
-        {tx::word("如果"), tx::word("結束如果")},
-        {tx::word("選擇"), tx::word("結束選擇")},
-        {tx::word("當"), tx::word("結束當")},
-        {tx::word("從"), tx::word("下一個")},
-        {tx::word("副程式"), tx::word("結束副程式")},
-    }};
-    return words[static_cast<size_t>(kind)];
+BlockWords blockWords(BlockKind kind) {
+    switch (kind) {
+        case BlockKind::If:
+            return {tx::statementWord(S::If), tx::statementWord(S::EndIf)};
+        case BlockKind::Select:
+            return {tx::statementWord(S::Select), tx::statementWord(S::EndSelect)};
+        case BlockKind::While:
+            return {tx::statementWord(S::While), tx::statementWord(S::EndWhile)};
+        case BlockKind::For:
+            return {tx::statementWord(S::For), tx::statementWord(S::Next)};
+        case BlockKind::Sub:
+            return {tx::format(tx::kSubHeaderWord), tx::statementWord(S::EndSub)};
+        default:
+            return {};
+    }
 }
 
 Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::string text) {
@@ -51,7 +57,7 @@ void checkBlocks(const LinesView& lines, std::vector<Warning>& out) {
     int sub = -1;  // the header of the subroutine the lines belong to
     bool subReturns = false;
     auto warn = [&](WarningKind kind, BlockKind block, int line) {
-        const BlockWords& w = blockWords(block);
+        const BlockWords w = blockWords(block);
         std::string text = kind == WarningKind::NotClosed ? tx::format(tx::kNotClosed, {w.open, w.close})
                                                           : tx::format(tx::kClosedTwice, {w.close, w.open});
         out.push_back(lineWarning(kind, line, lines[line], std::move(text)));
