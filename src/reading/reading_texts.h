@@ -194,20 +194,20 @@ inline constexpr Text kFullWidth{
 inline constexpr Text kNoValue{
     "「%1」從來沒有放進東西，執行到這裡會跳出「找不到變數」。先用「%1 = …」或「輸入 %1」給它一個值；要顯示文字，請用 "
     "\"引號\" 包起來。",
-    "Nothing is ever put into “%1”, so the run stops here with “no such variable”. Give it a value first with “%1 = …” or “Input %1”; to show a text, put it in \"quotes\"."};
+    "Nothing is ever put into “%1”, so the run stops here with a message that the variable is not found. Give it a value first with “%1 = …” or “Input %1”; to show a text, put it in \"quotes\"."};
 inline constexpr Text kNoSuchSub{
     "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。",
     "There is no Sub called “%1”. Check the spelling (capital letters count too), or add a line “Sub %1”."};
 inline constexpr Text kWalkedIntoSub{
     "程式會從上一行直接走進副程式「%1」，然後跳出「無法回到呼叫副程式的地方」。請在副程式前面加一行「結束程式」。",
-    "The program walks from the line above straight into the Sub “%1” and then stops with “cannot go back”. Add a line Quit before the Sub."};
+    "The program walks from the line above straight into the Sub “%1” and then stops with an error, because it cannot go back. Add a line Quit before the Sub."};
 inline constexpr Text kFunctionAsStatement{
     "一行開頭的「%1」是指令「%1」，不是函數「%1(…)」，所以括號裡的東西不會照你想的用。要用函數，請寫成「答案 = "
     "%1(…)」。",
     "At the start of a line, “%1” is the statement %1, not the function “%1(…)”, so what is in the brackets is not used the way you think. To use the function, write “answer = %1(…)”."};
 inline constexpr Text kColourName{
     "「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。",
-    "“%1” is not a colour of this language: the run says “no such variable” and uses black. The colours are: %2."};
+    "“%1” is not a colour of this language: the run shows a message that the variable is not found, and uses black. The colours are: %2."};
 
 inline constexpr Text kJoinNumberFirst{
     "「%1」在文字前面：電腦接文字時，會把文字前面算出來的數字丟掉，所以它不會出現。請從文字開始接，寫成「%2」。",
@@ -236,14 +236,14 @@ inline constexpr Text kChainOrder{
     "When And and Or are in one line, the computer joins them from the right and reads this line as “%1”. If you mean “%2”, add the brackets like that."};
 inline constexpr Text kCallOverwrites{
     "電腦把參數放在同一排格子裡，「%1」會先把它自己的參數放進去，蓋掉前面的「%2」。請先寫一行「甲 = %1」，再把「甲」寫在這裡。",
-    "The computer puts all the values of a call into one row of boxes, and “%1” puts its own values there first, over “%2”. Write a line “a = %1” first, then write a here."};
-inline constexpr Text kOrdinals[] = {{"一", "1"}, {"二", "2"}, {"三", "3"}, {"四", "4"}, {"五", "5"}, {"六", "6"}, {"七", "7"}};
+    "All the calls of a line keep their values in the same boxes: “%1” puts its own values there first, over “%2”. Put it into a variable on the line before, like “a = %1”, and write a here."};
+inline constexpr Text kOrdinals[] = {{"一", "1st"}, {"二", "2nd"}, {"三", "3rd"}, {"四", "4th"}, {"五", "5th"}, {"六", "6th"}, {"七", "7th"}};
 inline constexpr Text kFontStyle{
     "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。空著的位置只寫逗號，寫成「%3」。",
-    "“%1” works only in place %2; in any other place it does nothing. Leave empty places with just a comma: “%3”."};
+    "“%1” works only as the %2 value; in any other place it does nothing. Leave the places before it empty, with just a comma: “%3”."};
 inline constexpr Text kFontStyleWhere{
     "「%1」要放在第%2個位置才有用，放在別的位置什麼也不會做。",
-    "“%1” works only in place %2; in any other place it does nothing."};
+    "“%1” works only as the %2 value; in any other place it does nothing."};
 inline constexpr Text kMediaNotQuoted{
     "「%1」後面的檔名要放在引號裡，寫成「%1 %2」。",
     "The file name after “%1” goes in quotes: “%1 %2”."};
@@ -271,7 +271,7 @@ inline constexpr Text kElseIf{
     "This language has no “%1”. Write “%3” on a new line under “%2”, and give it its own Endif line too."};
 inline constexpr Text kNotQuoted{
     "「%1」要放在引號裡，電腦才會把它當成文字：「%2」。沒有引號，電腦會去找叫「%1」的變數，跳出「找不到變數」。",
-    "Put “%1” in quotes so the computer takes it as a text: “%2”. Without quotes the computer looks for a variable called “%1” and stops with “no such variable”."};
+    "Put “%1” in quotes so the computer takes it as a text: “%2”. Without quotes the computer looks for a variable called “%1” and shows a message that it is not found."};
 inline constexpr Text kElseThenIf{
     "「%1」後面的字電腦不會看，所以「%2」不會被檢查。請把「%2」寫在「%1」下面的另一行，它的「結束如果」也要另外加一行。",
     "The computer does not read anything after “%1”, so “%2” is never checked. Write “%2” on a new line under “%1”, and give it its own Endif line too."};
@@ -340,7 +340,7 @@ inline constexpr Text kCauseFirstPassText{
 inline constexpr Text kCauseEmptyText{
     "「%1」裡放的是空的文字 \"\"，電腦把空的當成沒有東西，做到這一行會跳出「找不到變數」。從文字開始接就不會這樣，"
     "請寫成「%2」。",
-    "“%1” holds the empty text \"\", and the computer counts empty as nothing, so this line stops with “no such variable”. Start with the text and it works: “%2”."};
+    "“%1” holds the empty text \"\", and the computer counts empty as nothing, so this line shows a message that the variable is not found. Start with the text and it works: “%2”."};
 inline constexpr Text kCauseStoredElsewhere{
     "第一次做到這一行時，「%1」裡面還沒有東西：第 %2 行放進東西的是「%3」。你是不是要在第 %2 行寫「%1」？",
     "The first time this line runs, “%1” holds nothing yet: line %2 puts a value into “%3”. Did you mean to write “%1” on line %2?"};
