@@ -8,6 +8,7 @@
 
 #include "interpreter/messages.h"
 #include "interpreter/text.h"
+#include "reading/interface_language.h"
 #include "reading/name_causes.h"
 #include "reading/reading_texts.h"
 
@@ -86,7 +87,10 @@ bool startsFault(std::string_view message, std::string_view start, std::string_v
 const std::vector<LineFacts>& programFacts(std::span<const std::string> program) {
     thread_local std::vector<std::string> read;
     thread_local std::vector<LineFacts> facts;
-    if (!std::equal(program.begin(), program.end(), read.begin(), read.end())) {
+    // The facts hold their warnings' words: read again in another language.
+    thread_local InterfaceLanguage readIn = interfaceLanguage();
+    if (readIn != interfaceLanguage() || !std::equal(program.begin(), program.end(), read.begin(), read.end())) {
+        readIn = interfaceLanguage();
         read.assign(program.begin(), program.end());
         facts.clear();
         for (const std::string& line : program) facts.push_back(readLineFacts(line));

@@ -252,14 +252,16 @@ bool overlap(const Range& a, const Range& b) {
 }
 
 // The later case with the earlier one's range left out, for a chain of ranges that
-// all go up or all go down: "平均 >= 80 且 平均 < 90".
-std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later) {
+// all go up or all go down: "平均 >= 80 且 平均 < 90", joined by the connector of the
+// line's own language ("Case" takes "And").
+std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later, bool english) {
     std::string written = later.variable + " " + later.op + " " + later.number;
     bool up = earlier.op[0] == '>' && later.op[0] == '>' && later.value < earlier.value;
     bool down = earlier.op[0] == '<' && later.op[0] == '<' && later.value > earlier.value;
     if (!up && !down) return {};
     std::string other = up ? (earlier.op == ">=" ? "<" : "<=") : (earlier.op == "<=" ? ">" : ">=");
-    return written + " " + tx::word("且") + " " + later.variable + " " + other + " " + earlier.number;
+    const std::string both = english ? "And" : tx::word("且");
+    return written + " " + both + " " + later.variable + " " + other + " " + earlier.number;
 }
 
 void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
@@ -274,7 +276,8 @@ void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
             const LineFacts::CaseRange& earlier = *lines[j].caseRange;
             if (earlier.variable != later.variable || !overlap(rangeOf(earlier), rangeOf(later))) continue;
             const std::string earlierText = lines[j].text.substr(earlier.start, earlier.length);
-            const std::string meant = narrowed(earlier, later);
+            const bool english = static_cast<unsigned char>(facts.text[facts.meaning.wordStart]) < 0x80;
+            const std::string meant = narrowed(earlier, later, english);
             std::optional<Fix> fix;
             if (!meant.empty()) fix = Fix{later.start, later.length, meant, S::Case};
             out.push_back({WarningKind::CaseOverlap, i, later.start, later.length,

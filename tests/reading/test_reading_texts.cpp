@@ -112,6 +112,25 @@ TEST_F(InEnglish, FixesKeepTheLearnersSpelling) {
         EXPECT_EQ(big5ToUtf8(applyFix(utf8ToBig5(c.line), *warnings[0].fix)), c.mended);
         EXPECT_FALSE(texts::holdsChinese(withoutQuotes(warnings[0].text))) << big5ToUtf8(warnings[0].text);
     }
+    // A case narrowed to the range left: joined with the case line's own And.
+    const auto lines = program({"avg = 85", "Select avg", "Case avg >= 90", "Case avg >= 80", "EndCase"});
+    const std::vector<Warning> warnings = checkProgram(lines);
+    ASSERT_EQ(warnings.size(), 1u);
+    ASSERT_TRUE(warnings[0].fix);
+    EXPECT_EQ(big5ToUtf8(applyFix(lines[3], *warnings[0].fix)), "Case avg >= 80 And avg < 90");
+}
+
+// One program explained before and after a switch: nothing kept from the first.
+TEST(ReadingTexts, ExplanationsOfOneProgramFollowTheSwitch) {
+    const auto lines = program({"從 i = 1 到 2", "下一個", "顯示 i"});
+    const std::string message = utf8ToBig5("你的程式發生了錯誤, 找不到變數 i");
+    const std::string chinese = big5ToUtf8(explainMessage(message, MessagePlace(lines, 2)));
+    setInterfaceLanguage(InterfaceLanguage::English);
+    const std::string english = big5ToUtf8(explainMessage(message, MessagePlace(lines, 2)));
+    setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_NE(chinese.find("迴圈"), std::string::npos) << chinese;
+    EXPECT_NE(english.find("loop"), std::string::npos) << english;
+    EXPECT_EQ(big5ToUtf8(explainMessage(message, MessagePlace(lines, 2))), chinese);
 }
 
 // The explanations of faults and of the language's messages, in English; the

@@ -28,8 +28,8 @@ using reading::texts::Text;
 // The page's words for the teacher, in Traditional Chinese and in English.
 constexpr Text kTitle{"全班程式執行結果：%1", "The class's programs: %1"};
 constexpr Text kAbout{"資料夾 %1，%2，%3 個程式，一共花了 %4 秒。", "Folder %1, %2, %3 programs, %4 seconds in all."};
-constexpr Text kModelProgram{"範例程式 %1；", "Model program %1; "};
-constexpr Text kTimeLimit{"每個程式最多執行 %1 秒", "each program runs at most %1 seconds"};
+constexpr Text kModelProgram{"範例程式 %1；", "Model program %1. "};
+constexpr Text kTimeLimit{"每個程式最多執行 %1 秒", "Each program may run for up to %1 s"};
 constexpr Text kStepLimit{"、%1 行", " or %1 lines"};
 constexpr Text kSeed{"；亂數種子 %1（%2 可以再跑出一樣的亂數）。", "; random seed %1 (%2 gives the same random numbers again)."};
 constexpr Text kHint{"按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。",
@@ -66,8 +66,8 @@ constexpr Text kTooLong{"超過時間", "Took too long"};
 constexpr Text kTooManySteps{"超過步數", "Too many steps"};
 constexpr Text kNotFinished{"沒有跑完", "Did not finish"};
 constexpr Text kAnswers{"答案：%1", "Answers: %1"};
-constexpr Text kShowedThings{"顯示了 %1 樣東西", "Showed %1 things"};
-constexpr Text kShowedMoreThings{"顯示了 %1 以上 樣東西", "Showed %1 or more things"};
+constexpr Text kShowedThings{"顯示了 %1 樣東西", "Things shown: %1"};
+constexpr Text kShowedMoreThings{"顯示了 %1 以上 樣東西", "Things shown: %1 or more"};
 constexpr Text kSame{"相同", "Same"};
 constexpr Text kDifferent{"不同", "Different"};
 constexpr Text kFileDiffers{"存的檔案不一樣", "The saved file is different"};
