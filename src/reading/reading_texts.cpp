@@ -72,7 +72,8 @@ std::string madeName(const Text& word, std::string_view name) {
         return fill(word.chinese, {}) + std::string(name);
     std::string made = std::string(word.english) + std::string(name);
     if (made.size() > word.english.size())
-        made[word.english.size()] = static_cast<char>(std::toupper(static_cast<unsigned char>(made[word.english.size()])));
+        made[word.english.size()] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(made[word.english.size()])));
     return made;
 }
 

@@ -48,13 +48,13 @@ TEST(ReadingTexts, GuardOfTheCatalogue) {
     for (const Case& c : std::initializer_list<Case>{
              {"「%1」沒有放進東西。", "Nothing was put into “%1”.", true},
              {"第 %2 行的「%1」", "“%1” on line %2", true},  // the places in another order
-             {"「%1」和「%1」", "“%1”", true},                  // a place used once
-             {"算式：%1", "Sum: %1…", true},                   // an ellipsis is no Chinese
-             {"「%1」", "“%2”", false},                         // another place
-             {"「%1」是「%2」", "“%1”", false},                 // a place lost
-             {"請改成「就」", "Change it to 就.", false},        // an ideograph left in
-             {"用「，」", "Use “，”.", false},                   // a full-width comma
-             {"寫成「%1」", "Write 「%1」.", false},             // Chinese quotation marks
+             {"「%1」和「%1」", "“%1”", true},               // a place used once
+             {"算式：%1", "Sum: %1…", true},                 // an ellipsis is no Chinese
+             {"「%1」", "“%2”", false},                      // another place
+             {"「%1」是「%2」", "“%1”", false},              // a place lost
+             {"請改成「就」", "Change it to 就.", false},    // an ideograph left in
+             {"用「，」", "Use “，”.", false},               // a full-width comma
+             {"寫成「%1」", "Write 「%1」.", false},         // Chinese quotation marks
          })
         EXPECT_EQ(texts::fitsAsEnglish(c.chinese, c.english), c.fits) << c.english;
 }
@@ -141,7 +141,8 @@ TEST_F(InEnglish, FaultsAndMessagesExplained) {
     EXPECT_NE(big5ToUtf8(notFound).find("“i” is the variable of the loop on line 1"), std::string::npos)
         << big5ToUtf8(notFound);
     EXPECT_NE(big5ToUtf8(notFound).find("“lastI = i”"), std::string::npos) << big5ToUtf8(notFound);
-    const std::string fault = explainFault("'" + utf8ToBig5("遠") + "' is not a valid integer value", MessagePlace(lines, 3));
+    const std::string fault =
+        explainFault("'" + utf8ToBig5("遠") + "' is not a valid integer value", MessagePlace(lines, 3));
     EXPECT_NE(big5ToUtf8(fault).find("A whole number (like 10) is needed here, but it got “遠”"), std::string::npos)
         << big5ToUtf8(fault);
 }

@@ -31,9 +31,11 @@ constexpr Text kAbout{"資料夾 %1，%2，%3 個程式，一共花了 %4 秒。
 constexpr Text kModelProgram{"範例程式 %1；", "Model program %1. "};
 constexpr Text kTimeLimit{"每個程式最多執行 %1 秒", "Each program may run for up to %1 s"};
 constexpr Text kStepLimit{"、%1 行", " or %1 lines"};
-constexpr Text kSeed{"；亂數種子 %1（%2 可以再跑出一樣的亂數）。", "; random seed %1 (%2 gives the same random numbers again)."};
-constexpr Text kHint{"按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。",
-                     "Click a column's title to sort by it, and again to sort the other way; click a picture to see it big."};
+constexpr Text kSeed{"；亂數種子 %1（%2 可以再跑出一樣的亂數）。",
+                     "; random seed %1 (%2 gives the same random numbers again)."};
+constexpr Text kHint{
+    "按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。",
+    "Click a column's title to sort by it, and again to sort the other way; click a picture to see it big."};
 constexpr Text kHeadProgram{"學生的程式", "Pupil's program"};
 constexpr Text kHeadResult{"結果", "Result"};
 constexpr Text kHeadFault{"哪裡出錯、為什麼", "What went wrong, and why"};
@@ -210,8 +212,8 @@ std::string languageMessages(const PupilResult& pupil) {
             big5ToUtf8(reading::explainMessage(utf8ToBig5(message), placeOf(pupil, shown.line)));
         if (explanation.empty()) continue;
         if (++told > kMessagesTold) return html + "<p class=\"small\">……</p>";
-        html += lineWithText(pupil, shown.line) + "<p class=\"message\">" + e(message) +
-                "</p><p class=\"explain\">" + e(explanation) + "</p>";
+        html += lineWithText(pupil, shown.line) + "<p class=\"message\">" + e(message) + "</p><p class=\"explain\">" +
+                e(explanation) + "</p>";
     }
     return html;
 }
@@ -287,7 +289,8 @@ std::string pictureCell(const PupilResult& pupil) {
     if (!pupil.readError.empty()) return "<td data-sort=\"0\"></td>";
     if (pupil.run.picturePng.empty())
         return "<td data-sort=\"0\"><span class=\"blank\">" + say(kBlank) + "</span></td>";
-    return "<td data-sort=\"1\">" + thumbnail(pupil.run.picturePng, say(kPictureOf, {pupil.program.fileName})) + "</td>";
+    return "<td data-sort=\"1\">" + thumbnail(pupil.run.picturePng, say(kPictureOf, {pupil.program.fileName})) +
+           "</td>";
 }
 
 std::string pupilRow(const PupilResult& pupil, const ClassResult& result) {
@@ -359,8 +362,8 @@ std::string header(const ClassResult& result) {
                                     std::to_string(result.pupils.size()), number(result.seconds, 1)}) +
                        "</p>\n<p class=\"about\">";
     if (result.modelName) html += say(kModelProgram, {"<code>" + e(*result.modelName) + "</code>"});
-    html += say(kTimeLimit, {number(result.timeoutSeconds,
-                                    result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1)});
+    html += say(kTimeLimit,
+                {number(result.timeoutSeconds, result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1)});
     if (result.maxSteps > 0) html += say(kStepLimit, {std::to_string(result.maxSteps)});
     const std::string seed = std::to_string(result.seed);
     html += say(kSeed, {seed, "<code>--seed " + seed + "</code>"}) + "</p>\n" + counts(result);
@@ -378,9 +381,9 @@ std::string pageLanguage() {
 
 std::string classReportPage(const ClassResult& result) {
     const std::string folderName = std::filesystem::path(result.folder).filename().string();
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"" + pageLanguage() + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-        say(kTitle, {e(folderName)}) + "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
+    std::string page = "<!DOCTYPE html>\n<html lang=\"" + pageLanguage() +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + say(kTitle, {e(folderName)}) +
+                       "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
     page += header(result);
     page += "<table id=\"class\">\n<thead><tr><th>" + say(kHeadProgram) + "</th><th>" + say(kHeadResult) +
             "</th><th class=\"wide\">" + say(kHeadFault) + "</th><th class=\"wide\">" + say(kHeadWarnings) + "</th>";
