@@ -217,7 +217,7 @@ inline constexpr Text kWalkedIntoSub{
 inline constexpr Text kFunctionAsStatement{
     "一行開頭的「%1」是指令「%1」，不是函數「%1(…)」，所以括號裡的東西不會照你想的用。要用函數，請寫成「答案 = "
     "%1(…)」。",
-    "At the start of a line, “%1” is the statement %1, not the function “%1(…)”, so what is in the brackets is not "
+    "At the start of a line, “%1” is a statement, not the function “%1(…)”, so what is in the brackets is not "
     "used the way you think. To use the function, write “answer = %1(…)”."};
 inline constexpr Text kColourName{"「%1」不是這個語言的顏色，會跳出「找不到變數」，然後變成黑色。可以用的顏色有：%2。",
                                   "“%1” is not a colour of this language: the run shows a message that the variable is "

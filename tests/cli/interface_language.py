@@ -3,9 +3,14 @@
 the explanations of a plain run are English under an English LANG and the Chinese
 of old under LANG=C, while a transcript is the same bytes under both.
 
-    interface_language.py TOLVIK_RUN CLI_TESTS_DIR
+    interface_language.py TOLVIK_RUN CLI_TESTS_DIR LEARNERS_DIR
+
+LEARNERS_DIR holds the learners' programs of the line reading's tests: their many
+warnings, checked in English, quote the learners' lines and say nothing else in
+Chinese.
 """
 import os
+import pathlib
 import re
 import subprocess
 import sys
@@ -34,16 +39,17 @@ def chinese_left(text, programs):
     return found
 
 
-def check_warnings(tolvik_run, programs, problems):
+def check_warnings(tolvik_run, programs, problems, fixtures=False):
     english = run("en_US.UTF-8", tolvik_run, "--check", *programs)
     chinese = run("C", tolvik_run, "--check", *programs)
     places = [[line.split(": ")[0] for line in out.decode().splitlines()] for _, out, _ in (english, chinese)]
     if english[0] != chinese[0] or places[0] != places[1] or not places[0]:
         problems.append(f"--check: status {english[0]}/{chinese[0]}, places {places}")
     out = english[1].decode()
-    if chinese_left(out, programs) or "BackGround" not in out:
+    if chinese_left(out, programs) or (fixtures and "BackGround" not in out):
         problems.append("--check in English:\n" + "\n".join(chinese_left(out, programs) or [out]))
-    if "請改成「就」" not in chinese[1].decode():
+    # The fixtures' then-word: Chinese of old under LANG=C; the learner's 就 in English.
+    if fixtures and ("請改成「就」" not in chinese[1].decode() or "Change it to “就”" not in out):
         problems.append("--check under LANG=C is not the Chinese of old:\n" + chinese[1].decode())
 
 
@@ -64,10 +70,12 @@ def check_runs(tolvik_run, programs, problems):
             problems.append(f"{program}: explanations not in English:\n" + "\n".join(told))
 
 
-def main(tolvik_run, folder):
+def main(tolvik_run, folder, learners):
     problems = []
-    traps, causes, fault = (os.path.join(folder, name) for name in ("traps.tlv", "causes.tlv", "fault.tlv"))
-    check_warnings(tolvik_run, [traps, causes], problems)
+    traps, more, causes, fault = (os.path.join(folder, name)
+                                  for name in ("traps.tlv", "more_traps.tlv", "causes.tlv", "fault.tlv"))
+    check_warnings(tolvik_run, [traps, more, causes], problems, fixtures=True)
+    check_warnings(tolvik_run, sorted(str(p) for p in pathlib.Path(learners).glob("*.tlv")), problems)
     check_runs(tolvik_run, [causes, fault], problems)
     for problem in problems:
         print(problem)
