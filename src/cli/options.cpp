@@ -260,7 +260,11 @@ otherwise.
 
 Standard error names the program file on every line of a run, as compilers do:
 "PROGRAM:LINE: MESSAGE" for a run-time fault (its text exact), then, without
---transcript, "PROGRAM:LINE: " and its explanation in Chinese.
+--transcript, "PROGRAM:LINE: " and its explanation for the learner.
+
+The explanations, the warnings of --check and the report of --class are in
+English when LC_ALL, LC_MESSAGES or LANG names an English locale (en_US.UTF-8),
+in Traditional Chinese otherwise. What a program says is never translated.
 )";
 }
 

@@ -28,6 +28,7 @@
 #include "cli/runner_parts.h"
 #include "cli/trace.h"
 #include "encoding/big5.h"
+#include "reading/interface_language.h"
 #include "version.h"
 
 using namespace tolvik;
@@ -157,6 +158,9 @@ int runInWindow(char** argv) {
 }  // namespace
 
 std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest& request) {
+    // The runner's own words (warnings, explanations, the class report) follow the
+    // locale; what the program itself says does not.
+    setInterfaceLanguage(languageOfEnvironment());
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) return fail(parsed.error + "\nTry 'tolvik-run --help'.");
     request.options = parsed.options;

@@ -6,6 +6,7 @@
 #include "encoding/big5.h"
 #include "interpreter/transcript.h"
 #include "reading/fault_explanation.h"
+#include "reading/reading_texts.h"
 
 namespace tolvik::cli {
 
@@ -75,7 +76,9 @@ InputAnswer RunnerHost::inputBox(const std::string& caption, const std::string& 
 
 bool RunnerHost::askYesNo(const std::string& question) {
     out_ << std::flush;
-    bool yes = yesAnswer(answers_.next(big5ToUtf8(question) + " (是/否)"));
+    // The prompt a person at the terminal reads; both answers are taken in either language.
+    static constexpr reading::texts::Text kYesNo{"%1 (是/否)", "%1 (yes/no)"};
+    bool yes = yesAnswer(answers_.next(reading::texts::formatUtf8(kYesNo, {big5ToUtf8(question)})));
     record(transcript::ask(question, yes));
     return yes;
 }

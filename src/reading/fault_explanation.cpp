@@ -8,6 +8,7 @@
 
 #include "interpreter/messages.h"
 #include "interpreter/text.h"
+#include "reading/interface_language.h"
 #include "reading/name_causes.h"
 #include "reading/reading_texts.h"
 
@@ -17,33 +18,61 @@ namespace {
 
 namespace tx = texts;
 
-constexpr std::string_view kInvalidInteger =
-    "這裡需要一個整數（像 10），可是拿到的是「%1」。數字之間要用英文的逗號「,」分開，整數不能有小數點，也不能是文字。";
-constexpr std::string_view kInvalidIntegerEmpty =
-    "這裡需要一個整數（像 10），可是拿到的是空的，可能是還沒有放進東西的變數，或兩個逗號中間沒有寫數字。";
-constexpr std::string_view kInvalidFloat =
-    "這裡需要一個數字（像 3.5），可是拿到的是「%1」。文字不能拿來算數或比大小；要比文字，請用 = 並把文字放在等號左邊。";
-constexpr std::string_view kInvalidFloatEmpty =
-    "這裡需要一個數字（像 3.5），可是拿到的是空的，可能是還沒有放進東西的變數。";
-constexpr std::string_view kDivisionByZero = "不能除以 0。請看看這一行除號 / 後面的數字或變數，它現在是 0。";
-constexpr std::string_view kDivisionByZeroBecause = "不能除以 0：除號 / 後面的變數是空的。%1";
-constexpr std::string_view kOverflow = "算出來的數字太大了，電腦裝不下。請看看這一行的乘法或次方是不是算得太大。";
-constexpr std::string_view kInvalidOperation = "這個算式沒有答案，像 0 除以 0，或負數開根號。請看看這一行用到的數字。";
-constexpr std::string_view kCannotOpen = "打不開檔案「%1」。請看看檔名有沒有打錯，檔案是不是和程式放在同一個資料夾。";
-constexpr std::string_view kCannotCreate =
-    "沒辦法寫出檔案「%1」。請看看檔名和資料夾對不對，或檔案是不是正被別的程式打開。";
-constexpr std::string_view kOutOfMemory =
-    "這個程式用掉太多記憶體了，像一段文字一直接一直變長。請看看迴圈裡是不是一直把文字接起來。";
-constexpr std::string_view kTooDeep = "括號或函數一層包一層，包得太深了。請把這個算式拆成幾行來算。";
-constexpr std::string_view kCallsTooDeep =
-    "副程式一直「執行」自己或別的副程式，一直沒有走到「結束副程式」，疊得太深了。請看看什麼時候該停下來。";
+constexpr tx::Text kInvalidInteger{
+    "這裡需要一個整數（像 10），可是拿到的是「%1」。數字之間要用英文的逗號「,」分開，整數不能有小數點，也不能是文字。",
+    "A whole number (like 10) is needed here, but it got “%1”. Put English commas “,” between numbers; a whole number "
+    "has no point and is not a text."};
+constexpr tx::Text kInvalidIntegerEmpty{
+    "這裡需要一個整數（像 10），可是拿到的是空的，可能是還沒有放進東西的變數，或兩個逗號中間沒有寫數字。",
+    "A whole number (like 10) is needed here, but it got nothing: maybe a variable that holds nothing yet, or two "
+    "commas with no number between them."};
+constexpr tx::Text kInvalidFloat{
+    "這裡需要一個數字（像 3.5），可是拿到的是「%1」。文字不能拿來算數或比大小；要比文字，請用 = 並把文字放在等號左邊。",
+    "A number (like 3.5) is needed here, but it got “%1”. You cannot do sums with a text or ask which text is bigger; "
+    "to compare texts, use = and put the text on the left of it."};
+constexpr tx::Text kInvalidFloatEmpty{
+    "這裡需要一個數字（像 3.5），可是拿到的是空的，可能是還沒有放進東西的變數。",
+    "A number (like 3.5) is needed here, but it got nothing: maybe a variable that holds nothing yet."};
+constexpr tx::Text kDivisionByZero{
+    "不能除以 0。請看看這一行除號 / 後面的數字或變數，它現在是 0。",
+    "You cannot divide by 0. Look at the number or variable after / on this line: it is 0 now."};
+constexpr tx::Text kDivisionByZeroBecause{"不能除以 0：除號 / 後面的變數是空的。%1",
+                                          "You cannot divide by 0: the variable after / is empty. %1"};
+constexpr tx::Text kOverflow{
+    "算出來的數字太大了，電腦裝不下。請看看這一行的乘法或次方是不是算得太大。",
+    "The number got too big for the computer. Check whether a multiplication or Power on this line makes it too big."};
+constexpr tx::Text kInvalidOperation{"這個算式沒有答案，像 0 除以 0，或負數開根號。請看看這一行用到的數字。",
+                                     "This sum has no answer, like 0 divided by 0 or the square root of a negative "
+                                     "number. Look at the numbers this line uses."};
+constexpr tx::Text kCannotOpen{"打不開檔案「%1」。請看看檔名有沒有打錯，檔案是不是和程式放在同一個資料夾。",
+                               "The file “%1” cannot be opened. Check the spelling of its name, and that the file is "
+                               "in the same folder as the program."};
+constexpr tx::Text kCannotCreate{"沒辦法寫出檔案「%1」。請看看檔名和資料夾對不對，或檔案是不是正被別的程式打開。",
+                                 "The file “%1” cannot be written. Check the file name and the folder, or whether "
+                                 "another program has the file open."};
+constexpr tx::Text kOutOfMemory{
+    "這個程式用掉太多記憶體了，像一段文字一直接一直變長。請看看迴圈裡是不是一直把文字接起來。",
+    "This program uses too much memory, like a text that keeps getting longer. Check whether a loop keeps joining "
+    "texts."};
+constexpr tx::Text kTooDeep{
+    "括號或函數一層包一層，包得太深了。請把這個算式拆成幾行來算。",
+    "Brackets or functions are put inside each other too deeply. Work this out over a few lines instead."};
+constexpr tx::Text kCallsTooDeep{
+    "副程式一直「執行」自己或別的副程式，一直沒有走到「結束副程式」，疊得太深了。請看看什麼時候該停下來。",
+    "Subs keep running themselves or each other and never reach EndSub, so they pile up too high. Think about when "
+    "they should stop."};
 
-constexpr std::string_view kUnknownVariable =
-    "「%1」還沒有放進東西。請先用「%1 = …」或「輸入 %1」給它一個值；如果它是文字，要用 \"引號\" 包起來。";
-constexpr std::string_view kSubNotFound =
-    "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。";
-constexpr std::string_view kCannotReturn =
-    "程式走到了「結束副程式」或「副程式」這一行，可是沒有用「執行」叫它。主程式的最後要加一行「結束程式」。";
+constexpr tx::Text kUnknownVariable{
+    "「%1」還沒有放進東西。請先用「%1 = …」或「輸入 %1」給它一個值；如果它是文字，要用 \"引號\" 包起來。",
+    "Nothing has been put into “%1” yet. Give it a value first with “%1 = …” or “Input %1”; if it is a text, put it in "
+    "\"quotes\"."};
+constexpr tx::Text kSubNotFound{
+    "找不到叫「%1」的副程式。請看看名字有沒有打錯（大小寫不一樣也不行），或加上一行「副程式 %1」。",
+    "There is no Sub called “%1”. Check the spelling (capital letters count too), or add a line “Sub %1”."};
+constexpr tx::Text kCannotReturn{
+    "程式走到了「結束副程式」或「副程式」這一行，可是沒有用「執行」叫它。主程式的最後要加一行「結束程式」。",
+    "The program reached an EndSub or Sub line without a Run calling it. Add a line Quit at the end of the main "
+    "program."};
 
 // The text between the quotes of "'%s' rest" when the message is that fault.
 bool quotedFault(std::string_view message, std::string_view rest, std::string_view& text) {
@@ -64,7 +93,10 @@ bool startsFault(std::string_view message, std::string_view start, std::string_v
 const std::vector<LineFacts>& programFacts(std::span<const std::string> program) {
     thread_local std::vector<std::string> read;
     thread_local std::vector<LineFacts> facts;
-    if (!std::equal(program.begin(), program.end(), read.begin(), read.end())) {
+    // The facts hold their warnings' words: read again in another language.
+    thread_local InterfaceLanguage readIn = interfaceLanguage();
+    if (readIn != interfaceLanguage() || !std::equal(program.begin(), program.end(), read.begin(), read.end())) {
+        readIn = interfaceLanguage();
         read.assign(program.begin(), program.end());
         facts.clear();
         for (const std::string& line : program) facts.push_back(readLineFacts(line));

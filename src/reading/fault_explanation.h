@@ -1,6 +1,6 @@
 // What a fault that ended the run, or a message box of the language, means, told
-// for a child with what to try. The fault's own text stays as the language writes
-// it; this is said beside it.
+// for a child with what to try, in the interface language of the moment. The
+// fault's own text stays as the language writes it; this is said beside it.
 #pragma once
 
 #include <span>

@@ -204,8 +204,9 @@ std::optional<Statement> meantEndStatement(std::string_view line) {
 
 // A name for a variable that the run loop reads as an assignment.
 std::string safeName(std::string_view word) {
-    const std::array<std::string, 3> candidates = {
-        tx::word("我的") + std::string(word), std::string(word) + tx::word("值"), tx::word("小") + std::string(word)};
+    static constexpr tx::Text kMy{"我的", "my"}, kThe{"小", "the"};
+    const std::array<std::string, 3> candidates = {tx::madeName(kMy, word), std::string(word) + tx::word("值"),
+                                                   tx::madeName(kThe, word)};
     for (const std::string& name : candidates)
         if (readLine(name + " = 1").statement == S::Assignment) return name;
     return candidates[0];
@@ -389,12 +390,11 @@ private:
         // "Rectangle", "Showing": an English word of its own, not a statement word.
         auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
         if (isLetter(glued.back()) && isLetter(word_[glued.size()])) return;
-        std::string_view text = tx::kGlued;
         // "顯示你好": a text without its quotes, or a variable.
-        if (statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
-            std::string_view(".0123456789").find(after[0]) == std::string_view::npos)
-            text = tx::kGluedWord;
-        warn(WarningKind::GluedWord, word_, tx::format(text, {glued, after}), Fix{at, 0, " ", statement});
+        const bool textOrName = statement == S::Show && firstToken(after) == after && !after.starts_with('"') &&
+                                std::string_view(".0123456789").find(after[0]) == std::string_view::npos;
+        warn(WarningKind::GluedWord, word_, tx::format(textOrName ? tx::kGluedWord : tx::kGlued, {glued, after}),
+             Fix{at, 0, " ", statement});
     }
 
     // A line no list holds and that stores nothing: said, as the margin says it,
@@ -505,7 +505,7 @@ private:
         if (word.empty() || readAssignment(rest).form != AssignmentForm::Store) return false;
         const StatementEntry& entry = statementEntry(m.statement);
         std::string_view spelling = spellingHolding(word, entry.keywordsBig5);
-        std::string name = tx::word(entry.displayName);
+        std::string name = tx::statementWord(m.statement);
         std::string suggestion = safeName(word);
         if (spelling == word)
             warn(WarningKind::NameIsStatement, word, tx::format(tx::kNameIsKeyword, {word, name, suggestion}));
@@ -839,26 +839,25 @@ private:
         // mending will show.
         if (part.trap == JoinTrap::NotComputed)
             for (std::string_view name : workedOut(part.written)) facts_.holdsNumber.emplace_back(name);
-        std::string_view text;
+        const tx::Text* text = &tx::kJoinNotComputed;
         switch (part.trap) {
             case JoinTrap::NumberFirst:
-                text = part.variable.empty() ? tx::kJoinNumberFirst : tx::kJoinVariableFirst;
+                text = part.variable.empty() ? &tx::kJoinNumberFirst : &tx::kJoinVariableFirst;
                 break;
             case JoinTrap::NotCalled:
-                text = tx::kJoinNotCalled;
+                text = &tx::kJoinNotCalled;
                 break;
             case JoinTrap::ClockNotCalled:
-                text = tx::kJoinClock;
+                text = &tx::kJoinClock;
                 break;
             case JoinTrap::NotComputed:
-                text = tx::kJoinNotComputed;
                 break;
         }
         Warning warning{WarningKind::Join,
                         0,
                         offset(part.written),
                         part.written.size(),
-                        tx::format(text, {part.written, part.meant}),
+                        tx::format(*text, {part.written, part.meant}),
                         Fix{offset(join.written), join.written.size(),
                             part.variable.empty() ? join.mended : join.mendedIfNumbers, facts_.meaning.statement}};
         if (part.variable.empty())
@@ -1043,7 +1042,7 @@ private:
         }
         if (misplaced.empty()) return;
         size_t place = static_cast<size_t>(std::find(kStyles.begin(), kStyles.end(), misplaced) - kStyles.begin());
-        std::string number = tx::word(tx::kOrdinals[place + 3]);
+        std::string number = tx::format(tx::kOrdinals[place + 3]);
         if (!mendable) {
             warn(WarningKind::Arguments, misplaced, tx::format(tx::kFontStyleWhere, {misplaced, number}));
             return;
@@ -1251,11 +1250,7 @@ private:
         if (last != "n" && last != "N") return;
         if (squeezed(copyChars(condition, charCount(condition) - 3, 4)) == "then") return;
         size_t end = offset(condition) + condition.size();
-        // The then-word of the line's own language: "If" takes "Then", "如果" 就.
-        std::string then(kThen);
-        if (word_ == "if") then = "then";
-        if (word_ == "If") then = "Then";
-        if (word_ == "IF") then = "THEN";
+        std::string then = thenWordFor(word_);
         warn(WarningKind::Condition, condition, tx::format(tx::kEndsInN, {then}),
              Fix{end, 0, " " + then, facts_.meaning.statement});
     }
@@ -1309,8 +1304,9 @@ private:
 
     void thenWord(std::string_view word, bool isIf) {
         if (isIf) {
-            warn(WarningKind::Condition, word, tx::format(tx::kThenWordIf, {word}),
-                 Fix{offset(word), word.size(), std::string(kThen), facts_.meaning.statement});
+            std::string then = thenWordFor(word_);
+            warn(WarningKind::Condition, word, tx::format(tx::kThenWordIf, {word, then}),
+                 Fix{offset(word), word.size(), then, facts_.meaning.statement});
         } else {
             warn(WarningKind::Condition, word, tx::format(tx::kThenWordOther, {word}),
                  Fix{offset(word), word.size(), "", facts_.meaning.statement});
@@ -1448,6 +1444,13 @@ LineFacts readLineFacts(std::string_view line) {
 
 bool isThenWord(std::string_view word) {
     return isThenLike(word);
+}
+
+std::string thenWordFor(std::string_view ifWord) {
+    if (ifWord == "if") return "then";
+    if (ifWord == "If") return "Then";
+    if (ifWord == "IF") return "THEN";
+    return std::string(kThen);
 }
 
 std::string_view statementSpellingHolding(std::string_view word, Statement statement) {

@@ -67,9 +67,13 @@ LineFacts readLineFacts(std::string_view line);
 // Pieces of the one-line reading that the explanations elsewhere share.
 // A word learners end a condition with that the language lacks (那麼, then).
 bool isThenWord(std::string_view word);
+// The then-word (Big5) an if line written with `ifWord` takes: "If" takes "Then",
+// "如果" 就; a mended line keeps the learner's own spelling.
+std::string thenWordFor(std::string_view ifWord);
 // The spelling of the statement's list that ends in `word` ("背景顏色" for 顏色).
 std::string_view statementSpellingHolding(std::string_view word, Statement statement);
-// A name like `word` that a line reads as an assignment ("我的x" for x).
+// A name like `word` that a line reads as an assignment ("我的顏色" for 顏色, "myColor"
+// for Color).
 std::string nameThatStores(std::string_view word);
 
 }  // namespace tolvik::reading

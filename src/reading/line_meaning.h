@@ -34,13 +34,15 @@ struct LineMeaning {
 
 LineMeaning meaningOf(std::string_view line);
 
-// The short name shown beside the line (Big5): "顯示", "指定", "不會做任何事"; empty
+// The short name shown beside the line (Big5), in the interface language of the
+// moment: "顯示", "指定", "不會做任何事" or "Show", "Store", "Does nothing"; empty
 // for a blank line.
 const std::string& meaningName(const LineMeaning& meaning);
 
 LineCategory categoryOf(const LineMeaning& meaning);
 
-// What the line does, told for a child (Big5): the statement's form and its job.
+// What the line does, told for a child (Big5) in the interface language of the
+// moment: the statement's form and its job.
 const std::string& meaningExplanation(const LineMeaning& meaning);
 
 }  // namespace tolvik::reading

@@ -12,6 +12,7 @@
 #include "interpreter/interpreter.h"
 #include "interpreter/text.h"
 #include "reading/expression_words.h"
+#include "reading/interface_language.h"
 #include "reading/reading_texts.h"
 
 namespace tolvik::reading {
@@ -68,7 +69,8 @@ std::string thenWordCause(std::string_view line, const LineMeaning& meaning, std
     if (!written.ends_with(name)) return {};
     written.remove_suffix(name.size());
     if (!written.ends_with(' ') && !written.ends_with("\xA1\x40")) return {};
-    return tx::format(meaning.statement == S::If ? tx::kThenWordIf : tx::kThenWordOther, {name});
+    if (meaning.statement != S::If) return tx::format(tx::kThenWordOther, {name});
+    return tx::format(tx::kThenWordIf, {name, thenWordFor(line.substr(meaning.wordStart, meaning.wordLength))});
 }
 
 // A colour written without quotes, or a quoted colour word the language lacks,
@@ -205,7 +207,8 @@ std::string_view restOf(const LineFacts& facts) {
 
 // A name for keeping a loop variable's last value.
 std::string keepingName(std::string_view name) {
-    std::string keeping = tx::word("最後的") + std::string(name);
+    static constexpr tx::Text kLast{"最後的", "last"};
+    std::string keeping = tx::madeName(kLast, name);
     return readLine(keeping + " = 1").statement == S::Assignment ? keeping : nameThatStores(keeping);
 }
 
@@ -234,15 +237,20 @@ constexpr size_t kRemovablePairs = 15;
 }  // namespace
 
 const std::string& colourNameList() {
-    static const std::string list = [] {
-        std::string names;
+    // Chinese names for a Chinese interface, the English spellings for an English one.
+    static const std::array<std::string, 2> lists = [] {
+        std::array<std::string, 2> made;
         for (const NamedColor& colour : namedColors()) {
-            if (!names.empty()) names += tx::word("、");
-            names += colour.nameBig5;
+            if (!made[0].empty()) made[0] += tx::word("、");
+            if (!made[1].empty()) made[1] += ", ";
+            made[0] += colour.nameBig5;
+            std::string_view spellings = colour.spellingsBig5;
+            spellings.remove_prefix(std::min(spellings.size(), spellings.find(' ') + 1));
+            made[1] += spellings.substr(0, spellings.find(' '));
         }
-        return names;
+        return made;
     }();
-    return list;
+    return lists[interfaceLanguage() == InterfaceLanguage::English ? 1 : 0];
 }
 
 std::string whyNoValueInLine(std::string_view line, std::string_view name) {
@@ -373,7 +381,7 @@ std::string NameCauses::storedAsStatement(std::string_view name) const {
             std::string_view spelling = statementSpellingHolding(name, facts.meaning.statement);
             return tx::format(tx::kCauseStoredAsStatement,
                               {name, numberOf(k), trim(facts.text), spelling.empty() ? name : spelling,
-                               tx::word(statementEntry(facts.meaning.statement).displayName), nameThatStores(name)});
+                               tx::statementWord(facts.meaning.statement), nameThatStores(name)});
         }
     }
     return {};

@@ -22,21 +22,27 @@ namespace {
 namespace tx = texts;
 using S = Statement;
 
-// The words of a block, its opening and its end line (Big5).
+// The words of a block, its opening and its end line (Big5), as advice names them
+// in the interface language.
 struct BlockWords {
     std::string open, close;
 };
 
-const BlockWords& blockWords(BlockKind kind) {
-    static const std::array<BlockWords, 6> words = {{
-        {},
-        {tx::word("如果"), tx::word("結束如果")},
-        {tx::word("選擇"), tx::word("結束選擇")},
-        {tx::word("當"), tx::word("結束當")},
-        {tx::word("從"), tx::word("下一個")},
-        {tx::word("副程式"), tx::word("結束副程式")},
-    }};
-    return words[static_cast<size_t>(kind)];
+BlockWords blockWords(BlockKind kind) {
+    switch (kind) {
+        case BlockKind::If:
+            return {tx::statementWord(S::If), tx::statementWord(S::EndIf)};
+        case BlockKind::Select:
+            return {tx::statementWord(S::Select), tx::statementWord(S::EndSelect)};
+        case BlockKind::While:
+            return {tx::statementWord(S::While), tx::statementWord(S::EndWhile)};
+        case BlockKind::For:
+            return {tx::statementWord(S::For), tx::statementWord(S::Next)};
+        case BlockKind::Sub:
+            return {tx::format(tx::kSubHeaderWord), tx::statementWord(S::EndSub)};
+        default:
+            return {};
+    }
 }
 
 Warning lineWarning(WarningKind kind, int line, const LineFacts& facts, std::string text) {
@@ -51,7 +57,7 @@ void checkBlocks(const LinesView& lines, std::vector<Warning>& out) {
     int sub = -1;  // the header of the subroutine the lines belong to
     bool subReturns = false;
     auto warn = [&](WarningKind kind, BlockKind block, int line) {
-        const BlockWords& w = blockWords(block);
+        const BlockWords w = blockWords(block);
         std::string text = kind == WarningKind::NotClosed ? tx::format(tx::kNotClosed, {w.open, w.close})
                                                           : tx::format(tx::kClosedTwice, {w.close, w.open});
         out.push_back(lineWarning(kind, line, lines[line], std::move(text)));
@@ -246,14 +252,16 @@ bool overlap(const Range& a, const Range& b) {
 }
 
 // The later case with the earlier one's range left out, for a chain of ranges that
-// all go up or all go down: "平均 >= 80 且 平均 < 90".
-std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later) {
+// all go up or all go down: "平均 >= 80 且 平均 < 90", joined by the connector of the
+// line's own language ("Case" takes "And").
+std::string narrowed(const LineFacts::CaseRange& earlier, const LineFacts::CaseRange& later, bool english) {
     std::string written = later.variable + " " + later.op + " " + later.number;
     bool up = earlier.op[0] == '>' && later.op[0] == '>' && later.value < earlier.value;
     bool down = earlier.op[0] == '<' && later.op[0] == '<' && later.value > earlier.value;
     if (!up && !down) return {};
     std::string other = up ? (earlier.op == ">=" ? "<" : "<=") : (earlier.op == "<=" ? ">" : ">=");
-    return written + " " + tx::word("且") + " " + later.variable + " " + other + " " + earlier.number;
+    const std::string both = english ? "And" : tx::word("且");
+    return written + " " + both + " " + later.variable + " " + other + " " + earlier.number;
 }
 
 void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
@@ -268,7 +276,8 @@ void checkCaseOverlaps(const LinesView& lines, std::vector<Warning>& out) {
             const LineFacts::CaseRange& earlier = *lines[j].caseRange;
             if (earlier.variable != later.variable || !overlap(rangeOf(earlier), rangeOf(later))) continue;
             const std::string earlierText = lines[j].text.substr(earlier.start, earlier.length);
-            const std::string meant = narrowed(earlier, later);
+            const bool english = static_cast<unsigned char>(facts.text[facts.meaning.wordStart]) < 0x80;
+            const std::string meant = narrowed(earlier, later, english);
             std::optional<Fix> fix;
             if (!meant.empty()) fix = Fix{later.start, later.length, meant, S::Case};
             out.push_back({WarningKind::CaseOverlap, i, later.start, later.length,

@@ -16,10 +16,81 @@
 #include "cli/class_run/html_text.h"
 #include "encoding/big5.h"
 #include "reading/fault_explanation.h"
+#include "reading/interface_language.h"
+#include "reading/reading_texts.h"
 
 namespace tolvik::cli {
 
 namespace {
+
+using reading::texts::Text;
+
+// The page's words for the teacher, in Traditional Chinese and in English.
+constexpr Text kTitle{"全班程式執行結果：%1", "The class's programs: %1"};
+constexpr Text kAbout{"資料夾 %1，%2，%3 個程式，一共花了 %4 秒。", "Folder %1, %2, %3 programs, %4 seconds in all."};
+constexpr Text kModelProgram{"範例程式 %1；", "Model program %1. "};
+constexpr Text kTimeLimit{"每個程式最多執行 %1 秒", "Each program may run for up to %1 s"};
+constexpr Text kStepLimit{"、%1 行", " or %1 lines"};
+constexpr Text kSeed{"；亂數種子 %1（%2 可以再跑出一樣的亂數）。",
+                     "; random seed %1 (%2 gives the same random numbers again)."};
+constexpr Text kHint{
+    "按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。",
+    "Click a column's title to sort by it, and again to sort the other way; click a picture to see it big."};
+constexpr Text kHeadProgram{"學生的程式", "Pupil's program"};
+constexpr Text kHeadResult{"結果", "Result"};
+constexpr Text kHeadFault{"哪裡出錯、為什麼", "What went wrong, and why"};
+constexpr Text kHeadWarnings{"提醒", "Warnings"};
+constexpr Text kHeadCompared{"和範例比較", "Compared with the model"};
+constexpr Text kHeadTime{"時間（秒）", "Time (s)"};
+constexpr Text kHeadPicture{"畫面", "Picture"};
+constexpr Text kModel{"範例", "Model"};
+constexpr Text kOnLine{"第 %1 行", "Line %1"};
+constexpr Text kOnLineWithText{"第 %1 行：%2", "Line %1: %2"};
+constexpr Text kStoppedOnLine{"停下來時在第 %1 行", "Stopped on line %1"};
+constexpr Text kStoppedOnLineWithText{"停下來時在第 %1 行：%2", "Stopped on line %1: %2"};
+constexpr Text kNeverEnded{"程式一直沒有結束：看看迴圈的條件會不會變成不成立，或是少了讓它停下來的那一行。",
+                           "The program never ended: check that the loop's condition can stop holding, or whether the "
+                           "line that stops it is missing."};
+constexpr Text kShowTag{"顯示：", "Show: "};
+constexpr Text kOpenTag{"上網：", "Internet: "};
+constexpr Text kExecTag{"執行軟體：", "RunSoft: "};
+constexpr Text kMediaTag{"播放媒體：", "PlayMedia: "};
+constexpr Text kFaultTag{"錯誤：", "Error: "};
+constexpr Text kTextTag{"螢幕輸出：", "TextOut: "};
+constexpr Text kEnded{"（程式結束）", "(the program ended)"};
+constexpr Text kBeep{"嗶一聲", "Beep"};
+constexpr Text kStoppedTime{"（超過時間，被停下來）", "(stopped: it took too long)"};
+constexpr Text kStoppedSteps{"（超過步數，被停下來）", "(stopped: too many steps)"};
+constexpr Text kUnreadable{"讀不到程式", "Cannot read the program"};
+constexpr Text kFinished{"完成", "Finished"};
+constexpr Text kFaultOnLine{"第 %1 行出錯", "Error on line %1"};
+constexpr Text kTooLong{"超過時間", "Took too long"};
+constexpr Text kTooManySteps{"超過步數", "Too many steps"};
+constexpr Text kNotFinished{"沒有跑完", "Did not finish"};
+constexpr Text kAnswers{"答案：%1", "Answers: %1"};
+constexpr Text kShowedThings{"顯示了 %1 樣東西", "Things shown: %1"};
+constexpr Text kShowedMoreThings{"顯示了 %1 以上 樣東西", "Things shown: %1 or more"};
+constexpr Text kSame{"相同", "Same"};
+constexpr Text kDifferent{"不同", "Different"};
+constexpr Text kFileDiffers{"存的檔案不一樣", "The saved file is different"};
+constexpr Text kNothingSaved{"（沒有存）", "(nothing saved)"};
+constexpr Text kPictureDiffers{"畫出來的畫面不一樣", "The picture is different"};
+constexpr Text kModelPictureBlank{"範例的畫面是空白的", "The model's picture is blank"};
+constexpr Text kModelPictureIs{"範例的畫面：", "The model's picture:"};
+constexpr Text kModelPicture{"範例的畫面", "The model's picture"};
+constexpr Text kModelPictureFor{"範例的畫面（答案%1）", "The model's picture (answers%1)"};
+constexpr Text kBlank{"（空白）", "(blank)"};
+constexpr Text kPictureOf{"%1 的畫面", "Picture of %1"};
+constexpr Text kCountAll{"共", "Programs"};
+constexpr Text kCountFaults{"出錯", "Errors"};
+constexpr Text kCountWarned{"有提醒", "With warnings"};
+constexpr Text kCountSame{"和範例相同", "Same as the model"};
+constexpr Text kCountDifferent{"和範例不同", "Not the same as the model"};
+
+// A text of the page in the interface language (UTF-8).
+std::string say(const Text& text, std::initializer_list<std::string_view> parts = {}) {
+    return reading::texts::formatUtf8(text, parts);
+}
 
 // How many of the things a program showed the report lists under its name.
 constexpr size_t kShownListed = 12;
@@ -51,24 +122,25 @@ std::string programLine(const PupilResult& pupil, int line) {
     return pupil.lines[static_cast<size_t>(line) - 1];
 }
 
-std::string lineWithText(const PupilResult& pupil, int line, const std::string& words) {
-    std::string text = programLine(pupil, line);
-    std::string html = "<p>" + words + "第 " + std::to_string(line) + " 行";
-    if (!text.empty()) html += "：<code>" + e(text) + "</code>";
-    return html + "</p>";
+// "Line 3: <code>…</code>", or with `stopped`, "Stopped on line 3: …".
+std::string lineWithText(const PupilResult& pupil, int line, bool stopped = false) {
+    const std::string text = programLine(pupil, line), number = std::to_string(line);
+    if (text.empty()) return "<p>" + say(stopped ? kStoppedOnLine : kOnLine, {number}) + "</p>";
+    return "<p>" + say(stopped ? kStoppedOnLineWithText : kOnLineWithText, {number, "<code>" + e(text) + "</code>"}) +
+           "</p>";
 }
 
 // A transcript line in the teacher's words.
 std::string shownForTeacher(const std::string& line) {
-    static const std::map<std::string, std::string> tags = {{"show: ", "顯示："},     {"open: ", "上網："},
-                                                            {"exec: ", "執行軟體："}, {"media: ", "播放媒體："},
-                                                            {"fault: ", "錯誤："},    {"text: ", "螢幕輸出："}};
-    if (line == "end") return "（程式結束）";
-    if (line == "beep") return "嗶一聲";
-    if (line == "stopped: time limit") return "（超過時間，被停下來）";
-    if (line == "stopped: step limit") return "（超過步數，被停下來）";
+    static const std::map<std::string, const Text*> tags = {{"show: ", &kShowTag},   {"open: ", &kOpenTag},
+                                                            {"exec: ", &kExecTag},   {"media: ", &kMediaTag},
+                                                            {"fault: ", &kFaultTag}, {"text: ", &kTextTag}};
+    if (line == "end") return say(kEnded);
+    if (line == "beep") return say(kBeep);
+    if (line == "stopped: time limit") return say(kStoppedTime);
+    if (line == "stopped: step limit") return say(kStoppedSteps);
     for (const auto& [tag, words] : tags)
-        if (line.starts_with(tag)) return words + unescapeTranscript(std::string_view(line).substr(tag.size()));
+        if (line.starts_with(tag)) return say(*words) + unescapeTranscript(std::string_view(line).substr(tag.size()));
     return line;
 }
 
@@ -79,33 +151,35 @@ struct EndingLook {
 };
 
 EndingLook endingLook(const PupilResult& pupil) {
-    if (!pupil.readError.empty()) return {"trouble", "讀不到程式", 0};
+    if (!pupil.readError.empty()) return {"trouble", say(kUnreadable), 0};
     const RunOutcome& outcome = pupil.run.products.outcome;
     switch (outcome.ending) {
         case RunEnding::Finished:
-            return {"finished", "完成", 5};
+            return {"finished", say(kFinished), 5};
         case RunEnding::Fault:
-            return {"fault", "第 " + std::to_string(outcome.lastLine) + " 行出錯", 1};
+            return {"fault", say(kFaultOnLine, {std::to_string(outcome.lastLine)}), 1};
         case RunEnding::TimeLimit:
-            return {"limit", "超過時間", 2};
+            return {"limit", say(kTooLong), 2};
         case RunEnding::StepLimit:
-            return {"limit", "超過步數", 3};
+            return {"limit", say(kTooManySteps), 3};
         case RunEnding::Unreadable:
         case RunEnding::Crashed:
             break;
     }
-    return {"trouble", "沒有跑完", 0};
+    return {"trouble", say(kNotFinished), 0};
 }
 
 std::string nameCell(const PupilResult& pupil) {
     std::string html = "<td data-sort=\"" + e(pupil.program.fileName) + "\"><b>" + e(pupil.program.fileName) + "</b>";
     if (pupil.program.answersPath)
-        html += "<div class=\"answers\">答案：" +
-                e(std::filesystem::path(*pupil.program.answersPath).filename().string()) + "</div>";
+        html += "<div class=\"answers\">" +
+                say(kAnswers, {e(std::filesystem::path(*pupil.program.answersPath).filename().string())}) + "</div>";
     const std::vector<ShownLine>& shown = pupil.run.products.outcome.shown;
     if (!shown.empty()) {
-        html += "<details><summary class=\"small\">顯示了 " + std::to_string(shown.size()) +
-                (pupil.run.products.outcome.shownCut ? " 以上" : "") + " 樣東西</summary><ol>";
+        html += "<details><summary class=\"small\">" +
+                say(pupil.run.products.outcome.shownCut ? kShowedMoreThings : kShowedThings,
+                    {std::to_string(shown.size())}) +
+                "</summary><ol>";
         for (size_t i = 0; i < shown.size() && i < kShownListed; ++i)
             html += "<li>" + e(shownForTeacher(shown[i].text)) + "</li>";
         html += shown.size() > kShownListed ? "<li>……</li></ol></details>" : "</ol></details>";
@@ -138,8 +212,8 @@ std::string languageMessages(const PupilResult& pupil) {
             big5ToUtf8(reading::explainMessage(utf8ToBig5(message), placeOf(pupil, shown.line)));
         if (explanation.empty()) continue;
         if (++told > kMessagesTold) return html + "<p class=\"small\">……</p>";
-        html += lineWithText(pupil, shown.line, "") + "<p class=\"message\">" + e(message) +
-                "</p><p class=\"explain\">" + e(explanation) + "</p>";
+        html += lineWithText(pupil, shown.line) + "<p class=\"message\">" + e(message) + "</p><p class=\"explain\">" +
+                e(explanation) + "</p>";
     }
     return html;
 }
@@ -151,14 +225,13 @@ std::string faultCell(const PupilResult& pupil) {
     if (!pupil.readError.empty()) {
         html = "<p class=\"message\">" + e(pupil.readError) + "</p>";
     } else if (outcome.ending == RunEnding::Fault) {
-        html = lineWithText(pupil, outcome.lastLine, "") + "<p class=\"message\">" + e(outcome.faultMessage) + "</p>";
+        html = lineWithText(pupil, outcome.lastLine) + "<p class=\"message\">" + e(outcome.faultMessage) + "</p>";
         const std::string explanation =
             big5ToUtf8(reading::explainFault(utf8ToBig5(outcome.faultMessage), placeOf(pupil, outcome.lastLine)));
         if (!explanation.empty()) html += "<p class=\"explain\">" + e(explanation) + "</p>";
     } else if (outcome.ending == RunEnding::TimeLimit || outcome.ending == RunEnding::StepLimit) {
-        if (outcome.lastLine > 0) html = lineWithText(pupil, outcome.lastLine, "停下來時在");
-        html +=
-            "<p class=\"explain\">程式一直沒有結束：看看迴圈的條件會不會變成不成立，或是少了讓它停下來的那一行。</p>";
+        if (outcome.lastLine > 0) html = lineWithText(pupil, outcome.lastLine, true);
+        html += "<p class=\"explain\">" + say(kNeverEnded) + "</p>";
     } else if (outcome.ending == RunEnding::Crashed) {
         html = "<pre>" + e(pupil.run.errorText) + "</pre>";
     }
@@ -170,13 +243,13 @@ std::string warningsCell(const PupilResult& pupil) {
     if (pupil.warnings.empty()) return html + "</td>";
     html += "<ul class=\"warnings\">";
     for (const LineWarning& warning : pupil.warnings)
-        html += "<li>第 " + std::to_string(warning.line) + " 行：" + e(warning.text) + "</li>";
+        html += "<li>" + say(kOnLineWithText, {std::to_string(warning.line), e(warning.text)}) + "</li>";
     return html + "</ul></td>";
 }
 
 std::string sides(const std::string& pupil, const std::string& model) {
-    return "<table class=\"sides\"><tr><th>學生的程式</th><th>範例</th></tr><tr><td>" + e(pupil) + "</td><td>" +
-           e(model) + "</td></tr></table>";
+    return "<table class=\"sides\"><tr><th>" + say(kHeadProgram) + "</th><th>" + say(kModel) + "</th></tr><tr><td>" +
+           e(pupil) + "</td><td>" + e(model) + "</td></tr></table>";
 }
 
 std::string thumbnail(const std::string& png, const std::string& title) {
@@ -186,23 +259,24 @@ std::string thumbnail(const std::string& png, const std::string& title) {
 std::string comparisonCell(const PupilResult& pupil, const ClassResult& result) {
     if (!pupil.comparison) return "<td data-sort=\"0\"></td>";
     const Comparison& c = *pupil.comparison;
-    if (c.same()) return "<td data-sort=\"2\"><span class=\"same\">相同</span></td>";
-    std::string html = "<td data-sort=\"1\"><span class=\"differs\">不同</span>";
+    if (c.same()) return "<td data-sort=\"2\"><span class=\"same\">" + say(kSame) + "</span></td>";
+    std::string html = "<td data-sort=\"1\"><span class=\"differs\">" + say(kDifferent) + "</span>";
     switch (c.difference) {
         case Difference::Shown:
-            if (c.line > 0) html += lineWithText(pupil, c.line, "");
+            if (c.line > 0) html += lineWithText(pupil, c.line);
             html += sides(shownForTeacher(c.pupilText), shownForTeacher(c.modelText));
             break;
         case Difference::File:
-            html += "<p>存的檔案不一樣</p>" + sides(c.pupilText.empty() ? "（沒有存）" : c.pupilText,
-                                                    c.modelText.empty() ? "（沒有存）" : c.modelText);
+            html += "<p>" + say(kFileDiffers) + "</p>" +
+                    sides(c.pupilText.empty() ? say(kNothingSaved) : c.pupilText,
+                          c.modelText.empty() ? say(kNothingSaved) : c.modelText);
             break;
         case Difference::Picture: {
-            html += "<p>畫出來的畫面不一樣</p>";
+            html += "<p>" + say(kPictureDiffers) + "</p>";
             const ModelRun& model = result.modelRuns[static_cast<size_t>(pupil.modelRun)];
-            html += model.run.picturePng.empty()
-                        ? std::string("<p class=\"small\">範例的畫面是空白的</p>")
-                        : "<p class=\"small\">範例的畫面：</p>" + thumbnail(model.run.picturePng, "範例的畫面");
+            html += model.run.picturePng.empty() ? "<p class=\"small\">" + say(kModelPictureBlank) + "</p>"
+                                                 : "<p class=\"small\">" + say(kModelPictureIs) + "</p>" +
+                                                       thumbnail(model.run.picturePng, say(kModelPicture));
             break;
         }
         case Difference::None:
@@ -213,8 +287,10 @@ std::string comparisonCell(const PupilResult& pupil, const ClassResult& result) 
 
 std::string pictureCell(const PupilResult& pupil) {
     if (!pupil.readError.empty()) return "<td data-sort=\"0\"></td>";
-    if (pupil.run.picturePng.empty()) return "<td data-sort=\"0\"><span class=\"blank\">（空白）</span></td>";
-    return "<td data-sort=\"1\">" + thumbnail(pupil.run.picturePng, pupil.program.fileName + " 的畫面") + "</td>";
+    if (pupil.run.picturePng.empty())
+        return "<td data-sort=\"0\"><span class=\"blank\">" + say(kBlank) + "</span></td>";
+    return "<td data-sort=\"1\">" + thumbnail(pupil.run.picturePng, say(kPictureOf, {pupil.program.fileName})) +
+           "</td>";
 }
 
 std::string pupilRow(const PupilResult& pupil, const ClassResult& result) {
@@ -241,14 +317,14 @@ std::string counts(const ClassResult& result) {
         compared += pupil.comparison.has_value();
         same += pupil.comparison && pupil.comparison->same();
     }
-    auto item = [](const std::string& words, size_t count) {
-        return "<li>" + words + " <b>" + std::to_string(count) + "</b></li>";
+    auto item = [](const Text& words, size_t count) {
+        return "<li>" + say(words) + " <b>" + std::to_string(count) + "</b></li>";
     };
-    std::string html = "<ul class=\"counts\">" + item("共", result.pupils.size()) + item("完成", finished) +
-                       item("出錯", faults) + item("超過時間", timeLimit) + item("超過步數", stepLimit);
-    if (trouble) html += item("沒有跑完", trouble);
-    html += item("有提醒", warned);
-    if (result.modelName) html += item("和範例相同", same) + item("和範例不同", compared - same);
+    std::string html = "<ul class=\"counts\">" + item(kCountAll, result.pupils.size()) + item(kFinished, finished) +
+                       item(kCountFaults, faults) + item(kTooLong, timeLimit) + item(kTooManySteps, stepLimit);
+    if (trouble) html += item(kNotFinished, trouble);
+    html += item(kCountWarned, warned);
+    if (result.modelName) html += item(kCountSame, same) + item(kCountDifferent, compared - same);
     return html + "</ul>\n";
 }
 
@@ -267,11 +343,11 @@ std::string modelPictures(const ClassResult& result) {
     if (pictures.empty()) return "";
     std::string html = "<div class=\"models\">";
     for (const auto& [run, answers] : pictures) {
-        std::string title = "範例的畫面";
+        std::string title = say(kModelPicture);
         if (pictures.size() > 1 && !answers.empty()) {
-            title += "（答案";
-            for (const std::string& name : answers) title += " " + name;
-            title += "）";
+            std::string names;
+            for (const std::string& name : answers) names += " " + name;
+            title = say(kModelPictureFor, {names});
         }
         html += "<figure>" + thumbnail(run->picturePng, title) + "<figcaption class=\"small\">" + e(title) +
                 "</figcaption></figure>";
@@ -281,33 +357,38 @@ std::string modelPictures(const ClassResult& result) {
 
 std::string header(const ClassResult& result) {
     const std::string folderName = std::filesystem::path(result.folder).filename().string();
-    std::string html = "<h1>全班程式執行結果：" + e(folderName) + "</h1>\n<p class=\"about\">資料夾 <code>" +
-                       e(result.folder) + "</code>，" + today() + "，" + std::to_string(result.pupils.size()) +
-                       " 個程式，一共花了 " + number(result.seconds, 1) + " 秒。</p>\n<p class=\"about\">";
-    if (result.modelName) html += "範例程式 <code>" + e(*result.modelName) + "</code>；";
-    html += "每個程式最多執行 " +
-            number(result.timeoutSeconds, result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1) + " 秒";
-    if (result.maxSteps > 0) html += "、" + std::to_string(result.maxSteps) + " 行";
-    html += "；亂數種子 " + std::to_string(result.seed) + "（<code>--seed " + std::to_string(result.seed) +
-            "</code> 可以再跑出一樣的亂數）。</p>\n" + counts(result);
-    html += "<p class=\"hint\">按表格最上面一列的標題可以排序，再按一次順序相反；按一下畫面可以看大圖。</p>\n";
+    std::string html = "<h1>" + say(kTitle, {e(folderName)}) + "</h1>\n<p class=\"about\">" +
+                       say(kAbout, {"<code>" + e(result.folder) + "</code>", today(),
+                                    std::to_string(result.pupils.size()), number(result.seconds, 1)}) +
+                       "</p>\n<p class=\"about\">";
+    if (result.modelName) html += say(kModelProgram, {"<code>" + e(*result.modelName) + "</code>"});
+    html += say(kTimeLimit,
+                {number(result.timeoutSeconds, result.timeoutSeconds == std::floor(result.timeoutSeconds) ? 0 : 1)});
+    if (result.maxSteps > 0) html += say(kStepLimit, {std::to_string(result.maxSteps)});
+    const std::string seed = std::to_string(result.seed);
+    html += say(kSeed, {seed, "<code>--seed " + seed + "</code>"}) + "</p>\n" + counts(result);
+    html += "<p class=\"hint\">" + say(kHint) + "</p>\n";
     html += modelPictures(result);
     return html;
+}
+
+// The page's language for the browser: its fonts and its reading aloud.
+std::string pageLanguage() {
+    return interfaceLanguage() == InterfaceLanguage::English ? "en" : "zh-Hant";
 }
 
 }  // namespace
 
 std::string classReportPage(const ClassResult& result) {
     const std::string folderName = std::filesystem::path(result.folder).filename().string();
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"zh-Hant\">\n<head>\n<meta charset=\"utf-8\">\n<title>全班程式執行結果：" +
-        e(folderName) + "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
+    std::string page = "<!DOCTYPE html>\n<html lang=\"" + pageLanguage() +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + say(kTitle, {e(folderName)}) +
+                       "</title>\n<style>" + std::string(kReportStyle) + "</style>\n</head>\n<body>\n";
     page += header(result);
-    page +=
-        "<table id=\"class\">\n<thead><tr><th>學生的程式</th><th>結果</th><th class=\"wide\">哪裡出錯、為什麼</th><th "
-        "class=\"wide\">提醒</th>";
-    if (result.modelName) page += "<th class=\"wide\">和範例比較</th>";
-    page += "<th>時間（秒）</th><th>畫面</th></tr></thead>\n<tbody>\n";
+    page += "<table id=\"class\">\n<thead><tr><th>" + say(kHeadProgram) + "</th><th>" + say(kHeadResult) +
+            "</th><th class=\"wide\">" + say(kHeadFault) + "</th><th class=\"wide\">" + say(kHeadWarnings) + "</th>";
+    if (result.modelName) page += "<th class=\"wide\">" + say(kHeadCompared) + "</th>";
+    page += "<th>" + say(kHeadTime) + "</th><th>" + say(kHeadPicture) + "</th></tr></thead>\n<tbody>\n";
     for (const PupilResult& pupil : result.pupils) page += pupilRow(pupil, result);
     page += "</tbody>\n</table>\n<div id=\"big\" hidden><img alt=\"\"><p></p></div>\n<script>" +
             std::string(kReportScript) + "</script>\n</body>\n</html>\n";
