@@ -114,22 +114,6 @@ Evaluator::Value Evaluator::firstValue(std::string_view text, const ExpressionPl
     return valueOf(*slot);
 }
 
-// A plan of numbers and variables alone nests nothing and needs no guard.
-Evaluator::Value Evaluator::runFlat(const ExpressionPlan& plan) {
-    float numbers[kStackNumbers];
-    return runOn<true>(plan, numbers);
-}
-
-Evaluator::Value Evaluator::runNested(const ExpressionPlan& plan) {
-    NestingGuard guard(depth_);
-    if (plan.stackRoom() > kStackNumbers) {
-        std::vector<float> numbers(plan.stackRoom());
-        return runOn<false>(plan, numbers.data());
-    }
-    float numbers[kStackNumbers];
-    return runOn<false>(plan, numbers);
-}
-
 std::string Evaluator::evaluate(std::string_view text) {
     return evalValue(text).asText();
 }
@@ -167,25 +151,53 @@ namespace {
 
 }  // namespace
 
-// Flat: a plan of numbers and variables alone, which has no calls, groups or quoted
-// texts; its loop is the same with those cases left out.
-template <bool Flat>
-Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
+bool Evaluator::quickMoves(const ExpressionPlan& plan, float& value) const {
+    const std::vector<PlanStep>& steps = plan.moves().steps();
+    if (plan.stackRoom() > kStackNumbers) return false;
+    float stack[kStackNumbers];
+    size_t top = 0;
+    float sum = 0;
+    for (const PlanStep& step : steps) {
+        switch (step.kind) {
+            case PlanStep::Kind::Number:
+            case PlanStep::Kind::Zero:
+                stack[top++] = step.number;
+                break;
+            case PlanStep::Kind::Variable:
+                if (!variables_.heldNumber(plan.tokens()[step.token].place, stack[top])) return false;
+                ++top;
+                break;
+            case PlanStep::Kind::BadNumber:
+                return false;
+            default:
+                arithmetic(step, stack, top, sum);
+        }
+    }
+    value = sum;
+    return true;
+}
+
+// The steps run on locals: the calls in the loop could change any vector as far
+// as the compiler knows, and would have it read their places again at every step.
+// Inlined into its two callers, which only set up its stack.
+[[gnu::always_inline]] inline Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
     using Kind = PlanStep::Kind;
     size_t top = 0;
     float sum = 0;
+    const ExpressionToken* tokens = plan.tokens().data();
     const PlanSteps* moves = &plan.moves();
+    const PlanStep* steps = moves->steps().data();
     for (size_t i = 0, count = moves->steps().size(); i < count; ++i) {
-        const PlanStep& step = moves->steps().data()[i];
+        const PlanStep& step = steps[i];
         switch (step.kind) {
             case Kind::Number:
             case Kind::Zero:  // its number is 0
                 stack[top++] = step.number;
                 break;
             case Kind::BadNumber:
-                numberFault(plan.tokens()[step.token]);
+                numberFault(tokens[step.token]);
             case Kind::Variable: {
-                const ExpressionToken& word = plan.tokens()[step.token];
+                const ExpressionToken& word = tokens[step.token];
                 if (variables_.heldNumber(word.place, stack[top])) {
                     ++top;
                     break;
@@ -197,12 +209,12 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
                 break;
             }
             case Kind::Function: {
-                if constexpr (Flat) __builtin_unreachable();
-                const ExpressionToken& word = plan.tokens()[step.token];
+                const ExpressionToken& word = tokens[step.token];
                 VariableTable::Operand named = variables_.operand(word.text, &word.place);
                 if (named.kind == VariableTable::Operand::Kind::Number) {
                     // A variable of the function's name: this step is read again with its moves.
                     moves = &moves->withVariableAt(i--, plan.tokens());
+                    steps = moves->steps().data();
                     count = moves->steps().size();
                     break;
                 }
@@ -213,20 +225,34 @@ Evaluator::Value Evaluator::runOn(const ExpressionPlan& plan, float* stack) {
                 break;
             }
             case Kind::Group: {
-                if constexpr (Flat) __builtin_unreachable();
                 Value value = groupOperand(plan, step.token);
                 if (!value.isNumber) return value;
                 stack[top++] = value.number;
                 break;
             }
             case Kind::Quote:
-                if constexpr (Flat) __builtin_unreachable();
                 return textFrom(plan, step.token);
             default:
                 arithmetic(step, stack, top, sum);
         }
     }
     return Value{true, sum, {}};
+}
+
+// A plan of numbers and variables alone nests nothing and needs no guard.
+Evaluator::Value Evaluator::runFlat(const ExpressionPlan& plan) {
+    float numbers[kStackNumbers];
+    return runOn(plan, numbers);
+}
+
+Evaluator::Value Evaluator::runNested(const ExpressionPlan& plan) {
+    NestingGuard guard(depth_);
+    if (plan.stackRoom() > kStackNumbers) {
+        std::vector<float> numbers(plan.stackRoom());
+        return runOn(plan, numbers.data());
+    }
+    float numbers[kStackNumbers];
+    return runOn(plan, numbers);
 }
 
 Evaluator::Value Evaluator::textFrom(const ExpressionPlan& plan, size_t k) {
@@ -295,7 +321,8 @@ const ArgumentList& Evaluator::argumentList(std::string_view text) {
     return argumentLists_->get(text, generation_, [](std::string_view t) { return std::make_unique<ArgumentList>(t); });
 }
 
-void Evaluator::fillSlots(const ArgumentList& list) {
+// Inlined into the function call, with fillSlot: a call costs two layers less.
+[[gnu::always_inline]] inline void Evaluator::fillSlots(const ArgumentList& list) {
     size_t slot = 0;
     for (const ArgumentList::Piece& piece : list.pieces) fillSlot(slot++, piece);
 }

@@ -153,8 +153,7 @@ public:
     // already, as its evaluation gives it; false, having done nothing, for any
     // other (or no) plan.
     bool quickValue(const ExpressionPlan* plan, float& number) const {
-        return plan && plan->moves().shape() != PlanSteps::Shape::Other && plan->moves().isFlat() &&
-               depth_ < NestingGuard::kMaxDepth && quickNumber(*plan, number);
+        return plan && plan->moves().isFlat() && depth_ < NestingGuard::kMaxDepth && quickNumber(*plan, number);
     }
 
     ArgumentArray& args() { return args_; }
@@ -181,9 +180,11 @@ private:
     Value runFlat(const ExpressionPlan& plan);
     Value runNested(const ExpressionPlan& plan);
     // The value of a plan: the machine's moves run on a stack of numbers.
-    template <bool Flat>
     Value runOn(const ExpressionPlan& plan, float* stack);
     bool quickNumber(const ExpressionPlan& plan, float& value) const;
+    // The same for a flat plan of any other shape: its moves on a stack of the
+    // numbers held.
+    bool quickMoves(const ExpressionPlan& plan, float& value) const;
     // The concatenation from token k on, as the expression's value.
     Value textFrom(const ExpressionPlan& plan, size_t k);
     [[noreturn]] static void numberFault(const ExpressionToken& number);
@@ -220,10 +221,11 @@ private:
     std::vector<std::unique_ptr<ExpressionPlan>> scratch_;
 };
 
-// The moves of a plan of a usual shape taken in one go, when each operand is a
-// number held already; false when one is not (the full run then reads it, with
-// its message or fault, and makes the same sums).
+// The moves of a flat plan taken in one go, when each operand is a number held
+// already; false when one is not (the full run then reads it, with its message or
+// fault, and makes the same sums). The usual shapes take no loop at all.
 inline bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
+    if (plan.moves().shape() == PlanSteps::Shape::Other) return quickMoves(plan, value);
     const std::vector<PlanStep>& steps = plan.moves().steps();
     auto held = [&](const PlanStep& step, float& number) {
         if (step.kind == PlanStep::Kind::Variable)

@@ -533,8 +533,14 @@ FunctionResult Functions::screenEntry(int entry) {
 
 FunctionResult Functions::compute(int entry) {
     const auto fn = static_cast<Fn>(entry);
-    if (readsTheClock(fn)) return clockEntry(fn);
     switch (fn) {
+        case Fn::Year:
+        case Fn::Month:
+        case Fn::Day:
+        case Fn::Hour:
+        case Fn::Minute:
+        case Fn::Second:
+            return clockEntry(fn);
         case Fn::Left:
         case Fn::Right:
         case Fn::StrCopy:
