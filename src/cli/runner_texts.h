@@ -52,7 +52,7 @@ inline constexpr Text kNotText{"不能執行 %1：它不是文字檔，裡面沒
                                "cannot run %1: it is not a text file, so it holds no program"};
 inline constexpr Text kTooManyLines{"不能執行 %1：它超過 %2 行，程式不會這麼長",
                                     "cannot run %1: it has more than %2 lines, too many for a program"};
-inline constexpr Text kWorkdirNotFolder{"工作資料夾 %1 不是資料夾", "the working folder %1 is not a folder"};
+inline constexpr Text kWorkdirNotFolder{"找不到工作資料夾 %1", "the working folder %1 is not a folder"};
 
 // The run and its parts.
 inline constexpr Text kCannotWriteSurface{"沒辦法把畫布寫進 %1", "cannot write the surface to %1"};
@@ -64,17 +64,17 @@ inline constexpr Text kStoppedTimeLimit{"停下來了：超過時間", "stopped:
 inline constexpr Text kStoppedInterrupted{"停下來了：被中斷", "stopped: interrupted"};
 
 // The prompts at the terminal, before the program's question is answered.
-inline constexpr Text kKeyPrompt{"按鍵（Enter、A、空白……，沒有按就寫「沒有」）",
+inline constexpr Text kKeyPrompt{"按鍵（Enter、A、空白……，沒有按就打「沒有」）",
                                  "key (Enter, A, Esc... or an empty line for none)"};
 inline constexpr Text kMousePrompt{"滑鼠點的位置 X,Y", "mouse X,Y"};
 
 // The class run: its mistakes.
-inline constexpr Text kClassNotFolder{"全班的資料夾 %1 不是資料夾", "the class folder %1 is not a folder"};
+inline constexpr Text kClassNotFolder{"找不到全班的資料夾 %1", "the class folder %1 is not a folder"};
 inline constexpr Text kClassFolderUnreadable{"讀不到全班的資料夾 %1：%2", "cannot read the class folder %1: %2"};
 inline constexpr Text kClassHoldsNoProgram{"全班的資料夾 %1 裡沒有程式（.rtf、.txt 或 .tlv）",
                                            "the class folder %1 holds no program (.rtf, .txt or .tlv)"};
 inline constexpr Text kTheModel{"範例程式：%1", "the model: %1"};
-inline constexpr Text kReportFolder{"報告要存的資料夾 %1 不是資料夾", "the report's folder %1 is not a folder"};
+inline constexpr Text kReportFolder{"找不到報告要存的資料夾 %1", "the report's folder %1 is not a folder"};
 inline constexpr Text kCannotMakeTemporary{"沒辦法在 %1 建立暫時的資料夾", "cannot make a temporary folder in %1"};
 inline constexpr Text kCannotMakeWorkFolder{"沒辦法建立工作資料夾 %1", "cannot make the working folder %1"};
 inline constexpr Text kCannotMakeWorkFolderBecause{"沒辦法建立工作資料夾 %1：%2",

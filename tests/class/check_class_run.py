@@ -130,7 +130,7 @@ def check_report(page, problems):
 
 def check_mistakes(run, lesson, problems):
     with tempfile.TemporaryDirectory() as empty:
-        for args, said in [([empty], "裡沒有程式"), ([str(lesson / "no_such_folder")], "不是資料夾"),
+        for args, said in [([empty], "裡沒有程式"), ([str(lesson / "no_such_folder")], "找不到全班的資料夾"),
                            ([str(lesson), "--model", str(lesson / "no_such_model.tlv")], "範例程式：讀不到"),
                            ([str(lesson), "--report", str(lesson / "no_such_folder" / "r.html")], "報告要存的資料夾"),
                            ([str(lesson), str(lesson / "01_王小明.txt")], "不用再寫程式的檔名")]:
