@@ -75,6 +75,7 @@ inline constexpr Text kClassHoldsNoProgram{"全班的資料夾 %1 裡沒有程�
                                            "the class folder %1 holds no program (.rtf, .txt or .tlv)"};
 inline constexpr Text kTheModel{"範例程式：%1", "the model: %1"};
 inline constexpr Text kReportFolder{"找不到報告要存的資料夾 %1", "the report's folder %1 is not a folder"};
+inline constexpr Text kCannotWriteReport{"沒辦法寫報告 %1：%2", "cannot write the report %1: %2"};
 inline constexpr Text kCannotMakeTemporary{"沒辦法在 %1 建立暫時的資料夾", "cannot make a temporary folder in %1"};
 inline constexpr Text kCannotMakeWorkFolder{"沒辦法建立工作資料夾 %1", "cannot make the working folder %1"};
 inline constexpr Text kCannotMakeWorkFolderBecause{"沒辦法建立工作資料夾 %1：%2",

@@ -48,6 +48,7 @@ CASES = [
     ("class folder empty", ["--class", "{d}/empty"], 2, "err", ""),
     ("class model missing", ["--class", "{d}/lesson", "--model", "{d}/no_such.tlv"], 2, "err", ""),
     ("class report folder missing", ["--class", "{d}/lesson", "--report", "{d}/no_such/r.html"], 2, "err", ""),
+    ("class report not written", ["--class", "{d}/lesson", "--report", "{d}/empty"], 2, "err", ""),
     ("stopped by the step limit", ["--max-steps", "10", "{d}/forever.tlv"], 3, "err", ""),
     ("key and point prompts", ["{d}/keys.tlv"], 0, "err", "A\n1,2\n"),
     ("help", ["--help"], 0, "out", ""),
