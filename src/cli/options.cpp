@@ -135,8 +135,7 @@ std::string takeProgram(const std::string& arg, Options& o) {
 
 // --class takes its programs from its folder; --model and --report belong to it.
 std::string classOptionsError(const Options& o) {
-    if (o.classFolder && !o.programs.empty())
-        return say(texts::kClassNamesNoProgram, {o.programs[0]});
+    if (o.classFolder && !o.programs.empty()) return say(texts::kClassNamesNoProgram, {o.programs[0]});
     if (o.classFolder && (o.check || o.window)) return say(texts::kClassNoWindow);
     if (!o.classFolder && o.modelProgram) return say(texts::kOnlyWithClass, {"--model"});
     if (!o.classFolder && o.reportFile) return say(texts::kOnlyWithClass, {"--report"});
@@ -181,7 +180,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             result.error = takeProgram(arg, o);
     }
     if (result.ok()) result.error = classOptionsError(o);
-    if (result.ok() && !o.help && !o.version && !o.classFolder && o.program.empty()) result.error = say(texts::kNoProgram);
+    if (result.ok() && !o.help && !o.version && !o.classFolder && o.program.empty())
+        result.error = say(texts::kNoProgram);
     if (result.ok() && !o.check && o.programs.size() > 1)
         result.error = say(texts::kOnlyOneProgram, {o.programs[0], o.programs[1]});
     return result;

@@ -115,8 +115,8 @@ TEST(Options, ErrorNamesTheOption) {
 TEST(Options, UsageDocumentsTheExitStatusesInBothLanguages) {
     for (InterfaceLanguage language : {InterfaceLanguage::Chinese, InterfaceLanguage::English}) {
         std::string usage = usageText(language);
-        for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "--window", "--class", "--report",
-                                   "130", "Ctrl+C", "en_US.UTF-8"})
+        for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "--window", "--class", "--report", "130",
+                                   "Ctrl+C", "en_US.UTF-8"})
             EXPECT_NE(usage.find(needle), std::string::npos) << needle << " in " << languageCode(language);
     }
     EXPECT_TRUE(usageText(InterfaceLanguage::Chinese).starts_with("用法：tolvik-run"));

@@ -121,8 +121,7 @@ std::string closingLine(const ClassResult& result) {
         first = false;
     }
     line += say(texts::kCountWarned, {std::to_string(warned)});
-    if (result.modelName)
-        line += say(texts::kCountCompared, {std::to_string(same), std::to_string(compared - same)});
+    if (result.modelName) line += say(texts::kCountCompared, {std::to_string(same), std::to_string(compared - same)});
     return line;
 }
 
