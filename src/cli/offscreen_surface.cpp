@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "cli/runner_parts.h"
+#include "cli/runner_texts.h"
 
 namespace tolvik::cli {
 
@@ -15,7 +16,7 @@ MakeOffscreenSurface surfaceMaker(std::string& error) {
     if (maker) return maker;
     void* module = dlopen(runnerPartPath(kSurfaceModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module) maker = reinterpret_cast<MakeOffscreenSurface>(dlsym(module, kMakeOffscreenSurface));
-    if (!maker) error = std::string("cannot load the drawing surface: ") + dlerror();
+    if (!maker) error = texts::say(texts::kCannotLoadSurface, {dlerror()});
     return maker;
 }
 

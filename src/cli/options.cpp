@@ -7,9 +7,13 @@
 #include <limits>
 #include <map>
 
+#include "cli/runner_texts.h"
+
 namespace tolvik::cli {
 
 namespace {
+
+using texts::say;
 
 // The largest surface side we accept: a bigger picture is surely a typing slip.
 constexpr long long kMaxSurfaceSide = 16384;
@@ -26,7 +30,7 @@ std::optional<long long> positiveNumber(const std::string& text, long long max) 
 
 // "WxH" with two positive whole numbers.
 std::string parseSize(const std::string& text, Options& o) {
-    const std::string bad = "--size wants WIDTHxHEIGHT, for example 1024x768, not \"" + text + "\"";
+    const std::string bad = say(texts::kSizeWants, {text});
     size_t x = text.find('x');
     if (x == std::string::npos) return bad;
     auto w = positiveNumber(text.substr(0, x), kMaxSurfaceSide);
@@ -39,7 +43,7 @@ std::string parseSize(const std::string& text, Options& o) {
 
 std::string parseMaxSteps(const std::string& text, Options& o) {
     auto n = positiveNumber(text, std::numeric_limits<long long>::max());
-    if (!n) return "--max-steps wants a positive whole number, not \"" + text + "\"";
+    if (!n) return say(texts::kMaxStepsWants, {text});
     o.maxSteps = *n;
     return {};
 }
@@ -50,7 +54,7 @@ std::string parseTimeout(const std::string& text, Options& o) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 86400)
-        return "--timeout wants a number of seconds above 0, for example 5 or 0.5, not \"" + text + "\"";
+        return say(texts::kTimeoutWants, {text});
     o.timeoutSeconds = value;
     return {};
 }
@@ -60,7 +64,7 @@ std::string parseSeed(const std::string& text, Options& o) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || ptr != end)
-        return "--seed wants a whole number from 0 to 4294967295, not \"" + text + "\"";
+        return say(texts::kSeedWants, {text});
     o.seed = value;
     return {};
 }
@@ -123,7 +127,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
 }
 
 std::string takeProgram(const std::string& arg, Options& o) {
-    if (arg.empty()) return "the program's name is empty";
+    if (arg.empty()) return say(texts::kEmptyProgramName);
     if (o.program.empty()) o.program = arg;
     o.programs.push_back(arg);
     return {};
@@ -131,11 +135,10 @@ std::string takeProgram(const std::string& arg, Options& o) {
 
 // --class takes its programs from its folder; --model and --report belong to it.
 std::string classOptionsError(const Options& o) {
-    if (o.classFolder && !o.programs.empty())
-        return "--class runs the programs in its folder: name no program, got \"" + o.programs[0] + "\"";
-    if (o.classFolder && (o.check || o.window)) return "--class runs without a window and is no --check";
-    if (!o.classFolder && o.modelProgram) return "--model works only with --class";
-    if (!o.classFolder && o.reportFile) return "--report works only with --class";
+    if (o.classFolder && !o.programs.empty()) return say(texts::kClassNamesNoProgram, {o.programs[0]});
+    if (o.classFolder && (o.check || o.window)) return say(texts::kClassNoWindow);
+    if (!o.classFolder && o.modelProgram) return say(texts::kOnlyWithClass, {"--model"});
+    if (!o.classFolder && o.reportFile) return say(texts::kOnlyWithClass, {"--report"});
     return {};
 }
 
@@ -148,14 +151,14 @@ std::string parseOption(const std::vector<std::string>& args, size_t& i, Options
         name.resize(eq);
     }
     if (auto flag = flagOptions().find(name); flag != flagOptions().end()) {
-        if (value) return name + " takes no value";
+        if (value) return say(texts::kTakesNoValue, {name});
         o.*(flag->second) = true;
         return {};
     }
     auto setter = valueOptions().find(name);
-    if (setter == valueOptions().end()) return "unknown option " + name;
+    if (setter == valueOptions().end()) return say(texts::kUnknownOption, {name});
     if (!value) {
-        if (i + 1 >= args.size()) return name + " needs a value";
+        if (i + 1 >= args.size()) return say(texts::kNeedsValue, {name});
         value = args[++i];
     }
     return setter->second(*value, o);
@@ -177,14 +180,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             result.error = takeProgram(arg, o);
     }
     if (result.ok()) result.error = classOptionsError(o);
-    if (result.ok() && !o.help && !o.version && !o.classFolder && o.program.empty()) result.error = "no program to run";
+    if (result.ok() && !o.help && !o.version && !o.classFolder && o.program.empty())
+        result.error = say(texts::kNoProgram);
     if (result.ok() && !o.check && o.programs.size() > 1)
-        result.error = "only one program can be run, got \"" + o.programs[0] + "\" and \"" + o.programs[1] + "\"";
+        result.error = say(texts::kOnlyOneProgram, {o.programs[0], o.programs[1]});
     return result;
 }
 
-std::string usageText() {
-    return R"(Usage: tolvik-run [options] PROGRAM
+namespace {
+
+const char* const kEnglishUsage = R"(Usage: tolvik-run [options] PROGRAM
        tolvik-run --check PROGRAM...
        tolvik-run --class FOLDER [--model PROGRAM] [--report FILE.html] [options]
 
@@ -205,8 +210,8 @@ Options:
                     transcript, or on standard output)
   --max-steps N     end the run after N executed lines
   --timeout SECONDS end the run after this much time (for example 5 or 0.5)
-  --seed N          取亂數 (Random) gives the same numbers in every run with the
-                    same N (0 to 4294967295); without it they follow the clock
+  --seed N          Random gives the same numbers in every run with the same N
+                    (0 to 4294967295); without it they follow the clock
   --allow-exec      really start programs and open addresses; otherwise they
                     are only reported
   --window          run the program in the real run window, full screen
@@ -262,10 +267,95 @@ Standard error names the program file on every line of a run, as compilers do:
 "PROGRAM:LINE: MESSAGE" for a run-time fault (its text exact), then, without
 --transcript, "PROGRAM:LINE: " and its explanation for the learner.
 
-The explanations, the warnings of --check and the report of --class are in
-English when LC_ALL, LC_MESSAGES or LANG names an English locale (en_US.UTF-8),
-in Traditional Chinese otherwise. What a program says is never translated.
+The explanations, the warnings of --check, the lines and the report of --class
+and tolvik-run's own messages are in English when LC_ALL, LC_MESSAGES or LANG
+names an English locale (en_US.UTF-8), in Traditional Chinese otherwise. What a
+program says is never translated.
 )";
+
+const char* const kChineseUsage = R"(用法：tolvik-run [選項] 程式
+      tolvik-run --check 程式...
+      tolvik-run --class 資料夾 [--model 程式] [--report 檔案.html] [選項]
+
+不開視窗執行 Tolvik 程式，畫在看不見的畫布上。
+程式是編輯器存的程式檔（RTF），或 UTF-8、Big5 的純文字檔。
+
+選項：
+  --answers 檔案    從檔案回答程式的問題，一行一個答案（UTF-8、UTF-16 或
+                    Big5），照順序用；沒有這個選項時，問題會在終端機上問，
+                    加上 --transcript 時，就拿什麼都沒打時的答案
+  --workdir 資料夾  工作資料夾（沒有指定時是程式所在的資料夾）
+  --surface 檔案    執行完以後，把畫布存成 PNG 圖檔
+  --size 寬x高      畫布的大小（沒有指定時是 1024x768）
+  --transcript      把每一件和人有關的事（訊息、問題、答案、錯誤）印成一行，
+                    前面有標籤
+  --trace           每一行程式執行以前也印出 "line: N"，變數產生或文字改變時
+                    印 "set: 名字 = 值"，迴圈做完、拿掉它的變數時印
+                    "unset: 名字"（在 transcript 裡，或在標準輸出）
+  --max-steps N     執行了 N 行以後就結束
+  --timeout 秒數    過了這麼多秒就結束（例如 5 或 0.5）
+  --seed N          讓 取亂數 (Random) 在每一次用同一個 N（0 到 4294967295）
+                    執行時都得到一樣的數字；沒有這個選項時，亂數跟著時鐘走
+  --allow-exec      真的啟動程式要執行的軟體、打開它要的網址；沒有這個選項
+                    時只會報告出來
+  --window          在真的執行視窗裡執行程式，佔滿整個螢幕，對話框也在螢幕
+                    上（--answers、--transcript、--trace、--surface、--size、
+                    --max-steps 和 --allow-exec 都沒有作用）
+  --check           不執行任何程式：對每一個程式（RTF 或純文字），把寫法和
+                    電腦讀法不一樣的每一行（語言的陷阱）印成
+                    "程式:行號: 說明"（UTF-8，行號從 1 開始，和編輯器一樣）
+  --class 資料夾    執行資料夾裡的每一個程式（.rtf、.txt、.tlv），每個程式
+                    在自己的 tolvik-run 和自己的資料夾複本裡跑，同時跑好幾
+                    個，用它旁邊的 名字.answers 回答（沒有的話用 --answers）；
+                    每個程式印一行：檔名、怎麼結束的（完成、第 N 行出錯和
+                    錯誤訊息、超過時間或超過步數）、--check 會印出幾個提醒，
+                    有 --model 時，再印和範例相同，或哪裡和範例不同（第 N
+                    行、存的檔案或畫面）；最後一行數每一種有幾個。
+                    --timeout（沒有指定時是 5）和 --max-steps（沒有指定時
+                    是 1000000）對每一個程式都一樣，--seed 每一個程式都用
+                    （沒有指定時隨便選一個，寫在報告裡）
+  --model 程式      和 --class 一起用：老師的範例程式，用每個程式的答案和
+                    種子執行；程式給人看的東西（訊息、存的檔案、最後的圖，
+                    不包括問的問題）都和它比較
+  --report 檔案     和 --class 一起用：把給老師看的報告寫成一頁 HTML，
+                    圖片也在裡面
+  -h, --help        印出這些說明
+  --version         印出 tolvik-run 的版本
+
+結束狀態：
+  0    程式做完了最後一行，或做到了結束程式
+  1    執行時的錯誤讓程式停下來
+  2    讀不到程式檔、選項不對，或沒辦法把畫布寫進 --surface 的檔案
+  3    --max-steps 讓程式停下來
+  4    --timeout 讓程式停下來
+  130  被 Ctrl+C (SIGINT) 停下來，或在視窗裡被學生停下來
+用 --check 時：
+  0    沒有提醒
+  1    有程式有提醒
+  2    有程式檔讀不到，或選項不對
+用 --class 時：
+  0    每一個程式都執行過了（不管怎麼結束的），報告也寫好了
+  2    資料夾裡沒有程式、讀不到範例或 --answers 的檔案、沒辦法寫報告，
+       或選項不對
+  130  被 Ctrl+C 停下來
+
+被 --max-steps 或 --timeout 停下來的程式會說出來：在 transcript 裡的 "end"
+前面印 "stopped: step limit" 或 "stopped: time limit"；沒有 transcript 時，
+在標準錯誤印「停下來了：超過步數」或「停下來了：超過時間」。
+
+執行時寫在標準錯誤的每一行，都和編譯器一樣，用程式檔名開頭：執行時的錯誤
+是 "程式:行號: 訊息"（原本的文字）；沒有 --transcript 時，下一行用同樣的
+開頭寫給學生看的說明。
+
+說明、--check 的提醒、--class 印的每一行和報告，還有 tolvik-run 自己的
+訊息，在 LC_ALL、LC_MESSAGES 或 LANG 是英文（例如 en_US.UTF-8）時是英文，
+其他時候是繁體中文。程式自己說的話不會翻譯。
+)";
+
+}  // namespace
+
+std::string usageText(InterfaceLanguage language) {
+    return language == InterfaceLanguage::English ? kEnglishUsage : kChineseUsage;
 }
 
 }  // namespace tolvik::cli

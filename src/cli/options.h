@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reading/interface_language.h"
+
 namespace tolvik::cli {
 
 struct Options {
@@ -40,8 +42,8 @@ struct ParsedOptions {
 // Reads the arguments that follow the program's name.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-// The usage text printed by --help.
-std::string usageText();
+// The usage text printed by --help, in the interface language.
+std::string usageText(InterfaceLanguage language = interfaceLanguage());
 
 // Exit statuses of tolvik-run.
 inline constexpr int kExitFinished = 0;

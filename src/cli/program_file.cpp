@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "cli/runner_texts.h"
 #include "encoding/big5.h"
 #include "interpreter/interpreter.h"
 #include "rtf/program_text.h"
@@ -15,6 +16,8 @@
 namespace tolvik::cli {
 
 namespace {
+
+using texts::say;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
@@ -27,18 +30,17 @@ constexpr size_t kReadChunk = 64 * 1024;
 bool readWholeFile(const std::string& path, std::string& contents, std::string& error, size_t maxBytes) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read " + path + ": it is a folder";
+        error = say(texts::kReadIsFolder, {path});
         return false;
     }
-    const std::string tooLarge =
-        "cannot read " + path + ": it is larger than " + std::to_string(maxBytes >> 20) + " MB";
+    const std::string tooLarge = say(texts::kReadTooLarge, {path, std::to_string(maxBytes >> 20)});
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > maxBytes && !ec) {
         error = tooLarge;
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error = say(texts::kReadBecause, {path, std::strerror(errno)});
         return false;
     }
     // A device or a file still growing may hold more than its size said, so the
@@ -53,7 +55,7 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
         }
     }
     if (in.bad()) {
-        error = "cannot read " + path + ": read error";
+        error = say(texts::kReadFailed, {path});
         return false;
     }
     contents = std::move(bytes);
@@ -73,7 +75,7 @@ ProgramFile readProgramFile(const std::string& path) {
     std::string bytes;
     if (!readWholeFile(path, bytes, program.error, rtf::kMaxProgramFileBytes)) return program;
     if (rtf::isBinaryData(bytes)) {
-        program.error = "cannot run " + path + ": it is not a text file, so it holds no program";
+        program.error = say(texts::kNotText, {path});
         return program;
     }
     if (rtf::isRtf(bytes)) {
@@ -83,8 +85,7 @@ ProgramFile readProgramFile(const std::string& path) {
         program.lines = splitProgramLines(programTextToBig5(bytes));
     }
     if (program.lines.size() > rtf::kMaxProgramLines) {
-        program.error = "cannot run " + path + ": it has more than " + std::to_string(rtf::kMaxProgramLines) +
-                        " lines, too many for a program";
+        program.error = say(texts::kTooManyLines, {path, std::to_string(rtf::kMaxProgramLines)});
         program.lines.clear();
     }
     return program;

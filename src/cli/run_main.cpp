@@ -26,6 +26,7 @@
 #include "cli/run_main.h"
 #include "cli/runner_host.h"
 #include "cli/runner_parts.h"
+#include "cli/runner_texts.h"
 #include "cli/trace.h"
 #include "encoding/big5.h"
 #include "reading/interface_language.h"
@@ -33,6 +34,7 @@
 
 using namespace tolvik;
 using namespace tolvik::cli;
+using tolvik::cli::texts::say;
 
 namespace {
 
@@ -49,7 +51,7 @@ std::string workingFolder(const Options& options, std::string& error) {
     fs::path folder = options.workdir ? fs::path(*options.workdir) : fs::path(options.program).parent_path();
     folder = fs::absolute(folder.empty() ? fs::path(".") : folder, ec).lexically_normal();
     if (ec || !fs::is_directory(folder, ec)) {
-        error = "the working folder " + folder.string() + " is not a folder";
+        error = say(texts::kWorkdirNotFolder, {folder.string()});
         return {};
     }
     std::string text = folder.string();
@@ -140,7 +142,7 @@ int run(const Options& options, std::vector<std::string> lines, std::string fold
     RunResult result = interpreter.run(std::move(lines), std::move(folder), runOptions);
     const int status = finish(result, host, options.transcript, timedOut);
     if (options.surfaceFile && !screen.surface().writePng(*options.surfaceFile)) {
-        std::cerr << "tolvik-run: cannot write the surface to " << *options.surfaceFile << '\n';
+        std::cerr << "tolvik-run: " << say(texts::kCannotWriteSurface, {*options.surfaceFile}) << '\n';
         return kExitBadInput;
     }
     return status;
@@ -152,7 +154,7 @@ int runInWindow(char** argv) {
     const std::string program = runnerPartPath(kRunWindowProgram);
     argv[0] = const_cast<char*>(program.c_str());
     execv(program.c_str(), argv);
-    return fail("cannot start the run window: " + program + ": " + std::strerror(errno));
+    return fail(say(texts::kCannotStartWindow, {program, std::strerror(errno)}));
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ std::optional<int> tolvik::cli::readRunRequest(int argc, char** argv, RunRequest
     // locale; what the program itself says does not.
     setInterfaceLanguage(languageOfEnvironment());
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.ok()) return fail(parsed.error + "\nTry 'tolvik-run --help'.");
+    if (!parsed.ok()) return fail(parsed.error + "\n" + say(texts::kTryHelp));
     request.options = parsed.options;
     if (request.options.help) {
         std::cout << usageText();

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "cli/runner_texts.h"
 #include "encoding/big5.h"
 #include "interpreter/transcript.h"
 #include "reading/fault_explanation.h"
@@ -17,6 +18,13 @@ std::string listQuestion(const std::string& question, const std::vector<std::str
     std::string text = big5ToUtf8(question) + " [";
     for (size_t i = 0; i < choices.size(); ++i) text += (i ? " | " : "") + big5ToUtf8(choices[i]);
     return text + "]";
+}
+
+// Why the run stopped, for a person reading the error stream.
+std::string stoppedWords(const std::string& limit) {
+    if (limit == "step limit") return texts::say(texts::kStoppedStepLimit);
+    if (limit == "time limit") return texts::say(texts::kStoppedTimeLimit);
+    return texts::say(texts::kStoppedInterrupted);
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void RunnerHost::reportStopped(const std::string& limit, int lineIndex) {
     if (transcript_)
         record(transcript::stopped(limit));
     else
-        err_ << where(lineIndex) << "stopped: " << limit << '\n' << std::flush;
+        err_ << where(lineIndex) << stoppedWords(limit) << '\n' << std::flush;
 }
 
 void RunnerHost::showMessage(const std::string& text) {
@@ -93,7 +101,7 @@ std::string RunnerHost::choose(const std::string& question, const std::vector<st
 
 std::string RunnerHost::waitKey(int timeoutMs) {
     out_ << std::flush;
-    std::string name = keyAnswer(answers_.next("key (Enter, A, 空白... or 沒有)"));
+    std::string name = keyAnswer(answers_.next(texts::say(texts::kKeyPrompt)));
     record(transcript::key(timeoutMs, name));
     return name;
 }
@@ -104,7 +112,7 @@ void RunnerHost::pause() {
 
 Point RunnerHost::pickPoint() {
     out_ << std::flush;
-    Point point = pointAnswer(answers_.next("mouse X,Y"));
+    Point point = pointAnswer(answers_.next(texts::say(texts::kMousePrompt)));
     record(transcript::mouse(point));
     return point;
 }

@@ -21,24 +21,25 @@ import tempfile
 
 SEED = "7"
 
-# What each pupil's program does, in the words of the printed line; {folder} is the
-# class folder (the model's file names the picture as if it ran there).
+# What each pupil's program does, in the words of the printed line (the teacher's
+# Chinese: the test runs under LANG=C); {folder} is the class folder (the model's
+# file names the picture as if it ran there).
 EXPECTED_LINES = [
-    "01_王小明.txt: finished; 0 warnings; same",
-    "02_李小華.tlv: error line 10 ('粗' is not a valid integer value); 0 warnings; differs line 10",
-    "03_張小強.tlv: time limit; 0 warnings; differs line {loop}",
-    "04_陳小美.txt: finished; 0 warnings; same",
-    "05_林志豪.tlv: step limit; 0 warnings; differs line {count}",
-    "06_黃小翔.tlv: finished; 0 warnings; differs line 9",
-    "07_吳佳穎.tlv: finished; 0 warnings; differs picture",
-    "08_周杰.tlv: finished; 0 warnings; same",
-    "09_許家豪.rtf: finished; 0 warnings; same",
-    "10_謝宜君.tlv: finished; 2 warnings; differs line 5",
-    "11_郭子軒.tlv: finished; 0 warnings; differs file 太陽.bmp",
-    "12_曾小雨.tlv: error line 11 (Cannot open file {folder}/太陽.bmp); 0 warnings; differs line 11",
-    "13_Emily.tlv: finished; 0 warnings; same",
-    "14_蔡小安.txt: finished; 0 warnings; differs line 2",
-    "14 programs: 10 finished, 2 error, 1 time limit, 1 step limit; 1 with warnings; 5 same, 9 differs",
+    "01_王小明.txt：完成；0 個提醒；和範例相同",
+    "02_李小華.tlv：第 10 行出錯（'粗' is not a valid integer value）；0 個提醒；第 10 行和範例不同",
+    "03_張小強.tlv：超過時間；0 個提醒；第 {loop} 行和範例不同",
+    "04_陳小美.txt：完成；0 個提醒；和範例相同",
+    "05_林志豪.tlv：超過步數；0 個提醒；第 {count} 行和範例不同",
+    "06_黃小翔.tlv：完成；0 個提醒；第 9 行和範例不同",
+    "07_吳佳穎.tlv：完成；0 個提醒；畫面和範例不同",
+    "08_周杰.tlv：完成；0 個提醒；和範例相同",
+    "09_許家豪.rtf：完成；0 個提醒；和範例相同",
+    "10_謝宜君.tlv：完成；2 個提醒；第 5 行和範例不同",
+    "11_郭子軒.tlv：完成；0 個提醒；存的檔案 太陽.bmp 和範例不同",
+    "12_曾小雨.tlv：第 11 行出錯（Cannot open file {folder}/太陽.bmp）；0 個提醒；第 11 行和範例不同",
+    "13_Emily.tlv：完成；0 個提醒；和範例相同",
+    "14_蔡小安.txt：完成；0 個提醒；第 2 行和範例不同",
+    "共 14 個程式：完成 10 個，出錯 2 個，超過時間 1 個，超過步數 1 個；有提醒的 1 個；和範例相同 5 個，不同 9 個",
 ]
 
 
@@ -81,7 +82,7 @@ def check_lines(out, err, status, folder, problems):
 
 def check_report(page, problems):
     table = rows(page)
-    if list(table) != [line.split(":")[0] for line in EXPECTED_LINES[:-1]]:
+    if list(table) != [line.split("：")[0] for line in EXPECTED_LINES[:-1]]:
         problems.append(f"the report's rows: {list(table)}")
         return
     if re.search(r"<(link|script)[^>]+(src|href)=", page) or "http" in page.replace("http-equiv", ""):
@@ -129,15 +130,15 @@ def check_report(page, problems):
 
 def check_mistakes(run, lesson, problems):
     with tempfile.TemporaryDirectory() as empty:
-        for args, said in [([empty], "holds no program"), ([str(lesson / "no_such_folder")], "is not a folder"),
-                           ([str(lesson), "--model", str(lesson / "no_such_model.tlv")], "the model"),
-                           ([str(lesson), "--report", str(lesson / "no_such_folder" / "r.html")], "report"),
-                           ([str(lesson), str(lesson / "01_王小明.txt")], "name no program")]:
+        for args, said in [([empty], "裡沒有程式"), ([str(lesson / "no_such_folder")], "找不到全班的資料夾"),
+                           ([str(lesson), "--model", str(lesson / "no_such_model.tlv")], "範例程式：讀不到"),
+                           ([str(lesson), "--report", str(lesson / "no_such_folder" / "r.html")], "報告要存的資料夾"),
+                           ([str(lesson), str(lesson / "01_王小明.txt")], "不用再寫程式的檔名")]:
             status, out, err = class_run(run, *args)
             if status != 2 or said not in err or out:
                 problems.append(f"--class {' '.join(args)}: status {status}, {out}{err}")
     proc = subprocess.run([run, "--model", "m.tlv", str(lesson / "01_王小明.txt")], capture_output=True)
-    if proc.returncode != 2 or b"--model works only with --class" not in proc.stderr:
+    if proc.returncode != 2 or "--model 只能和 --class 一起用" not in proc.stderr.decode():
         problems.append(f"--model without --class: status {proc.returncode}")
 
 
@@ -166,9 +167,9 @@ def main(run, class_dir):
         (copy / "15_壞掉.rtf").write_bytes(bytes(range(256)) * 4)
         status, out, err = class_run(run, str(copy), "--report", str(report), *common)
         lines = out.splitlines()
-        if status != 0 or lines[0] != "01_王小明.txt: finished; 0 warnings" or \
-                not re.fullmatch(r"15_壞掉\.rtf: unreadable \(cannot .*15_壞掉\.rtf: .*\)", lines[-2]) or \
-                "1 step limit, 1 unreadable; 1 with warnings" not in lines[-1]:
+        if status != 0 or lines[0] != "01_王小明.txt：完成；0 個提醒" or \
+                not re.fullmatch(r"15_壞掉\.rtf：讀不到（不能執行 .*15_壞掉\.rtf：.*）", lines[-2]) or \
+                "超過步數 1 個，讀不到 1 個；有提醒的 1 個" not in lines[-1]:
             problems.append(f"without the model: status {status}\n{out}{err}")
         again = rows(report.read_text("utf-8")) if report.exists() else {}
         dice = re.search(r"你擲到 \d 點和 \d 點", again.get("06_黃小翔.tlv", ""))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The class report in the teacher's language: English under an English LANG (no
-Chinese but what the pupils wrote and their programs said), Traditional Chinese
-under LANG=C; the printed lines are the same under both.
+"""The class run in the teacher's language: the report English under an English
+LANG (no Chinese but what the pupils wrote and their programs said), Traditional
+Chinese under LANG=C; the printed lines, English words a script can read under
+the English LANG, Chinese under LANG=C.
 
     check_report_language.py TOLVIK_RUN CLASS_DIR
 """
@@ -16,6 +17,16 @@ import tempfile
 CHINESE = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]")
 # A finished run, a fault, and a run with warnings and a message of the language.
 PUPILS = ["01_王小明.txt", "02_李小華.tlv", "10_謝宜君.tlv"]
+PRINTED = {
+    "en_US.UTF-8": ["01_王小明.txt: finished; 0 warnings; same",
+                    "02_李小華.tlv: error line 10 ('粗' is not a valid integer value); 0 warnings; differs line 10",
+                    "10_謝宜君.tlv: finished; 2 warnings; differs line 5",
+                    "3 programs: 2 finished, 1 error, 0 time limit, 0 step limit; 1 with warnings; 1 same, 2 differs"],
+    "C": ["01_王小明.txt：完成；0 個提醒；和範例相同",
+          "02_李小華.tlv：第 10 行出錯（'粗' is not a valid integer value）；0 個提醒；第 10 行和範例不同",
+          "10_謝宜君.tlv：完成；2 個提醒；第 5 行和範例不同",
+          "共 3 個程式：完成 2 個，出錯 1 個，超過時間 0 個，超過步數 0 個；有提醒的 1 個；和範例相同 1 個，不同 2 個"],
+}
 # Where the page quotes the pupils: their lines, file names, what their programs
 # showed, the language's messages, and the parts of a line an explanation names.
 PUPILS_WORDS = [r"<code>.*?</code>", r"<b>.*?</b>", r'data-sort="[^"]*"', r'alt="[^"]*"',
@@ -48,8 +59,9 @@ def main(run, class_dir):
         report = pathlib.Path(folder) / "report.html"
         english = class_report(run, lesson, class_dir / "範例.tlv", report, "en_US.UTF-8")
         chinese = class_report(run, lesson, class_dir / "範例.tlv", report, "C")
-    if english[:2] != chinese[:2] or english[0] != 0:
-        problems.append(f"the printed lines differ between the locales:\n{english[1]}\n{chinese[1]}")
+    for (locale, lines), (status, out, _) in zip(PRINTED.items(), (english, chinese)):
+        if status != 0 or out.decode().splitlines() != lines:
+            problems.append(f"the printed lines under LANG={locale}: status {status}\n{out.decode()}")
     page = english[2]
     for needed in ['<html lang="en">', "<th>Pupil's program</th>", "Error on line 10", "random seed 7",
                    "Line 4: ", "Finished"]:

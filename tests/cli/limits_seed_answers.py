@@ -4,7 +4,7 @@
     limits_seed_answers.py TOLVIK_RUN FOREVER_PROGRAM
 
 - A run ended by --timeout or --max-steps says so: "stopped: time limit" or
-  "stopped: step limit" just before "end" in the transcript, on standard error
+  "stopped: step limit" just before "end" in the transcript, in words on standard error
   without it; the exit statuses are 4 and 3.
 - --seed makes 取亂數 repeatable: the same seed gives the same numbers.
 - An answers file is read in UTF-8, UTF-16 or Big5.
@@ -30,13 +30,15 @@ def expect(condition, what):
 def main():
     runner, forever = sys.argv[1], sys.argv[2]
     # Limits, in the transcript and on standard error.
-    for options, status, limit in ((["--timeout", "0.3"], 4, "time limit"), (["--max-steps", "50"], 3, "step limit")):
+    # Standard error tells it in the teacher's Chinese (the test runs under LANG=C).
+    for options, status, limit, told in ((["--timeout", "0.3"], 4, "time limit", "停下來了：超過時間"),
+                                         (["--max-steps", "50"], 3, "step limit", "停下來了：超過步數")):
         r = run(runner, *options, "--transcript", forever)
         expect(r.returncode == status, f"{options}: status {r.returncode}, not {status}")
         expect(r.stdout.decode().endswith(f"stopped: {limit}\nend\n"), f"{options}: transcript ends {r.stdout[-60:]!r}")
         r = run(runner, *options, forever)
-        expect(r.returncode == status and f"stopped: {limit}" in r.stderr.decode(),
-               f"{options} without the transcript: {r.returncode}, {r.stderr!r}")
+        expect(r.returncode == status and f"{forever}:" in r.stderr.decode() and told in r.stderr.decode(),
+               f"{options} without the transcript: {r.returncode}, {r.stderr.decode()!r}")
     with tempfile.TemporaryDirectory() as folder:
         program = os.path.join(folder, "random.tlv")
         with open(program, "w", encoding="utf-8") as f:

@@ -41,9 +41,9 @@ LOADING_CASES = [
 # the start of the error output).
 WITHOUT_PARTS_CASES = [
     ("nothing", ["--transcript"], 0, "show: 你好\nend\n", ""),
-    ("figures", ["--transcript"], 2, "", "tolvik-run: cannot load the drawing surface: "),
-    ("nothing", ["--transcript", "--surface", "{folder}/surface.png"], 2, "", "tolvik-run: cannot load the drawing surface: "),
-    ("nothing", ["--window"], 2, "", "tolvik-run: cannot start the run window: "),
+    ("figures", ["--transcript"], 2, "", "tolvik-run: 沒辦法載入畫布："),
+    ("nothing", ["--transcript", "--surface", "{folder}/surface.png"], 2, "", "tolvik-run: 沒辦法載入畫布："),
+    ("nothing", ["--window"], 2, "", "tolvik-run: 沒辦法開啟執行視窗："),
 ]
 
 

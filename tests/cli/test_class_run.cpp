@@ -11,6 +11,7 @@
 #include "cli/class_run/png_pixels.h"
 #include "cli/class_run/pupil_run.h"
 #include "cli/class_run/transcript_reading.h"
+#include "reading/interface_language.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,33 +183,63 @@ TEST(HtmlText, EscapesAndEncodes) {
     for (const auto& [bytes, encoded] : vectors) EXPECT_EQ(base64(bytes), encoded);
 }
 
-TEST(ClassLines, SayHowEachProgramEndedAndCompared) {
+// The lines of one pupil through its endings and comparisons, then the closing
+// count of two, in the interface language.
+std::vector<std::string> classLines() {
+    std::vector<std::string> lines;
     PupilResult pupil;
     pupil.program.fileName = "小華.tlv";
     pupil.run.products = run({}, RunEnding::Fault, 3);
     pupil.warnings = {{2, "…"}};
     pupil.comparison = Comparison{Difference::Shown, 3, "", ""};
-    EXPECT_EQ(pupilLine(pupil), "小華.tlv: error line 3 (Division by zero); 1 warning; differs line 3");
+    lines.push_back(pupilLine(pupil));
     pupil.run.products.outcome.ending = RunEnding::TimeLimit;
     pupil.warnings.clear();
     pupil.comparison = Comparison{Difference::Picture, 0, "", ""};
-    EXPECT_EQ(pupilLine(pupil), "小華.tlv: time limit; 0 warnings; differs picture");
+    lines.push_back(pupilLine(pupil));
     pupil.comparison = Comparison{Difference::File, 0, "", "太陽.bmp"};
-    EXPECT_EQ(pupilLine(pupil), "小華.tlv: time limit; 0 warnings; differs file 太陽.bmp");
+    lines.push_back(pupilLine(pupil));
     pupil.comparison.reset();
     pupil.run.products.outcome.ending = RunEnding::StepLimit;
-    EXPECT_EQ(pupilLine(pupil), "小華.tlv: step limit; 0 warnings");
+    lines.push_back(pupilLine(pupil));
     pupil.readError = "cannot read 小華.tlv: it is a folder";
-    EXPECT_EQ(pupilLine(pupil), "小華.tlv: unreadable (cannot read 小華.tlv: it is a folder)");
+    lines.push_back(pupilLine(pupil));
 
     ClassResult result;
     result.pupils = {pupil, pupil};
     result.pupils[1].readError.clear();
     result.pupils[1].comparison = Comparison{};
     result.modelName = "範例.tlv";
-    EXPECT_EQ(closingLine(result),
-              "2 programs: 0 finished, 0 error, 0 time limit, 1 step limit, 1 unreadable; 0 with warnings; 1 same, 0 "
-              "differs");
+    lines.push_back(closingLine(result));
+    return lines;
+}
+
+TEST(ClassLines, SayHowEachProgramEndedAndComparedInEnglish) {
+    setInterfaceLanguage(InterfaceLanguage::English);
+    const std::vector<std::string> lines = classLines();
+    setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "小華.tlv: error line 3 (Division by zero); 1 warning; differs line 3",
+                         "小華.tlv: time limit; 0 warnings; differs picture",
+                         "小華.tlv: time limit; 0 warnings; differs file 太陽.bmp",
+                         "小華.tlv: step limit; 0 warnings",
+                         "小華.tlv: unreadable (cannot read 小華.tlv: it is a folder)",
+                         "2 programs: 0 finished, 0 error, 0 time limit, 1 step limit, 1 unreadable; 0 with warnings; "
+                         "1 same, 0 differs",
+                     }));
+}
+
+TEST(ClassLines, SayHowEachProgramEndedAndComparedInChinese) {
+    setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(classLines(), (std::vector<std::string>{
+                                "小華.tlv：第 3 行出錯（Division by zero）；1 個提醒；第 3 行和範例不同",
+                                "小華.tlv：超過時間；0 個提醒；畫面和範例不同",
+                                "小華.tlv：超過時間；0 個提醒；存的檔案 太陽.bmp 和範例不同",
+                                "小華.tlv：超過步數；0 個提醒",
+                                "小華.tlv：讀不到（cannot read 小華.tlv: it is a folder）",
+                                "共 2 個程式：完成 0 個，出錯 0 個，超過時間 0 個，超過步數 1 個，讀不到 1 個；"
+                                "有提醒的 0 個；和範例相同 1 個，不同 0 個",
+                            }));
 }
 
 // A stand-in for the runner: a shell script that writes a transcript as it likes.

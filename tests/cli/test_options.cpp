@@ -61,7 +61,7 @@ TEST(Options, ClassTakesAFolderAndNoProgram) {
     EXPECT_EQ(p.options.classFolder, "作業");
     EXPECT_EQ(p.options.modelProgram, "範例.rtf");
     EXPECT_EQ(p.options.reportFile, "r.html");
-    EXPECT_NE(parseOptions({"--class", "作業", "a.tlv"}).error.find("name no program"), std::string::npos);
+    EXPECT_NE(parseOptions({"--class", "作業", "a.tlv"}).error.find("a.tlv"), std::string::npos);
     EXPECT_NE(parseOptions({"--model", "m.tlv", "a.tlv"}).error.find("--model"), std::string::npos);
     EXPECT_FALSE(parseOptions({"--class", "作業", "--check"}).ok());
     EXPECT_FALSE(parseOptions({"--class", "作業", "--window"}).ok());
@@ -112,10 +112,15 @@ TEST(Options, ErrorNamesTheOption) {
     EXPECT_NE(parseOptions({"--frobnicate", "a.tlv"}).error.find("--frobnicate"), std::string::npos);
 }
 
-TEST(Options, UsageDocumentsTheExitStatuses) {
-    std::string usage = usageText();
-    for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "--window", "130", "Ctrl+C"})
-        EXPECT_NE(usage.find(needle), std::string::npos) << needle;
+TEST(Options, UsageDocumentsTheExitStatusesInBothLanguages) {
+    for (InterfaceLanguage language : {InterfaceLanguage::Chinese, InterfaceLanguage::English}) {
+        std::string usage = usageText(language);
+        for (const char* needle : {"--answers", "--max-steps", "--allow-exec", "--window", "--class", "--report", "130",
+                                   "Ctrl+C", "en_US.UTF-8"})
+            EXPECT_NE(usage.find(needle), std::string::npos) << needle << " in " << languageCode(language);
+    }
+    EXPECT_TRUE(usageText(InterfaceLanguage::Chinese).starts_with("用法：tolvik-run"));
+    EXPECT_TRUE(usageText(InterfaceLanguage::English).starts_with("Usage: tolvik-run"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/program_file.h"
 #include "encoding/big5.h"
+#include "reading/interface_language.h"
 
 namespace tolvik::cli {
 namespace {
@@ -93,11 +94,15 @@ TEST_F(ProgramFileOnDisk, FilesThatHoldNoProgramAreRefusedWithTheReason) {
         {write("long.tlv", std::string(100001, '\n')),
          "cannot run " + (folder / "long.tlv").string() + ": it has more than 100000 lines, too many for a program"},
     };
+    setInterfaceLanguage(InterfaceLanguage::English);
     for (const auto& [path, error] : cases) {
         ProgramFile p = readProgramFile(path);
         EXPECT_EQ(p.error, error) << path;
         EXPECT_TRUE(p.lines.empty()) << path;
     }
+    setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(readProgramFile("/dev/zero").error, "讀不到 /dev/zero：它比 64 MB 還大");
+    EXPECT_EQ(readProgramFile(cases[3].first).error, "不能執行 " + cases[3].first + "：它不是文字檔，裡面沒有程式");
 }
 
 TEST_F(ProgramFileOnDisk, AProgramAtTheLimitsIsRead) {

@@ -92,9 +92,9 @@ TEST_F(HostFixture, EndOfRunInTranscriptAndPlainForm) {
     EXPECT_EQ(plainOut.str(), "");
     // Without the transcript, the fault is explained for the learner on the next
     // line; every line names the file and the line, as compilers write.
-    EXPECT_EQ(plainErr.str(), "小明.txt:5: Division by zero\n小明.txt:5: " +
-                                  big5ToUtf8(reading::explainFault("Division by zero", {})) +
-                                  "\n小明.txt:8: stopped: time limit\n");
+    EXPECT_EQ(plainErr.str(),
+              "小明.txt:5: Division by zero\n小明.txt:5: " + big5ToUtf8(reading::explainFault("Division by zero", {})) +
+                  "\n小明.txt:8: 停下來了：超過時間\n");
     EXPECT_NE(plainErr.str().find("不能除以 0"), std::string::npos);
 }
 

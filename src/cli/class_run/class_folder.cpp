@@ -6,6 +6,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "cli/runner_texts.h"
+
 namespace tolvik::cli {
 
 namespace fs = std::filesystem;
@@ -66,7 +68,7 @@ ClassFolder readClassFolder(const std::string& folder, const std::vector<std::st
     const fs::path path = fs::absolute(folder, ec).lexically_normal();
     result.folder = path.string();
     if (ec || !fs::is_directory(path, ec)) {
-        result.error = "the class folder " + folder + " is not a folder";
+        result.error = texts::say(texts::kClassNotFolder, {folder});
         return result;
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) {
@@ -82,11 +84,11 @@ ClassFolder readClassFolder(const std::string& folder, const std::vector<std::st
         result.pupils.push_back(std::move(pupil));
     }
     if (ec) {
-        result.error = "cannot read the class folder " + folder + ": " + ec.message();
+        result.error = texts::say(texts::kClassFolderUnreadable, {folder, ec.message()});
         return result;
     }
     if (result.pupils.empty()) {
-        result.error = "the class folder " + folder + " holds no program (.rtf, .txt or .tlv)";
+        result.error = texts::say(texts::kClassHoldsNoProgram, {folder});
         return result;
     }
     std::sort(result.pupils.begin(), result.pupils.end(),

@@ -3,72 +3,101 @@
 
 #include <map>
 
+#include "cli/runner_texts.h"
+
 namespace tolvik::cli {
 
 namespace {
 
+using texts::say;
+
 std::string firstLine(const std::string& text) {
     std::string line = text.substr(0, text.find('\n'));
     if (line.starts_with("tolvik-run: ")) line.erase(0, 12);
-    return line.empty() ? "no ending told" : line;
+    return line.empty() ? say(texts::kNoEndingTold) : line;
 }
 
-std::string counted(size_t count, const std::string& word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+std::string warningCount(size_t count) {
+    return count == 1 ? say(texts::kOneWarning) : say(texts::kWarnings, {std::to_string(count)});
 }
 
-// The first word of a pupil's ending, as the closing line counts it.
-std::string endingKind(const PupilResult& pupil) {
-    const std::string words = endingWords(pupil);
-    if (words.starts_with("error")) return "error";
-    return words.substr(0, words.find(" ("));
+// The kinds of ending the closing line counts, in its order: the four ways a
+// program ends, then the runner's own troubles.
+enum class EndingKind { Finished, Fault, TimeLimit, StepLimit, Unreadable, Crashed };
+constexpr size_t kAlwaysCounted = 4;
+
+const texts::Text& kindWord(EndingKind kind) {
+    static const texts::Text* const words[] = {&texts::kCountFinished,   &texts::kCountFaults,
+                                               &texts::kCountTimeLimit,  &texts::kCountStepLimit,
+                                               &texts::kCountUnreadable, &texts::kCountCrashed};
+    return *words[static_cast<size_t>(kind)];
+}
+
+EndingKind endingKind(const PupilResult& pupil) {
+    if (!pupil.readError.empty()) return EndingKind::Unreadable;
+    switch (pupil.run.products.outcome.ending) {
+        case RunEnding::Finished:
+            return EndingKind::Finished;
+        case RunEnding::Fault:
+            return EndingKind::Fault;
+        case RunEnding::StepLimit:
+            return EndingKind::StepLimit;
+        case RunEnding::TimeLimit:
+            return EndingKind::TimeLimit;
+        case RunEnding::Unreadable:
+        case RunEnding::Crashed:
+            break;
+    }
+    return EndingKind::Crashed;
 }
 
 }  // namespace
 
 std::string endingWords(const PupilResult& pupil) {
-    if (!pupil.readError.empty()) return "unreadable (" + pupil.readError + ")";
     const RunOutcome& outcome = pupil.run.products.outcome;
-    switch (outcome.ending) {
-        case RunEnding::Finished:
-            return "finished";
-        case RunEnding::Fault:
-            return "error line " + std::to_string(outcome.lastLine) + " (" + outcome.faultMessage + ")";
-        case RunEnding::StepLimit:
-            return "step limit";
-        case RunEnding::TimeLimit:
-            return "time limit";
-        case RunEnding::Unreadable:
-        case RunEnding::Crashed:
+    switch (endingKind(pupil)) {
+        case EndingKind::Unreadable:
+            return say(texts::kUnreadable, {pupil.readError});
+        case EndingKind::Finished:
+            return say(texts::kFinished);
+        case EndingKind::Fault:
+            return say(texts::kFaultOnLine, {std::to_string(outcome.lastLine), outcome.faultMessage});
+        case EndingKind::StepLimit:
+            return say(texts::kStepLimit);
+        case EndingKind::TimeLimit:
+            return say(texts::kTimeLimit);
+        case EndingKind::Crashed:
             break;
     }
-    return "crashed (" + firstLine(pupil.run.errorText) + ")";
+    return say(texts::kCrashed, {firstLine(pupil.run.errorText)});
 }
 
 std::string comparisonWords(const Comparison& comparison) {
     switch (comparison.difference) {
         case Difference::None:
-            return "same";
+            return say(texts::kSame);
         case Difference::Shown:
-            return comparison.line > 0 ? "differs line " + std::to_string(comparison.line) : "differs";
+            return comparison.line > 0 ? say(texts::kDiffersOnLine, {std::to_string(comparison.line)})
+                                       : say(texts::kDiffers);
         case Difference::File:
-            return "differs file " + (comparison.pupilText.empty() ? comparison.modelText : comparison.pupilText);
+            return say(texts::kDiffersFile,
+                       {comparison.pupilText.empty() ? comparison.modelText : comparison.pupilText});
         case Difference::Picture:
-            return "differs picture";
+            return say(texts::kDiffersPicture);
     }
-    return "differs";
+    return say(texts::kDiffers);
 }
 
 std::string pupilLine(const PupilResult& pupil) {
-    std::string line = pupil.program.fileName + ": " + endingWords(pupil);
+    std::string line = say(texts::kPupilLine, {pupil.program.fileName, endingWords(pupil)});
     if (!pupil.readError.empty()) return line;
-    line += "; " + counted(pupil.warnings.size(), "warning");
-    if (pupil.comparison) line += "; " + comparisonWords(*pupil.comparison);
+    line += say(texts::kAndThen, {warningCount(pupil.warnings.size())});
+    if (pupil.comparison) line += say(texts::kAndThen, {comparisonWords(*pupil.comparison)});
     return line;
 }
 
 std::string closingLine(const ClassResult& result) {
-    std::map<std::string, size_t> endings;
+    std::map<EndingKind, size_t> endings;
     size_t warned = 0, same = 0, compared = 0;
     for (const PupilResult& pupil : result.pupils) {
         ++endings[endingKind(pupil)];
@@ -78,17 +107,21 @@ std::string closingLine(const ClassResult& result) {
             same += pupil.comparison->same() ? 1 : 0;
         }
     }
-    std::string line = counted(result.pupils.size(), "program") + ":";
+    const size_t programs = result.pupils.size();
+    std::string line = programs == 1 ? say(texts::kOneProgram) : say(texts::kPrograms, {std::to_string(programs)});
     // The four ways a program ends are always counted; the runner's own troubles
     // only when they happened.
-    const std::string kinds[] = {"finished", "error", "time limit", "step limit", "unreadable", "crashed"};
-    for (size_t i = 0; i < std::size(kinds); ++i) {
-        const size_t count = endings[kinds[i]];
-        if (count > 0 || i < 4) line += (i ? ", " : " ") + std::to_string(count) + " " + kinds[i];
+    bool first = true;
+    for (size_t i = 0; i <= static_cast<size_t>(EndingKind::Crashed); ++i) {
+        const auto kind = static_cast<EndingKind>(i);
+        const size_t count = endings[kind];
+        if (count == 0 && i >= kAlwaysCounted) continue;
+        line += say(first ? texts::kFirstInList : texts::kListSeparator);
+        line += say(texts::kKindCount, {say(kindWord(kind)), std::to_string(count)});
+        first = false;
     }
-    line += "; " + std::to_string(warned) + " with warnings";
-    if (result.modelName)
-        line += "; " + std::to_string(same) + " same, " + std::to_string(compared - same) + " differs";
+    line += say(texts::kCountWarned, {std::to_string(warned)});
+    if (result.modelName) line += say(texts::kCountCompared, {std::to_string(same), std::to_string(compared - same)});
     return line;
 }
 

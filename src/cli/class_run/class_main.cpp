@@ -26,6 +26,7 @@
 #include "cli/interrupt.h"
 #include "cli/options.h"
 #include "cli/program_file.h"
+#include "cli/runner_texts.h"
 #include "encoding/big5.h"
 #include "reading/program_check.h"
 
@@ -34,6 +35,8 @@ namespace tolvik::cli {
 namespace fs = std::filesystem;
 
 namespace {
+
+using texts::say;
 
 // An answers file holds what a learner would type.
 constexpr size_t kMaxAnswersBytes = 1024 * 1024;
@@ -171,7 +174,7 @@ public:
         if (mkdtemp(pattern.data()))
             path_ = pattern;
         else
-            error = "cannot make a temporary folder in " + fs::temp_directory_path().string();
+            error = say(texts::kCannotMakeTemporary, {fs::temp_directory_path().string()});
     }
     ~TemporaryFolder() {
         std::error_code ec;
@@ -201,9 +204,11 @@ void warnAboutModel(const ClassResult& result, std::ostream& err) {
         if (outcome.ending == RunEnding::Finished) continue;
         PupilResult asPupil;
         asPupil.run = model.run;
-        err << "tolvik-run: the model " << *result.modelName
-            << (model.answersName.empty() ? "" : " (answers " + model.answersName + ")")
-            << " ended: " << endingWords(asPupil) << '\n';
+        err << "tolvik-run: "
+            << (model.answersName.empty()
+                    ? say(texts::kModelEnded, {*result.modelName, endingWords(asPupil)})
+                    : say(texts::kModelWithAnswersEnded, {*result.modelName, model.answersName, endingWords(asPupil)}))
+            << '\n';
     }
 }
 
@@ -217,12 +222,12 @@ std::string readClassInputs(const ClassOptions& options, ClassFolder& folder, st
     if (!folder.ok()) return folder.error;
     if (options.model) {
         ProgramFile model = readProgramFile(*options.model);
-        if (!model.ok()) return "the model: " + model.error;
+        if (!model.ok()) return say(texts::kTheModel, {model.error});
     }
     if (options.report) {
         std::error_code ec;
         const fs::path parent = fs::absolute(*options.report, ec).parent_path();
-        if (!fs::is_directory(parent, ec)) return "the report's folder " + parent.string() + " is not a folder";
+        if (!fs::is_directory(parent, ec)) return say(texts::kReportFolder, {parent.string()});
     }
     std::string error;
     if (options.answers && !readWholeFile(*options.answers, defaultAnswers, error, kMaxAnswersBytes)) return error;
@@ -324,7 +329,7 @@ int runClass(const ClassOptions& options, const std::string& runner, std::ostrea
     catchInterrupt(true);
     queue.start();
     if (!printAsDone(queue, result, out)) {
-        err << "tolvik-run: stopped (interrupted)\n";
+        err << "tolvik-run: " << say(texts::kClassInterrupted) << '\n';
         return kExitInterrupted;
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

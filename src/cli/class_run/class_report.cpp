@@ -14,6 +14,7 @@
 
 #include "cli/class_run/class_report_assets.h"
 #include "cli/class_run/html_text.h"
+#include "cli/runner_texts.h"
 #include "encoding/big5.h"
 #include "reading/fault_explanation.h"
 #include "reading/interface_language.h"
@@ -401,7 +402,7 @@ bool writeClassReport(const ClassResult& result, const std::string& path, std::s
     if (out) out.write(page.data(), static_cast<std::streamsize>(page.size()));
     out.close();
     if (!out) {
-        error = "cannot write the report " + path + ": " + std::strerror(errno);
+        error = texts::say(texts::kCannotWriteReport, {path, std::strerror(errno)});
         return false;
     }
     return true;

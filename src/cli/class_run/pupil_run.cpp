@@ -17,6 +17,8 @@
 #include <fstream>
 #include <vector>
 
+#include "cli/runner_texts.h"
+
 extern char** environ;
 
 namespace tolvik::cli {
@@ -137,7 +139,7 @@ ChildResult runChild(const ClassRunSettings& settings, const ChildRun& run) {
     // pipe open; the child's standard output is a copy made for it alone.
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        result.errorText = std::string("cannot make a pipe: ") + std::strerror(errno);
+        result.errorText = texts::say(texts::kCannotMakePipe, {std::strerror(errno)});
         return result;
     }
     posix_spawn_file_actions_t actions;
@@ -152,7 +154,7 @@ ChildResult runChild(const ClassRunSettings& settings, const ChildRun& run) {
     close(fds[1]);
     if (spawned != 0) {
         close(fds[0]);
-        result.errorText = "cannot start " + settings.runner + ": " + std::strerror(spawned);
+        result.errorText = texts::say(texts::kCannotStart, {settings.runner, std::strerror(spawned)});
         return result;
     }
     const auto limit = std::chrono::duration<double>(settings.timeoutSeconds + kGraceSeconds);

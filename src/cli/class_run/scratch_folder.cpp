@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "cli/class_run/png_pixels.h"
+#include "cli/runner_texts.h"
 
 namespace tolvik::cli {
 
@@ -18,7 +19,8 @@ ScratchFolder::ScratchFolder(const fs::path& path, const fs::path& source, const
     : path_(path), source_(source) {
     std::error_code ec;
     if (!fs::create_directory(path_, ec)) {
-        error = "cannot make the working folder " + path_.string() + (ec ? ": " + ec.message() : "");
+        error = ec ? texts::say(texts::kCannotMakeWorkFolderBecause, {path_.string(), ec.message()})
+                   : texts::say(texts::kCannotMakeWorkFolder, {path_.string()});
         path_.clear();
         return;
     }
@@ -27,7 +29,7 @@ ScratchFolder::ScratchFolder(const fs::path& path, const fs::path& source, const
         fs::create_directories(to.parent_path(), ec);
         if (!ec) fs::copy_file(source / name, to, ec);
         if (ec) {
-            error = "cannot copy " + (source / name).string() + ": " + ec.message();
+            error = texts::say(texts::kCannotCopy, {(source / name).string(), ec.message()});
             return;
         }
         copied_[name] = {fs::last_write_time(to, ec), fs::file_size(to, ec)};
