@@ -11,7 +11,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(TOLVIK_TRANSLATION_FILE ${PROJECT_SOURCE_DIR}/translations/tolvik_en.ts)
 # The folders whose texts a person reads in the interface.
 set(TOLVIK_TRANSLATED_FOLDERS ${PROJECT_SOURCE_DIR}/src/editor ${PROJECT_SOURCE_DIR}/src/runwindow)
-set(TOLVIK_LUPDATE_OPTIONS -locations none -no-obsolete -source-language zh_TW -target-language en)
+set(TOLVIK_LUPDATE_OPTIONS -locations none -no-obsolete)
 
 function(tolvik_add_translations target)
   set(_sources)

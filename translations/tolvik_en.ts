@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>執行選取區域(&amp;M)</source>
-        <translation>Run the Selected Lines (&amp;M)</translation>
+        <translation>Run the S&amp;elected Lines</translation>
     </message>
     <message>
         <source>設定工作資料夾</source>
@@ -1020,7 +1020,7 @@ Save the program as a new RTF file (the text file stays as it is), or take the f
     <name>tolvik::editor::StepCommands</name>
     <message>
         <source>逐步執行(&amp;D)</source>
-        <translation>Step Through the Program (&amp;D)</translation>
+        <translation>Step b&amp;y Step</translation>
     </message>
     <message>
         <source>下一行(&amp;L)</source>
@@ -1059,7 +1059,7 @@ Save the program as a new RTF file (the text file stays as it is), or take the f
     <name>tolvik::editor::StepPanel</name>
     <message>
         <source>逐步執行</source>
-        <translation>Step Through</translation>
+        <translation>Step by Step</translation>
     </message>
     <message>
         <source>程式在等你按一個鍵：請直接按鍵盤上的鍵。</source>
@@ -1091,7 +1091,7 @@ Save the program as a new RTF file (the text file stays as it is), or take the f
     </message>
     <message>
         <source>按「逐步執行」(Shift+F9) 開始一行一行地執行。</source>
-        <translation>Press “Step Through” (Shift+F9) to run the program one line at a time.</translation>
+        <translation>Press “Step by Step” (Shift+F9) to run the program one line at a time.</translation>
     </message>
     <message>
         <source>程式執行完了。</source>

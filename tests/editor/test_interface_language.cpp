@@ -136,7 +136,7 @@ private slots:
         walk.walkWidget(&panel);
         walk.walkWidget(HelpWindow::instance());
         QVERIFY2(walk.chinese.isEmpty(), qPrintable(walk.chinese.join('\n')));
-        QCOMPARE(panel.windowTitle(), QStringLiteral("Step Through"));
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Step by Step"));
         QCOMPARE(font.windowTitle(), QStringLiteral("Font"));
     }
 
@@ -150,9 +150,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(interfaceLanguage(), InterfaceLanguage::English);
         QCOMPARE(menuTitles(*e.window).first(), QStringLiteral("&File"));
-        QCOMPARE(action(e.window.get(), "mRunStep")->text(), QStringLiteral("Step Through the Program (&D)"));
+        QCOMPARE(action(e.window.get(), "mRunStep")->text(), QStringLiteral("Step b&y Step"));
         QCOMPARE(action(e.window.get(), "tblFileNew")->toolTip(), QStringLiteral("New program"));
-        QCOMPARE(e.window->stepping().panel().windowTitle(), QStringLiteral("Step Through"));
+        QCOMPARE(e.window->stepping().panel().windowTitle(), QStringLiteral("Step by Step"));
         QCOMPARE(child<QAction>(HelpWindow::instance(), "helpHome")->text(), QStringLiteral("Help home"));
         QVERIFY(action(e.window.get(), "mViewEnglish")->isChecked());
         QVERIFY(!action(e.window.get(), "mViewChinese")->isChecked());
