@@ -438,6 +438,14 @@
         <source>別忘了按滑鼠右鍵, 會出現快取指令表哦!</source>
         <translation>Tip: press the right mouse button in the text for a menu of ready-made statements!</translation>
     </message>
+    <message>
+        <source>工具列</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>符號表</source>
+        <translation>Symbol Bar</translation>
+    </message>
 </context>
 <context>
     <name>tolvik::editor::Printing</name>

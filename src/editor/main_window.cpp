@@ -96,6 +96,9 @@ MainWindow::MainWindow(AppPaths paths, QWidget* parent) : QMainWindow(parent), p
     toolBar_->setIconSize(QSize(20, 20));
     addToolBarBreak();
     symbolBar_ = addBar(this, QStringLiteral("tlbSign"));
+    // The bars' names, as the menu of a right click on them lists them.
+    setInterfaceText(toolBar_, TextRole::Title, kContext, QT_TR_NOOP("工具列"));
+    setInterfaceText(symbolBar_, TextRole::Title, kContext, QT_TR_NOOP("符號表"));
 
     document_ = std::make_unique<ProgramDocument>(workspace_, paths_.settingsFile);
     insert_ = std::make_unique<InsertCommands>(workspace_);
