@@ -303,7 +303,7 @@ void MainWindow::retranslateUi() {
                                (QLatin1String(name) == QLatin1String("mViewEnglish")));
     setWindowTitle(document_->caption());
     workspace_.lineReading->refreshTexts();
-    if (workspace_.statusBar->currentMessage() != workspace_.runEndMessage) workspace_.statusBar->clearMessage();
+    workspace_.retranslateStatus();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

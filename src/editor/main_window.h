@@ -9,7 +9,9 @@
 //                      in commands/find_replace.cpp; copy and paste format in
 //                      commands/format_commands.cpp
 //   View menu          here: the bars shown or hidden, flat or raised; the line
-//                      reading beside the text (reading/line_reading_view.cpp)
+//                      reading beside the text (reading/line_reading_view.cpp);
+//                      the interface language, kept by language/language_setting.cpp,
+//                      each text put into it again by language/interface_texts.cpp
 //   Insert menu        commands/insert_commands.cpp
 //   Run menu           commands/run_commands.cpp; stepping through a program, its
 //                      breakpoints and its panel in stepping/step_commands.cpp

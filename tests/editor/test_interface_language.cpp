@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -19,10 +20,13 @@
 #include "editor/dialogs/about_box.h"
 #include "editor/dialogs/font_dialog.h"
 #include "editor/language/language_setting.h"
+#include "editor/reading/fault_note.h"
+#include "editor/reading/line_reading_view.h"
 #include "editor/run_window_link.h"
 #include "editor/stepping/step_commands.h"
 #include "editor/stepping/step_panel.h"
 #include "editor_testing.h"
+#include "run_window_testing.h"
 
 using namespace tolvik;
 using namespace tolvik::editor;
@@ -165,6 +169,31 @@ private slots:
         QCOMPARE(e.window->stepping().panel().windowTitle(), QStringLiteral("逐步執行"));
         QVERIFY(action(e.window.get(), "mViewChinese")->isChecked());
         QCOMPARE(startLanguage(preferences), InterfaceLanguage::Chinese);
+    }
+
+    // What the last run left, the status bar's word and the note under the faulty
+    // line, is told again in the new language, the language's own message kept.
+    void lastRunIsToldAgainInTheNewLanguage() {
+        Editor e;
+        e.window->startUp();
+        e.window->show();
+        e.dialogs->files = {QString()};
+        e.type("z = 5 / 0\n");
+        RunCloser closer;
+        e.trigger("mRunRun");
+        const QString message = closer.details.first();
+        QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("第 1 行: ") + message);
+        FaultNote& note = e.window->lineReading().faultNote();
+        QVERIFY(note.text().startsWith(QStringLiteral("第 1 行出了錯：")));
+
+        e.trigger("mViewEnglish");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("Line 1: ") + message);
+        QVERIFY2(note.text().startsWith(QStringLiteral("Something went wrong on line 1: ")), qPrintable(note.text()));
+        QCOMPARE(e.window->lineReading().faultLine(), 0);
+        e.trigger("mViewChinese");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("第 1 行: ") + message);
     }
 
     // Until a choice is kept, the locale decides; a kept choice wins over it; a

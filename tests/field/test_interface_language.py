@@ -25,6 +25,14 @@ def check(condition, what):
         raise FieldError(what)
 
 
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 def named(d, title):
     """The shown windows titled `title`, compared whole: xdotool's own search does
     not match every Chinese title."""
@@ -35,7 +43,8 @@ def named(d, title):
 def find_dialog_title(d, editor_window, title):
     """Opens the find dialog from the editor, waits for its window titled `title`,
     and closes it again."""
-    d.key("ctrl+f", window=editor_window)
+    d.xdotool("windowactivate", "--sync", editor_window, check=False)
+    d.key("ctrl+f")
     dialog = d.wait_until(lambda: (named(d, title) or [None])[0], 15, f"a window titled {title!r}")
     d.screenshot("find")
     d.xdotool("windowactivate", "--sync", dialog, check=False)
@@ -61,20 +70,20 @@ def main():
             editor, window = start_editor(d, program)
             find_dialog_title(d, window, "Find")
 
-            # View (Alt+V) > Language (G) > the first item, 繁體中文.
-            d.key("alt+v", window=window)
-            d.settle(0.5)
-            d.key("g")
-            d.settle(0.5)
-            d.key("Return")
-            d.settle(1)
+            # View (Alt+V) > Language (G) > the first item, 繁體中文; the choice is
+            # written at once.
+            preferences = os.path.join(d.home, ".config", "tolvik", "tolvik.ini")
+            d.xdotool("windowactivate", "--sync", window, check=False)
+            for key in ("alt+v", "g", "Return"):
+                d.key(key)
+                d.settle(0.7)
+            d.wait_until(lambda: "language=zh_TW" in read_text(preferences), 10, "the choice kept in tolvik.ini")
             d.screenshot("chinese")
             find_dialog_title(d, window, "尋找")
-            preferences = os.path.join(d.home, ".config", "tolvik", "tolvik.ini")
-            with open(preferences, encoding="utf-8") as f:
-                check("language=zh_TW" in f.read(), "the choice is kept in tolvik.ini")
 
+            # Started again, once the first editor's window is gone.
             d.kill(editor)
+            d.wait_until(lambda: not named(d, "Tolvik--hello.txt"), 15, "the first editor's window to go")
             editor, window = start_editor(d, program)
             find_dialog_title(d, window, "尋找")
         except FieldError:

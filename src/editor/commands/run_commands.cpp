@@ -89,16 +89,18 @@ bool RunCommands::selectLine(int line) {
 
 void RunCommands::showFaultLine(int line, const std::string& message) {
     if (!selectLine(line)) return;
-    workspace_.showRunEnd(QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: %2")
-                              .arg(line + 1)
-                              .arg(fromBig5(message)));
+    workspace_.showRunEnd([line, text = fromBig5(message)] {
+        return QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: %2").arg(line + 1).arg(text);
+    });
     if (workspace_.lineReading) workspace_.lineReading->showFault(line, message);
 }
 
 void RunCommands::showStopLine(int line) {
     if (!selectLine(line)) return;
-    workspace_.showRunEnd(
-        QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: 程式在這一行停下來了").arg(line + 1));
+    workspace_.showRunEnd([line] {
+        return QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: 程式在這一行停下來了")
+            .arg(line + 1);
+    });
 }
 
 void RunCommands::chooseWorkingFolder() {
