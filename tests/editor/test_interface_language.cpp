@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -194,6 +195,36 @@ private slots:
         e.trigger("mViewChinese");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(e.window->statusBar()->currentMessage(), QStringLiteral("第 1 行: ") + message);
+    }
+
+    // The run window's own words, its finish line, are the interface's; what the
+    // program shows is its own.
+    void runWindowFinishesInTheInterfaceLanguage() {
+        switchTo(InterfaceLanguage::English);
+        Editor e;
+        e.window->startUp();
+        e.dialogs->files = {QString()};
+        e.type("甲 = 1\n");
+        RunCloser closer;
+        e.trigger("mRunRun");
+        QCOMPARE(closer.finishLines, QStringList({"  Press F10 or double-click to close this screen  "}));
+    }
+
+    // A printed program's heading and page numbers are the interface's: a program
+    // without a file prints as "Untitled program", its pages as "Page 1 of 1".
+    void printedPagesSpeakTheInterfaceLanguage() {
+        switchTo(InterfaceLanguage::English);
+        Editor e;
+        e.type("Show \"Hello\"\n");
+        e.window->setPrintToFile(e.path("printed.pdf"));
+        e.trigger("mFilePrint");
+        QProcess extractor;
+        extractor.start(QStringLiteral("pdftotext"), {e.path("printed.pdf"), QStringLiteral("-")});
+        QVERIFY2(extractor.waitForFinished(60000) && extractor.exitCode() == 0, "pdftotext (poppler-utils) reads it");
+        const QString text = QString::fromUtf8(extractor.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Untitled program")) && text.contains(QStringLiteral("Page 1 of 1")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(kChinese), qPrintable(text));
     }
 
     // Until a choice is kept, the locale decides; a kept choice wins over it; a
