@@ -298,9 +298,8 @@ void MainWindow::chooseLanguage(InterfaceLanguage language) {
 // the reading (the caption, the margin, the hovers, the fault note) anew.
 void MainWindow::retranslateUi() {
     retranslate(this);
-    for (const char* name : {"mViewChinese", "mViewEnglish"})
-        item(name)->setChecked((interfaceLanguage() == InterfaceLanguage::English) ==
-                               (QLatin1String(name) == QLatin1String("mViewEnglish")));
+    // The group unticks the other.
+    item(interfaceLanguage() == InterfaceLanguage::English ? "mViewEnglish" : "mViewChinese")->setChecked(true);
     setWindowTitle(document_->caption());
     workspace_.lineReading->refreshTexts();
     workspace_.retranslateStatus();
