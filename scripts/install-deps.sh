@@ -13,6 +13,7 @@ packages=(
   pandoc                              # a second RTF reader and writer for the RTF tests
   qt6-base-dev qt6-qpa-plugins libgl-dev   # the run window and the drawing surface (Qt 6)
   qt6-translations-l10n               # Qt's own dialogs in Chinese
+  qt6-tools-dev qt6-l10n-tools        # lupdate and lrelease: the interface in English (translations/)
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # 播放媒體: WAV, MP3, AVI
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-alsa fluid-soundfont-gm  # MIDI (fluidsynth), MP4
   xvfb xauth                          # screenshots and window benchmarks under a virtual display

@@ -54,6 +54,10 @@ AppPaths AppPaths::forFolder(const QString& programFolder) {
     return paths;
 }
 
+QString AppPaths::preferencesFile() const {
+    return QFileInfo(settingsFile).path() + QStringLiteral("/tolvik.ini");
+}
+
 bool AppPaths::prepareWorkingFolder() const {
     // The learner's own copy of the examples, made at the first start: programs
     // save their pictures beside them, and File > Open finds them there.

@@ -18,6 +18,10 @@ struct AppPaths {
     QString helpFolder;      // where the help pages are, ending with "/"
     QString recoveryFolder;  // the copies of unsaved programs: the user's data folder
 
+    // The editor's choices that outlast a start (the interface language):
+    // tolvik.ini beside the settings file, which holds the recent files only.
+    QString preferencesFile() const;
+
     // Makes the working folder when it does not exist yet, with a copy of the
     // examples in it when they live elsewhere (an installed copy).
     bool prepareWorkingFolder() const;

@@ -9,6 +9,7 @@
 #include "editor/app_paths.h"
 #include "editor/commands/help_pages.h"
 #include "editor/dialogs/about_box.h"
+#include "editor/language/language_setting.h"
 #include "editor/main_window.h"
 #include "editor/run_window_link.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     const AppPaths paths = AppPaths::forApplication();
     paths.prepareWorkingFolder();
+    useInterfaceLanguage(startLanguage(paths.preferencesFile()));
     MainWindow window(paths);
     AboutBox about([&paths] { openHelpPage(paths.helpFolder, QString::fromLatin1(kMainHelpPage)); }, &window);
     window.setAboutBox(&about);

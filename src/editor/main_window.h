@@ -9,7 +9,9 @@
 //                      in commands/find_replace.cpp; copy and paste format in
 //                      commands/format_commands.cpp
 //   View menu          here: the bars shown or hidden, flat or raised; the line
-//                      reading beside the text (reading/line_reading_view.cpp)
+//                      reading beside the text (reading/line_reading_view.cpp);
+//                      the interface language, kept by language/language_setting.cpp,
+//                      each text put into it again by language/interface_texts.cpp
 //   Insert menu        commands/insert_commands.cpp
 //   Run menu           commands/run_commands.cpp; stepping through a program, its
 //                      breakpoints and its panel in stepping/step_commands.cpp
@@ -30,6 +32,7 @@
 
 #include "editor/app_paths.h"
 #include "editor/workspace.h"
+#include "reading/interface_language.h"
 
 class QMenu;
 class QToolBar;
@@ -75,16 +78,23 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A switch of the interface language.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QMenu* addMenu(const char* name, const QString& title);
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {});
+    // Titles and captions are source texts (QT_TR_NOOP), shown in the interface
+    // language and translated again at each switch.
+    QMenu* addMenu(const char* name, const char* title);
+    QAction* addItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {});
     QAction* item(const char* name) const;
 
     void setupFileActions();
     void setupEditActions();
     void setupViewActions();
+    void addLanguageItems(QMenu* viewMenu);
+    void chooseLanguage(InterfaceLanguage language);
+    void retranslateUi();
     void setupInsertActions();
     void setupRunActions();
     void setupHelpActions();

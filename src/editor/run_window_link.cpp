@@ -60,6 +60,10 @@ void setUpApplicationForRuns(QApplication& application) {
     runwindow::setUpApplication(application);
 }
 
+void useInterfaceLanguage(InterfaceLanguage language) {
+    runwindow::installInterfaceLanguage(language);
+}
+
 void createRunBuffers() {
     runwindow::processBuffers();
 }

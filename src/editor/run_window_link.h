@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "interpreter/interpreter.h"
+#include "reading/interface_language.h"
 #include "runwindow/stepping/stepper.h"
 
 class QApplication;
@@ -70,8 +71,10 @@ private:
 
 // Before the application exists: the media back end of the runs.
 void prepareRunMedia();
-// Once it exists: what every window needs of it (fonts, Qt's dialogs in Chinese).
+// Once it exists: what every window needs of it (fonts, the interface language).
 void setUpApplicationForRuns(QApplication& application);
+// Puts the whole interface, the run's windows included, into `language`.
+void useInterfaceLanguage(InterfaceLanguage language);
 // The off-screen buffers of the runs, made at start; they live for the whole
 // program.
 void createRunBuffers();

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "editor/dialogs/editor_dialogs.h"
@@ -42,16 +43,27 @@ struct Workspace {
     QString fileDialogFolder() const { return lastFileFolder.isEmpty() ? workingFolder : lastFileFolder; }
 
     // The status bar's word on how the last run ended (第 N 行: …), taken away by
-    // the next run or New; any other text there (a hint) stays.
+    // the next run or New; any other text there (a hint) stays. It is made by a
+    // function, to be made again in the new language after a switch.
     QString runEndMessage;
-    void showRunEnd(const QString& message) {
-        runEndMessage = message;
-        statusBar->showMessage(message);
+    std::function<QString()> runEndText;
+    void showRunEnd(std::function<QString()> text) {
+        runEndText = std::move(text);
+        runEndMessage = runEndText();
+        statusBar->showMessage(runEndMessage);
     }
     void clearRunEnd() {
         if (statusBar && !runEndMessage.isEmpty() && statusBar->currentMessage() == runEndMessage)
             statusBar->clearMessage();
         runEndMessage.clear();
+        runEndText = nullptr;
+    }
+    // After a switch of language: the word on the last run, if it still shows, in
+    // the new language; any other message goes, as it was in the old one.
+    void retranslateStatus() {
+        const bool runEndShown = runEndText && statusBar->currentMessage() == runEndMessage;
+        statusBar->clearMessage();
+        if (runEndShown) showRunEnd(runEndText);
     }
 };
 

@@ -26,7 +26,8 @@ namespace tolvik::editor::testing {
 class RunCloser : public QObject {
 public:
     QStringList boxes;
-    QStringList details;  // each box's informative text (a fault box: the exact message)
+    QStringList details;      // each box's informative text (a fault box: the exact message)
+    QStringList finishLines;  // the finish line of each run window closed
     int runWindows = 0;
     bool stopRuns = false;  // press the stop key (Ctrl+C) in every running run window
 
@@ -44,6 +45,7 @@ public:
                 } else if (auto* run = dynamic_cast<runwindow::RunWindow*>(widget); run && run->isVisible()) {
                     if (run->state() == runwindow::RunWindow::State::Ended) {
                         ++runWindows;
+                        finishLines << run->finishLine().text();
                         run->keyReleased(Qt::Key_F10);
                     } else if (stopRuns && run->state() == runwindow::RunWindow::State::Running) {
                         QTest::keyClick(run, Qt::Key_C, Qt::ControlModifier);

@@ -80,7 +80,7 @@ void FindReplace::findFrom(int position, bool focus) {
 }
 
 void FindReplace::showNotFound(const QString& text) {
-    workspace_.ask().showMessage(QStringLiteral("找不到「") + text + QStringLiteral("」"));
+    workspace_.ask().showMessage(tr("找不到「%1」").arg(text));
 }
 
 void FindReplace::replace(bool all) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "editor/document/program_edit.h"
+#include "editor/language/interface_texts.h"
 #include "editor/tool_icons.h"
 #include "editor/workspace.h"
 
@@ -66,10 +67,13 @@ QComboBox* addFontBox(QToolBar* bar, const QString& name, const QStringList& ite
     return box;
 }
 
-QAction* addButton(QToolBar* bar, const QString& name, const QString& hint, const QString& face) {
+// The context of the formatting controls' texts in the translations.
+constexpr const char* kContext = "tolvik::editor::FormatCommands";
+
+QAction* addButton(QToolBar* bar, const QString& name, const char* hint, const QString& face) {
     QAction* action = bar->addAction(face);
     action->setObjectName(name);
-    action->setToolTip(hint);
+    setInterfaceText(action, TextRole::ToolTip, kContext, hint);
     return action;
 }
 
@@ -80,8 +84,10 @@ struct IndentButton {
     double points;
 };
 const IndentButton kIndentButtons[] = {
-    {"ToolButton28", "減少縮排", "format-indent-less", -kIndentStep},
-    {"ToolButton29", "增加縮排", "format-indent-more", kIndentStep},
+    {"ToolButton28", QT_TRANSLATE_NOOP("tolvik::editor::FormatCommands", "減少縮排"), "format-indent-less",
+     -kIndentStep},
+    {"ToolButton29", QT_TRANSLATE_NOOP("tolvik::editor::FormatCommands", "增加縮排"), "format-indent-more",
+     kIndentStep},
 };
 
 }  // namespace
@@ -100,19 +106,19 @@ void FormatCommands::addFontControls(QToolBar* bar) {
     fontSizeBox_ =
         addFontBox(bar, QStringLiteral("cmbFontSize"), sizes, QStringLiteral("12"), this, [this] { applyFontSize(); });
 
-    italicToggle_ = addStyleToggle(bar, QStringLiteral("tlbItalic"), QStringLiteral("傾斜"), QStringLiteral("I"),
+    italicToggle_ = addStyleToggle(bar, QStringLiteral("tlbItalic"), QT_TR_NOOP("傾斜"), QStringLiteral("I"),
                                    [](QTextCharFormat& format, bool on) { format.setFontItalic(on); });
     boldToggle_ = addStyleToggle(
-        bar, QStringLiteral("tlbBold"), QStringLiteral("粗體"), QStringLiteral("B"),
+        bar, QStringLiteral("tlbBold"), QT_TR_NOOP("粗體"), QStringLiteral("B"),
         [](QTextCharFormat& format, bool on) { format.setFontWeight(on ? QFont::Bold : QFont::Normal); });
-    underlineToggle_ = addStyleToggle(bar, QStringLiteral("tlbUnder"), QStringLiteral("底線"), QStringLiteral("U"),
+    underlineToggle_ = addStyleToggle(bar, QStringLiteral("tlbUnder"), QT_TR_NOOP("底線"), QStringLiteral("U"),
                                       [](QTextCharFormat& format, bool on) { format.setFontUnderline(on); });
-    QAction* colour = addButton(bar, QStringLiteral("tlbColor"), QStringLiteral("字形顏色"), QStringLiteral("A"));
+    QAction* colour = addButton(bar, QStringLiteral("tlbColor"), QT_TR_NOOP("字形顏色"), QStringLiteral("A"));
     connect(colour, &QAction::triggered, this, &FormatCommands::chooseColour);
 }
 
 // Pressed adds the style, released takes it away; the other styles stay as they are.
-QAction* FormatCommands::addStyleToggle(QToolBar* bar, const QString& name, const QString& hint, const QString& face,
+QAction* FormatCommands::addStyleToggle(QToolBar* bar, const QString& name, const char* hint, const QString& face,
                                         void (*style)(QTextCharFormat&, bool)) {
     QAction* toggle = addButton(bar, name, hint, face);
     toggle->setCheckable(true);
@@ -126,8 +132,10 @@ QAction* FormatCommands::addStyleToggle(QToolBar* bar, const QString& name, cons
 
 void FormatCommands::addIndentButtons(QToolBar* bar) {
     for (const IndentButton& indent : kIndentButtons) {
-        QAction* button = bar->addAction(toolIcon(indent.icon), QString::fromUtf8(indent.hint));
+        QAction* button = bar->addAction(toolIcon(indent.icon), QString());
         button->setObjectName(QString::fromLatin1(indent.name));
+        setInterfaceText(button, TextRole::Text, kContext, indent.hint);
+        setInterfaceText(button, TextRole::ToolTip, kContext, indent.hint);
         connect(button, &QAction::triggered, this,
                 [this, points = indent.points] { indentSelection(*workspace_.edit, points); });
     }
@@ -159,8 +167,8 @@ void FormatCommands::applyFontSize() {
     const int points = text.trimmed().toInt(&whole);
     if (!whole || points < 1 || points > kMaxFontPoints) {
         // The size stays, and so does the focus, for the learner to mend the text.
-        workspace_.ask().showError(whole ? QStringLiteral("字型大小要在 1 到 %1 之間").arg(kMaxFontPoints)
-                                         : QStringLiteral("'%1' is not a valid integer value").arg(text));
+        workspace_.ask().showError(whole ? tr("字型大小要在 1 到 %1 之間").arg(kMaxFontPoints)
+                                         : tr("'%1' is not a valid integer value").arg(text));
         fontSizeBox_->setFocus();
         return;
     }

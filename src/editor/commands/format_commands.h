@@ -38,7 +38,7 @@ public:
     void pasteFormat();
 
 private:
-    QAction* addStyleToggle(QToolBar* bar, const QString& name, const QString& hint, const QString& face,
+    QAction* addStyleToggle(QToolBar* bar, const QString& name, const char* hint, const QString& face,
                             void (*style)(QTextCharFormat&, bool));
     void applyFontName();
     void applyFontSize();

@@ -9,9 +9,9 @@
 namespace tolvik::editor {
 
 struct HelpPage {
-    const char* item;  // the menu item's object name
-    const char* caption;
-    int key;  // 0: none
+    const char* item;     // the menu item's object name
+    const char* caption;  // the source text, translated in the main window's context
+    int key;              // 0: none
     const char* page;
 };
 

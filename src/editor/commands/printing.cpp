@@ -2,6 +2,7 @@
 #include "editor/commands/printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -32,7 +33,7 @@ void preparePrinter(QPrinter& printer, const QString& fileName) {
 
 bool finished(const QPrinter& printer, const QString& fileName, QString& error) {
     if (printer.printerState() != QPrinter::Error) return true;
-    error = QStringLiteral("列印「%1」的時候發生錯誤。").arg(fileName);
+    error = QCoreApplication::translate("tolvik::editor::Printing", "列印「%1」的時候發生錯誤。").arg(fileName);
     return false;
 }
 
@@ -47,8 +48,9 @@ void drawPageFrame(QPainter& painter, const QRectF& page, qreal band, const QStr
     painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, heading);
     painter.drawLine(QPointF(0, top.bottom()), QPointF(page.width(), top.bottom()));
     const QRectF bottom(0, page.height() - band * 0.7, page.width(), band * 0.7);
-    painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("第 %1 頁，共 %2 頁").arg(number).arg(pages));
+    painter.drawText(
+        bottom, Qt::AlignHCenter | Qt::AlignVCenter,
+        QCoreApplication::translate("tolvik::editor::Printing", "第 %1 頁，共 %2 頁").arg(number).arg(pages));
     painter.restore();
 }
 
@@ -94,7 +96,7 @@ void drawLineNumbers(QPainter& painter, std::span<const NumberedLine> lines, int
 
 QString printedHeading(const QString& fileName) {
     const QString name = QFileInfo(fileName).fileName();
-    return name.isEmpty() ? QStringLiteral("程式未命名") : name;
+    return name.isEmpty() ? QCoreApplication::translate("tolvik::editor::Printing", "程式未命名") : name;
 }
 
 // The document is laid out anew on pages of the body's size, less a gutter for
@@ -150,7 +152,7 @@ bool printWithDialog(const QTextDocument& document, const QString& fileName, con
         printer.setOutputFileName(QDir(folder).filePath(base + QStringLiteral(".pdf")));
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("列印"));
+    dialog.setWindowTitle(QCoreApplication::translate("tolvik::editor::Printing", "列印"));
     if (dialog.exec() != QDialog::Accepted) return true;
     printProgram(document, fileName, printer);
     return finished(printer, fileName, error);
@@ -161,7 +163,7 @@ void showPrintPreview(const QTextDocument& document, const QString& fileName, QW
     preparePrinter(printer, fileName);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(QStringLiteral("預覽列印"));
+    preview.setWindowTitle(QCoreApplication::translate("tolvik::editor::Printing", "預覽列印"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document, &fileName](QPrinter* pages) { printProgram(document, fileName, *pages); });
     preview.exec();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -46,7 +47,8 @@ void RunCommands::runSelection() {
     ProgramEdit& edit = *workspace_.edit;
     const QTextCursor selection = edit.textCursor();
     if (!selection.hasSelection()) {
-        workspace_.statusBar->showMessage(QStringLiteral("請先選取要執行的程式"));
+        workspace_.statusBar->showMessage(
+            QCoreApplication::translate("tolvik::editor::RunCommands", "請先選取要執行的程式"));
         return;
     }
     edit.copy();
@@ -70,7 +72,8 @@ void RunCommands::runLines(std::vector<std::string> lines, int firstLine, runwin
 }
 
 void RunCommands::sayStillRunning() {
-    workspace_.statusBar->showMessage(QStringLiteral("程式還在執行中，請先按 Shift+F5 停止它。"));
+    workspace_.statusBar->showMessage(
+        QCoreApplication::translate("tolvik::editor::RunCommands", "程式還在執行中，請先按 Shift+F5 停止它。"));
 }
 
 bool RunCommands::selectLine(int line) {
@@ -86,13 +89,18 @@ bool RunCommands::selectLine(int line) {
 
 void RunCommands::showFaultLine(int line, const std::string& message) {
     if (!selectLine(line)) return;
-    workspace_.showRunEnd(QStringLiteral("第 %1 行: %2").arg(line + 1).arg(fromBig5(message)));
+    workspace_.showRunEnd([line, text = fromBig5(message)] {
+        return QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: %2").arg(line + 1).arg(text);
+    });
     if (workspace_.lineReading) workspace_.lineReading->showFault(line, message);
 }
 
 void RunCommands::showStopLine(int line) {
     if (!selectLine(line)) return;
-    workspace_.showRunEnd(QStringLiteral("第 %1 行: 程式在這一行停下來了").arg(line + 1));
+    workspace_.showRunEnd([line] {
+        return QCoreApplication::translate("tolvik::editor::RunCommands", "第 %1 行: 程式在這一行停下來了")
+            .arg(line + 1);
+    });
 }
 
 void RunCommands::chooseWorkingFolder() {
@@ -100,7 +108,8 @@ void RunCommands::chooseWorkingFolder() {
     if (path.isEmpty()) return;
     workspace_.workingFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     workspace_.lastFileFolder = workspace_.workingFolder;  // the folder chosen last
-    workspace_.statusBar->showMessage(QStringLiteral("工作資料夾已經改為: ") + workspace_.workingFolder);
+    workspace_.statusBar->showMessage(
+        QCoreApplication::translate("tolvik::editor::RunCommands", "工作資料夾已經改為: ") + workspace_.workingFolder);
 }
 
 }  // namespace tolvik::editor

@@ -10,6 +10,7 @@
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/snippets.h"
 #include "editor/document/program_edit.h"
+#include "editor/language/interface_texts.h"
 #include "editor/run_window_link.h"
 #include "editor/workspace.h"
 
@@ -26,13 +27,13 @@ struct ClipboardItem {
     void (QTextEdit::*command)();
 };
 const ClipboardItem kClipboardItems[] = {
-    {"C2", "複製(&C)", Qt::CTRL | Qt::Key_C, &QTextEdit::copy},
-    {"N55", "貼上(&P)", Qt::CTRL | Qt::Key_V, &QTextEdit::paste},
-    {"X2", "剪下(&X)", Qt::CTRL | Qt::Key_X, &QTextEdit::cut},
+    {"C2", QT_TRANSLATE_NOOP("tolvik::editor::SnippetMenu", "複製(&C)"), Qt::CTRL | Qt::Key_C, &QTextEdit::copy},
+    {"N55", QT_TRANSLATE_NOOP("tolvik::editor::SnippetMenu", "貼上(&P)"), Qt::CTRL | Qt::Key_V, &QTextEdit::paste},
+    {"X2", QT_TRANSLATE_NOOP("tolvik::editor::SnippetMenu", "剪下(&X)"), Qt::CTRL | Qt::Key_X, &QTextEdit::cut},
 };
 
-const QString kPromptCaption = QStringLiteral("輸入提示訊息");
-const QString kPromptQuestion = QStringLiteral("請輸入你想要讓使用者看到的提示訊息");
+// The context of the menu's texts in the translations.
+constexpr const char* kContext = "tolvik::editor::SnippetMenu";
 
 QString coordinates(std::initializer_list<int> numbers) {
     QStringList texts;
@@ -46,16 +47,18 @@ SnippetMenu::SnippetMenu(Workspace& workspace, InsertCommands& insert, QWidget* 
     : workspace_(workspace), insert_(insert), window_(window), menu_(new QMenu(window)) {
     menu_->setObjectName(QStringLiteral("popCom"));
     for (const ClipboardItem& item : kClipboardItems) {
-        QAction* action = menu_->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu_->addAction(QString());
         action->setObjectName(QString::fromLatin1(item.name));
+        setInterfaceText(action, TextRole::Text, kContext, item.caption);
         action->setShortcut(item.key);
         connect(action, &QAction::triggered, this, [this, command = item.command] { (workspace_.edit->*command)(); });
     }
     menu_->addSeparator();
 
     auto addSubmenu = [this](const SnippetSubmenu& submenu) {
-        QMenu* menu = menu_->addMenu(QString::fromUtf8(submenu.caption));
+        QMenu* menu = menu_->addMenu(QString());
         menu->setObjectName(QString::fromLatin1(submenu.item));
+        setInterfaceText(menu, TextRole::Text, kContext, submenu.caption);
         addSnippets(menu, submenu.snippets);
     };
     addSnippets(menu_, topSnippets());
@@ -70,8 +73,9 @@ SnippetMenu::~SnippetMenu() = default;
 
 void SnippetMenu::addSnippets(QMenu* menu, std::span<const Snippet> snippets) {
     for (const Snippet& snippet : snippets) {
-        QAction* item = menu->addAction(QString::fromUtf8(snippet.caption));
+        QAction* item = menu->addAction(QString());
         item->setObjectName(QString::fromLatin1(snippet.item));
+        setInterfaceText(item, TextRole::Text, kContext, snippet.caption);
         connect(item, &QAction::triggered, this, [this, &snippet] { choose(snippet); });
     }
 }
@@ -103,7 +107,7 @@ void SnippetMenu::choose(const Snippet& snippet) {
             if (Command command = commandFor(snippet.item)) (this->*command)();
             break;
     }
-    if (snippet.hint) workspace_.statusBar->showMessage(QString::fromUtf8(snippet.hint));
+    if (snippet.hint) workspace_.statusBar->showMessage(tr(snippet.hint));
 }
 
 // The number only ever goes up: every variable snippet names a new variable.
@@ -115,13 +119,15 @@ QString SnippetMenu::nextVariable() {
 
 void SnippetMenu::input() {
     const QString variable = nextVariable();  // a cancelled box still uses up the number
-    const QString prompt = workspace_.ask().inputBox(kPromptCaption, kPromptQuestion, QStringLiteral("請輸入"));
+    const QString prompt = workspace_.ask().inputBox(tr("輸入提示訊息"), tr("請輸入你想要讓使用者看到的提示訊息"),
+                                                     QStringLiteral("請輸入"));
     workspace_.edit->replaceSelection(variable + QStringLiteral(" = 輸入(\"") + prompt + QStringLiteral("\")"));
 }
 
 void SnippetMenu::askYesNo() {
     const QString variable = nextVariable();
-    const QString question = workspace_.ask().inputBox(kPromptCaption, kPromptQuestion, QString());
+    const QString question =
+        workspace_.ask().inputBox(tr("輸入提示訊息"), tr("請輸入你想要讓使用者看到的提示訊息"), QString());
     workspace_.edit->replaceSelection(variable + QStringLiteral("  = 詢問是否(\"") + question + QStringLiteral("\")"));
 }
 
@@ -166,8 +172,7 @@ void SnippetMenu::showPicture() {
 void SnippetMenu::textOut() {
     const std::optional<QPoint> at = sheet().pickPoint(window_->frameGeometry(), SheetPoint::Text);
     if (!at) return;
-    const QString text = workspace_.ask().inputBox(QStringLiteral("輸入要顯示的文字"),
-                                                   QStringLiteral("請輸入你想要顯示的文字"), QString());
+    const QString text = workspace_.ask().inputBox(tr("輸入要顯示的文字"), tr("請輸入你想要顯示的文字"), QString());
     workspace_.edit->replaceSelection(QStringLiteral("螢幕輸出 ") + coordinates({at->x(), at->y()}) +
                                       QStringLiteral(",\"") + text + QLatin1Char('"'));
 }

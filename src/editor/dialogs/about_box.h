@@ -25,6 +25,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A switch of language: the texts, each fitted to its place again.
+    void changeEvent(QEvent* event) override;
 };
 
 // The logo: the program's name in a picture with a transparent background.

@@ -2,6 +2,7 @@
 #include "editor/dialogs/editor_dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,15 +14,34 @@ namespace tolvik::editor {
 
 namespace {
 
+// The context of the dialogs' texts in the translations.
+constexpr const char* kContext = "tolvik::editor::QtEditorDialogs";
+
+QString text(const char* source) {
+    return QCoreApplication::translate(kContext, source);
+}
+
 // The filters: program files ("程式檔案", RTF) as the learner has always seen
 // them, plain text programs, and both together, which open shows first. Qt reads
-// the patterns inside the brackets; they match either case.
-const QString kAnyProgramFilter = QStringLiteral("程式 (*.rtf *.txt)");
-const QString kProgramFilter = QStringLiteral("程式檔案 (*.RTF *.Rtf *.rtf)");
-const QString kPlainTextFilter = QStringLiteral("純文字檔 (*.txt *.TXT)");
-const QString kOpenFilter =
-    kAnyProgramFilter + ";;" + kProgramFilter + ";;" + kPlainTextFilter + QStringLiteral(";;所有檔案(*.*) (*)");
-const QString kSaveFilter = kProgramFilter + ";;" + kPlainTextFilter + QStringLiteral(";;所有檔案 (*)");
+// the patterns inside the brackets; they match either case. Made at each use, in
+// the interface language.
+QString anyProgramFilter() {
+    return text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "程式 (*.rtf *.txt)"));
+}
+QString programFilter() {
+    return text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "程式檔案 (*.RTF *.Rtf *.rtf)"));
+}
+QString plainTextFilter() {
+    return text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "純文字檔 (*.txt *.TXT)"));
+}
+QString openFilter() {
+    return anyProgramFilter() + ";;" + programFilter() + ";;" + plainTextFilter() + ";;" +
+           text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "所有檔案(*.*) (*)"));
+}
+QString saveFilter() {
+    return programFilter() + ";;" + plainTextFilter() + ";;" +
+           text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "所有檔案 (*)"));
+}
 
 // A file dialog of Qt's own, so that it looks and answers the same on every desktop.
 QString runFileDialog(QFileDialog& dialog) {
@@ -48,7 +68,7 @@ EditorDialogs::Answer QtEditorDialogs::askYesNoCancel(const QString& question) {
 
 // Empty captions keep the buttons' own (是, 否).
 EditorDialogs::Answer QtEditorDialogs::askWithChoices(const QString& question, const QString& yes, const QString& no) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question,
+    QMessageBox box(QMessageBox::Question, text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "確認")), question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     if (!yes.isEmpty()) box.button(QMessageBox::Yes)->setText(yes);
     if (!no.isEmpty()) box.button(QMessageBox::No)->setText(no);
@@ -63,14 +83,15 @@ EditorDialogs::Answer QtEditorDialogs::askWithChoices(const QString& question, c
 }
 
 EditorDialogs::Answer QtEditorDialogs::askYesNo(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+    QMessageBox box(QMessageBox::Question, text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "確認")), question,
+                    QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
-    QFileDialog dialog(parent_, QStringLiteral("開啟程式"), startFolder, kOpenFilter);
+    QFileDialog dialog(parent_, text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "開啟程式")), startFolder,
+                       openFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
@@ -78,13 +99,14 @@ QString QtEditorDialogs::chooseProgramToOpen(const QString& startFolder) {
 }
 
 QString QtEditorDialogs::chooseProgramToSave(const QString& suggestedPath) {
-    QFileDialog dialog(parent_, QStringLiteral("另存新檔"), suggestedPath, kSaveFilter);
+    QFileDialog dialog(parent_, text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "另存新檔")), suggestedPath,
+                       saveFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the type chosen.
     const auto suffixFor = [](const QString& filter) {
-        return filter == kPlainTextFilter ? QStringLiteral("txt") : QStringLiteral("rtf");
+        return filter == plainTextFilter() ? QStringLiteral("txt") : QStringLiteral("rtf");
     };
-    if (suggestedPath.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) dialog.selectNameFilter(kPlainTextFilter);
+    if (suggestedPath.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) dialog.selectNameFilter(plainTextFilter());
     dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
@@ -95,7 +117,8 @@ QString QtEditorDialogs::chooseProgramToSave(const QString& suggestedPath) {
 
 QString QtEditorDialogs::chooseAnyFile(const QString& startFolder) {
     if (!startFolder.isEmpty()) anyFileFolder_ = startFolder;
-    QFileDialog dialog(parent_, QStringLiteral("插入檔名/更改工作資料夾"), anyFileFolder_, QStringLiteral("*.* (*)"));
+    QFileDialog dialog(parent_, text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "插入檔名/更改工作資料夾")),
+                       anyFileFolder_, QStringLiteral("*.* (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runFileDialog(dialog);
 }
@@ -120,7 +143,7 @@ QString QtEditorDialogs::inputBox(const QString& caption, const QString& prompt,
 
 QColor QtEditorDialogs::chooseColor() {
     QColorDialog dialog(lastColor_, parent_);
-    dialog.setWindowTitle(QStringLiteral("色彩"));
+    dialog.setWindowTitle(text(QT_TRANSLATE_NOOP("tolvik::editor::QtEditorDialogs", "色彩")));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     lastColor_ = dialog.selectedColor();

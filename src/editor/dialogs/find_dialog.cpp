@@ -5,11 +5,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "editor/language/interface_texts.h"
 #include "encoding/big5_qstring.h"
 
 namespace tolvik::editor {
@@ -33,16 +35,29 @@ QLineEdit* searchField(QWidget* parent, const QString& name) {
     return field;
 }
 
-QCheckBox* optionBox(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
+// The context of the dialog's texts in the translations.
+constexpr const char* kContext = "tolvik::editor::FindDialog";
+
+QCheckBox* optionBox(QWidget* parent, const QString& name, const char* caption) {
+    auto* box = new QCheckBox(parent);
     box->setObjectName(name);
+    setInterfaceText(box, TextRole::Text, kContext, caption);
     return box;
 }
 
-QPushButton* addButton(QDialogButtonBox* buttons, const QString& name, const QString& caption,
+// A field's label, whose access key moves to the field.
+QLabel* fieldLabel(QWidget* field, const char* caption) {
+    auto* label = new QLabel(field->parentWidget());
+    setInterfaceText(label, TextRole::Text, kContext, caption);
+    label->setBuddy(field);
+    return label;
+}
+
+QPushButton* addButton(QDialogButtonBox* buttons, const QString& name, const char* caption,
                        QDialogButtonBox::ButtonRole role) {
-    QPushButton* button = buttons->addButton(caption, role);
+    QPushButton* button = buttons->addButton(QString(), role);
     button->setObjectName(name);
+    setInterfaceText(button, TextRole::Text, kContext, caption);
     return button;
 }
 
@@ -51,36 +66,36 @@ QPushButton* addButton(QDialogButtonBox* buttons, const QString& name, const QSt
 FindDialog::FindDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     const bool replace = kind == Kind::Replace;
     setObjectName(replace ? QStringLiteral("rplFile") : QStringLiteral("fndFile"));
-    setWindowTitle(replace ? QStringLiteral("取代") : QStringLiteral("尋找"));
+    setInterfaceText(this, TextRole::Title, kContext, replace ? QT_TR_NOOP("取代") : QT_TR_NOOP("尋找"));
     setModal(false);
 
     auto* fields = new QFormLayout;
     findField_ = searchField(this, QStringLiteral("edtFind"));
-    fields->addRow(QStringLiteral("尋找目標(&N):"), findField_);
+    fields->addRow(fieldLabel(findField_, QT_TR_NOOP("尋找目標(&N):")), findField_);
     if (replace) {
         replaceField_ = searchField(this, QStringLiteral("edtReplace"));
-        fields->addRow(QStringLiteral("取代為(&P):"), replaceField_);
+        fields->addRow(fieldLabel(replaceField_, QT_TR_NOOP("取代為(&P):")), replaceField_);
     }
-    wholeWordBox_ = optionBox(this, QStringLiteral("chkWholeWord"), QStringLiteral("全字拼寫須符合(&W)"));
-    matchCaseBox_ = optionBox(this, QStringLiteral("chkMatchCase"), QStringLiteral("大小寫須相符(&C)"));
+    wholeWordBox_ = optionBox(this, QStringLiteral("chkWholeWord"), QT_TR_NOOP("全字拼寫須符合(&W)"));
+    matchCaseBox_ = optionBox(this, QStringLiteral("chkMatchCase"), QT_TR_NOOP("大小寫須相符(&C)"));
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     if (replace) {
         replaceButton_ =
-            addButton(buttons, QStringLiteral("btnReplace"), QStringLiteral("取代(&R)"), QDialogButtonBox::ActionRole);
-        replaceAllButton_ = addButton(buttons, QStringLiteral("btnReplaceAll"), QStringLiteral("全部取代(&A)"),
+            addButton(buttons, QStringLiteral("btnReplace"), QT_TR_NOOP("取代(&R)"), QDialogButtonBox::ActionRole);
+        replaceAllButton_ = addButton(buttons, QStringLiteral("btnReplaceAll"), QT_TR_NOOP("全部取代(&A)"),
                                       QDialogButtonBox::ActionRole);
         replaceButton_->setDefault(true);
         connect(replaceButton_, &QPushButton::clicked, this, [this] { emit replaceClicked(false); });
         connect(replaceAllButton_, &QPushButton::clicked, this, [this] { emit replaceClicked(true); });
     } else {
         findButton_ =
-            addButton(buttons, QStringLiteral("btnFind"), QStringLiteral("找下一個(&F)"), QDialogButtonBox::ActionRole);
+            addButton(buttons, QStringLiteral("btnFind"), QT_TR_NOOP("找下一個(&F)"), QDialogButtonBox::ActionRole);
         findButton_->setDefault(true);
         connect(findButton_, &QPushButton::clicked, this, &FindDialog::findClicked);
     }
     QPushButton* cancel =
-        addButton(buttons, QStringLiteral("btnCancel"), QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+        addButton(buttons, QStringLiteral("btnCancel"), QT_TR_NOOP("取消"), QDialogButtonBox::RejectRole);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;

@@ -5,16 +5,23 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 #include "editor/commands/snippets.h"
+#include "editor/language/interface_texts.h"
 
 namespace tolvik::editor {
 
+namespace {
+// The context of the dialog's texts in the translations.
+constexpr const char* kContext = "tolvik::editor::FontDialog";
+}  // namespace
+
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ftdFont"));
-    setWindowTitle(QStringLiteral("字型"));
+    setInterfaceText(this, TextRole::Title, kContext, QT_TR_NOOP("字型"));
 
     fontChooser_ = new QFontDialog(this);
     fontChooser_->setObjectName(QStringLiteral("fontChooser"));
@@ -30,7 +37,10 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     }
     colourBox_->setCurrentIndex(colourBox_->findText(QStringLiteral("黑色")));
     auto* colourRow = new QFormLayout;
-    colourRow->addRow(QStringLiteral("色彩(&C):"), colourBox_);
+    auto* colourLabel = new QLabel(this);
+    setInterfaceText(colourLabel, TextRole::Text, kContext, QT_TR_NOOP("色彩(&C):"));
+    colourLabel->setBuddy(colourBox_);
+    colourRow->addRow(colourLabel, colourBox_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

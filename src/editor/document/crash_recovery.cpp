@@ -1,6 +1,7 @@
 // When the recovery copy is written, removed and offered back.
 #include "editor/document/crash_recovery.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "editor/document/program_document.h"
@@ -53,10 +54,13 @@ void CrashRecovery::keepCopyOfChanges() {
 }
 
 QString CrashRecovery::restoreQuestion(const QString& fileName) {
-    const QString whereSaved = fileName.isEmpty()
-                                   ? QStringLiteral("找回來的程式還沒有檔名，存檔時會問你要存在哪裡")
-                                   : QStringLiteral("找回來的程式存檔時會存回 %1").arg(QFileInfo(fileName).fileName());
-    return QString::fromUtf8(kRestoreQuestion) + '\n' + whereSaved + QStringLiteral("；按「否」會把它丟掉。");
+    const QString whereSaved =
+        fileName.isEmpty() ? QCoreApplication::translate("tolvik::editor::CrashRecovery",
+                                                         "找回來的程式還沒有檔名，存檔時會問你要存在哪裡")
+                           : QCoreApplication::translate("tolvik::editor::CrashRecovery", "找回來的程式存檔時會存回 %1")
+                                 .arg(QFileInfo(fileName).fileName());
+    return QCoreApplication::translate("tolvik::editor::CrashRecovery", kRestoreQuestion) + '\n' + whereSaved +
+           QCoreApplication::translate("tolvik::editor::CrashRecovery", "；按「否」會把它丟掉。");
 }
 
 void CrashRecovery::discardCopy() {

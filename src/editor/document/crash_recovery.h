@@ -25,8 +25,10 @@ struct Workspace;
 class CrashRecovery : public QObject {
 public:
     // The question asked at start when a copy was left behind, and what follows
-    // from the answer: where a save puts the program, and that No throws it away.
-    static constexpr const char* kRestoreQuestion = "上次程式沒有正常結束。要找回還沒存檔的程式嗎？";
+    // from the answer: where a save puts the program, and that No throws it away;
+    // in the interface language.
+    static constexpr const char* kRestoreQuestion =
+        QT_TRANSLATE_NOOP("tolvik::editor::CrashRecovery", "上次程式沒有正常結束。要找回還沒存檔的程式嗎？");
     static QString restoreQuestion(const QString& fileName);
 
     // `folder` holds the copies: the user's data folder, or a test's own.

@@ -39,9 +39,15 @@ struct ProgramDocument::SaveGuard {
 };
 
 const ProgramDocument::SaveGuard ProgramDocument::kBeforeReplacing{
-    .question = "是否儲存更動的內容", .writesNamedProgramBack = false, .goesOnAfterSave = true, .emptiesOnNo = false};
+    .question = QT_TRANSLATE_NOOP("tolvik::editor::ProgramDocument", "是否儲存更動的內容"),
+    .writesNamedProgramBack = false,
+    .goesOnAfterSave = true,
+    .emptiesOnNo = false};
 const ProgramDocument::SaveGuard ProgramDocument::kBeforeNew{
-    .question = "是否儲存目前的內容", .writesNamedProgramBack = true, .goesOnAfterSave = false, .emptiesOnNo = true};
+    .question = QT_TRANSLATE_NOOP("tolvik::editor::ProgramDocument", "是否儲存目前的內容"),
+    .writesNamedProgramBack = true,
+    .goesOnAfterSave = false,
+    .emptiesOnNo = true};
 
 ProgramDocument::ProgramDocument(Workspace& workspace, QString settingsFile, QObject* parent)
     : QObject(parent), workspace_(workspace), settingsFile_(std::move(settingsFile)) {}
@@ -61,9 +67,9 @@ QString ProgramDocument::caption() const {
         case Origin::BeforeStartUp:
             return QStringLiteral("Tolvik ");
         case Origin::Unnamed:
-            return QStringLiteral("Tolvik -- 程式未命名");
+            return QStringLiteral("Tolvik -- ") + tr("程式未命名");
         case Origin::EmptiedByNew:
-            return QStringLiteral("Tolvik -- 程式未命名 ");
+            return QStringLiteral("Tolvik -- ") + tr("程式未命名") + QLatin1Char(' ');
         case Origin::Opened:
             return QStringLiteral("Tolvik--") + name;
         case Origin::SavedAs:
@@ -107,7 +113,7 @@ void ProgramDocument::addToRecentFiles(const QString& path) {
 bool ProgramDocument::settle(const SaveGuard& guard) {
     if (guard.writesNamedProgramBack && isNamed()) return save() == SaveResult::Saved;
     if (!isModified()) return true;
-    switch (workspace_.ask().askYesNoCancel(QString::fromUtf8(guard.question))) {
+    switch (workspace_.ask().askYesNoCancel(tr(guard.question))) {
         case EditorDialogs::Answer::Yes:
             return save() == SaveResult::Saved && guard.goesOnAfterSave;
         case EditorDialogs::Answer::No:
@@ -203,7 +209,7 @@ ProgramDocument::SaveResult ProgramDocument::saveAsSuggesting(const QString& sug
     if (path.isEmpty()) return SaveResult::Cancelled;
     workspace_.lastFileFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path) &&
-        workspace_.ask().askYesNoCancel(QStringLiteral("是否要取代原有的檔案 ") + path) != EditorDialogs::Answer::Yes)
+        workspace_.ask().askYesNoCancel(tr("是否要取代原有的檔案 ") + path) != EditorDialogs::Answer::Yes)
         return SaveResult::Cancelled;
     // A ".txt" name is plain text, in the encoding of the plain file read last;
     // any other name a program file (RTF).
@@ -221,10 +227,9 @@ ProgramDocument::SaveResult ProgramDocument::saveAsSuggesting(const QString& sug
 std::optional<ProgramDocument::SaveResult> ProgramDocument::settleFormatting(const QString& path) {
     QTextDocument& document = *workspace_.edit->document();
     if (!rtf::hasFormatting(document)) return std::nullopt;
-    switch (workspace_.ask().askWithChoices(
-        QStringLiteral("這個檔案是純文字檔，存不下字型、粗體、顏色、縮排這些格式。\n"
-                       "要把程式另外存成 RTF 檔（純文字檔不會改動），還是去掉格式再存？"),
-        QStringLiteral("另存成 RTF 檔"), QStringLiteral("去掉格式"))) {
+    switch (workspace_.ask().askWithChoices(tr("這個檔案是純文字檔，存不下字型、粗體、顏色、縮排這些格式。\n"
+                                               "要把程式另外存成 RTF 檔（純文字檔不會改動），還是去掉格式再存？"),
+                                            tr("另存成 RTF 檔"), tr("去掉格式"))) {
         case EditorDialogs::Answer::Yes: {
             const QFileInfo plain(path);
             return saveAsSuggesting(plain.dir().filePath(plain.completeBaseName() + QStringLiteral(".rtf")));

@@ -3,6 +3,7 @@
 #include "editor/reading/fault_note.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -14,10 +15,11 @@ FaultNote::FaultNote(QTextEdit& edit) : QLabel(edit.viewport()), edit_(edit) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     // The colours of a note on paper, whatever the text view's own.
-    setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: black; border: 1px solid #c9a227;"
-                                 " border-radius: 3px; padding: 6px; }"));
+    setStyleSheet(
+        QStringLiteral("QLabel { background: #fff3cd; color: black; border: 1px solid #c9a227;"
+                       " border-radius: 3px; padding: 6px; }"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("按一下就關掉"));
+    setToolTip(QCoreApplication::translate("tolvik::editor::FaultNote", "按一下就關掉"));
     hide();
     connect(edit.verticalScrollBar(), &QScrollBar::valueChanged, this, &FaultNote::follow);
     connect(edit.horizontalScrollBar(), &QScrollBar::valueChanged, this, &FaultNote::follow);
@@ -45,7 +47,9 @@ void FaultNote::follow() {
     const int top = qRound(box.bottom()) - edit_.verticalScrollBar()->value() + 2;
     const int left = 24 - edit_.horizontalScrollBar()->value();
     // Under the line where there is room, above it where there is not.
-    const int y = top + height() <= viewport->height() ? top : qRound(box.top()) - edit_.verticalScrollBar()->value() - height() - 2;
+    const int y = top + height() <= viewport->height()
+                      ? top
+                      : qRound(box.top()) - edit_.verticalScrollBar()->value() - height() - 2;
     move(left, std::max(0, y));
 }
 

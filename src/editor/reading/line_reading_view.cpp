@@ -4,6 +4,7 @@
 #include "editor/reading/line_reading_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -51,12 +52,15 @@ QColor categoryColour(LineCategory category) {
 }
 
 // An example of the statement from the snippet table: the hint's example, or the
-// text the snippet inserts.
+// text the snippet inserts. The hints are the pop-up menu's, in the interface
+// language, each with its example after the word for one.
 QString exampleOf(Statement statement) {
     auto fromSnippet = [](const Snippet& snippet) {
-        const QString hint = snippet.hint ? QString::fromUtf8(snippet.hint) : QString();
-        const qsizetype example = hint.indexOf(QStringLiteral("範例:"));
-        if (example >= 0) return hint.mid(example + 3).trimmed();
+        const QString hint =
+            snippet.hint ? QCoreApplication::translate("tolvik::editor::SnippetMenu", snippet.hint) : QString();
+        const QString marker = LineReadingView::tr("範例:");
+        const qsizetype example = hint.indexOf(marker);
+        if (example >= 0) return hint.mid(example + marker.size()).trimmed();
         if (snippet.text) return QString::fromUtf8(snippet.text).replace(QRegularExpression("\n+"), " … ").trimmed();
         return QString();
     };
@@ -250,11 +254,11 @@ QString LineReadingView::explanation(int line) const {
     if (line >= 0 && line < reading_.lineCount()) {
         const reading::LineMeaning& meaning = reading_.line(line).meaning;
         if (meaning.role != reading::LineRole::Blank) {
-            parts << QStringLiteral("第 %1 行是「%2」").arg(line + 1).arg(lineName(line));
+            parts << tr("第 %1 行是「%2」").arg(line + 1).arg(lineName(line));
             parts << fromBig5(reading::meaningExplanation(meaning));
             if (meaning.role == reading::LineRole::Statement) {
                 const QString example = exampleOf(meaning.statement);
-                if (!example.isEmpty()) parts << QStringLiteral("例子：") + example;
+                if (!example.isEmpty()) parts << tr("例子：") + example;
             }
         }
         std::optional<reading::Fix> fix;
@@ -265,12 +269,11 @@ QString LineReadingView::explanation(int line) const {
         // What the click makes of the line, to read before clicking.
         if (fix) {
             const std::string written = programLine(edit_.document()->findBlockByNumber(line).text());
-            parts << QStringLiteral("按一下左邊的紅點，電腦就幫你改成：「%1」")
+            parts << tr("按一下左邊的紅點，電腦就幫你改成：「%1」")
                          .arg(fromBig5(reading::applyFix(written, *fix)).trimmed());
         }
     }
-    if (line == faultLine_ && !faultExplanation_.isEmpty())
-        parts << QStringLiteral("執行到這一行時出了錯：") + faultExplanation_;
+    if (line == faultLine_ && !faultExplanation_.isEmpty()) parts << tr("執行到這一行時出了錯：") + faultExplanation_;
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -309,11 +312,21 @@ void LineReadingView::clearFault() {
 
 void LineReadingView::showFault(int line, const std::string& faultMessage) {
     const std::vector<std::string> lines = documentLines();
+    faultMessage_ = faultMessage;
     faultExplanation_ = fromBig5(reading::explainFault(faultMessage, reading::MessagePlace(lines, line)));
     faultLine_ = faultExplanation_.isEmpty() ? -1 : line;
     margin_->update();
     if (faultLine_ < 0) return faultNote_->hide();
-    faultNote_->showUnder(line, QStringLiteral("第 %1 行出了錯：").arg(line + 1) + faultExplanation_);
+    faultNote_->showUnder(line, tr("第 %1 行出了錯：").arg(line + 1) + faultExplanation_);
+}
+
+void LineReadingView::refreshTexts() {
+    if (shown_) readAll();  // the warnings keep their texts
+    if (faultLine_ >= 0) showFault(faultLine_, faultMessage_);
+    faultNote_->setToolTip(QCoreApplication::translate("tolvik::editor::FaultNote", "按一下就關掉"));
+    placeMargin();  // the names' width
+    margin_->update();
+    emit readingChanged();
 }
 
 bool LineReadingView::eventFilter(QObject* watched, QEvent* event) {

@@ -64,6 +64,10 @@ public:
     // The note under the fault's line.
     FaultNote& faultNote() const { return *faultNote_; }
 
+    // After a switch of the interface language: the names, warnings and the
+    // fault's explanation again, in the new language.
+    void refreshTexts();
+
     // The characters of a block's text that a warning's bytes cover.
     static std::pair<int, int> characterSpan(const QString& text, size_t start, size_t length);
 
@@ -98,6 +102,7 @@ private:
     bool underlinePending_ = false;
     int blockCount_ = 0;
     int faultLine_ = -1;
+    std::string faultMessage_;  // as the run gave it, to explain again in another language
     QString faultExplanation_;
 };
 

@@ -9,11 +9,14 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/document/program_edit.h"
 #include "editor/reading/line_reading_view.h"
 #include "editor/stepping/breakpoints.h"
+#include "encoding/big5_qstring.h"
+#include "reading/line_meaning.h"
 
 namespace tolvik::editor {
 
@@ -32,6 +35,22 @@ QFont marginFont() {
     return font;
 }
 
+// The widest name the margin may show, in the interface language: every
+// statement's, and the names of the lines that run none.
+int widestName(const QFontMetrics& metrics) {
+    using reading::LineMeaning, reading::LineRole;
+    int widest = 0;
+    auto measure = [&](const LineMeaning& meaning) {
+        widest = std::max(widest, metrics.horizontalAdvance(fromBig5(reading::meaningName(meaning))));
+    };
+    for (LineRole role :
+         {LineRole::Comment, LineRole::SubHeader, LineRole::Store, LineRole::FunctionCall, LineRole::DoesNothing})
+        measure(LineMeaning{.role = role});
+    for (size_t kind = 0; kind < kStatementCount; ++kind)
+        measure(LineMeaning{.statement = static_cast<Statement>(kind), .role = LineRole::Statement});
+    return widest;
+}
+
 }  // namespace
 
 ReadingMargin::ReadingMargin(ProgramEdit& edit, LineReadingView& view) : QWidget(&edit), edit_(edit), view_(view) {
@@ -42,7 +61,7 @@ ReadingMargin::ReadingMargin(ProgramEdit& edit, LineReadingView& view) : QWidget
 
 int ReadingMargin::marginWidth() const {
     if (!view_.isShown()) return kBreakpointWidth + 2;
-    return kBreakpointWidth + fontMetrics().horizontalAdvance(QStringLiteral("不會做任何事")) + kMarkWidth + 8;
+    return kBreakpointWidth + widestName(fontMetrics()) + kMarkWidth + 8;
 }
 
 void ReadingMargin::follow() {

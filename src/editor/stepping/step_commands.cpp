@@ -9,6 +9,7 @@
 
 #include "editor/commands/run_commands.h"
 #include "editor/document/program_edit.h"
+#include "editor/language/interface_texts.h"
 #include "editor/run_window_link.h"
 #include "editor/stepping/breakpoints.h"
 #include "editor/stepping/current_line.h"
@@ -24,29 +25,30 @@ StepCommands::StepCommands(Workspace& workspace, RunCommands& run, QMainWindow& 
       window_(window),
       stepper_(std::make_unique<Stepper>()),
       breakpoints_(new Breakpoints(*workspace.edit->document())) {
-    auto add = [&menu](const char* name, const QString& caption, const QKeySequence& key) {
-        QAction* action = menu.addAction(caption);
+    auto add = [&menu](const char* name, const char* caption, const QKeySequence& key) {
+        QAction* action = menu.addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
+        setInterfaceText(action, TextRole::Text, "tolvik::editor::StepCommands", caption);
         action->setShortcut(key);
         return action;
     };
-    auto item = [this, &add](const char* name, const QString& caption, const QKeySequence& key, Start what) {
+    auto item = [this, &add](const char* name, const char* caption, const QKeySequence& key, Start what) {
         QAction* action = add(name, caption, key);
         connect(action, &QAction::triggered, this, [this, what] { command(what); });
         return action;
     };
-    start_ = item("mRunStep", QStringLiteral("逐步執行(&D)"), Qt::SHIFT | Qt::Key_F9, Start::Paused);
-    step_ = item("mRunNextLine", QStringLiteral("下一行(&L)"), Qt::Key_F7, Start::Step);
-    stepOver_ = item("mRunStepOver", QStringLiteral("跳過副程式(&O)"), Qt::Key_F6, Start::StepOver);
-    continue_ = item("mRunContinue", QStringLiteral("繼續執行(&C)"), Qt::Key_F5, Start::Continue);
-    slowMotion_ = item("mRunSlow", QStringLiteral("慢動作執行(&W)"), Qt::CTRL | Qt::Key_F7, Start::SlowMotion);
-    toCaret_ = item("mRunToCaret", QStringLiteral("執行到游標這一行(&T)"), Qt::CTRL | Qt::Key_F9, Start::ToCaret);
-    pause_ = add("mRunPause", QStringLiteral("暫停(&P)"), Qt::Key_F4);
+    start_ = item("mRunStep", QT_TR_NOOP("逐步執行(&D)"), Qt::SHIFT | Qt::Key_F9, Start::Paused);
+    step_ = item("mRunNextLine", QT_TR_NOOP("下一行(&L)"), Qt::Key_F7, Start::Step);
+    stepOver_ = item("mRunStepOver", QT_TR_NOOP("跳過副程式(&O)"), Qt::Key_F6, Start::StepOver);
+    continue_ = item("mRunContinue", QT_TR_NOOP("繼續執行(&C)"), Qt::Key_F5, Start::Continue);
+    slowMotion_ = item("mRunSlow", QT_TR_NOOP("慢動作執行(&W)"), Qt::CTRL | Qt::Key_F7, Start::SlowMotion);
+    toCaret_ = item("mRunToCaret", QT_TR_NOOP("執行到游標這一行(&T)"), Qt::CTRL | Qt::Key_F9, Start::ToCaret);
+    pause_ = add("mRunPause", QT_TR_NOOP("暫停(&P)"), Qt::Key_F4);
     connect(pause_, &QAction::triggered, stepper_.get(), &Stepper::pause);
-    stop_ = add("mRunStop", QStringLiteral("停止執行(&S)"), Qt::SHIFT | Qt::Key_F5);
+    stop_ = add("mRunStop", QT_TR_NOOP("停止執行(&S)"), Qt::SHIFT | Qt::Key_F5);
     connect(stop_, &QAction::triggered, stepper_.get(), &Stepper::stop);
     menu.addSeparator();
-    breakpoint_ = add("mRunBreakpoint", QStringLiteral("設定或取消中斷點(&B)"), Qt::Key_F12);
+    breakpoint_ = add("mRunBreakpoint", QT_TR_NOOP("設定或取消中斷點(&B)"), Qt::Key_F12);
     connect(breakpoint_, &QAction::triggered, this, &StepCommands::toggleBreakpointAtCaret);
 
     QAction* const buttons[] = {start_, step_, stepOver_, continue_, slowMotion_, toCaret_, pause_, stop_};

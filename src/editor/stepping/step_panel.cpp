@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/language/interface_texts.h"
 #include "editor/stepping/step_picture.h"
 #include "encoding/big5_qstring.h"
 #include "interpreter/variables.h"
@@ -25,10 +26,12 @@ namespace {
 
 const QColor kChanged(255, 236, 140);  // the lit line's colour: what this step did
 constexpr int kButtonsPerRow = 4;
-const char* const kBeforeAnyRun = "按「逐步執行」(Shift+F9) 開始一行一行地執行。";
+// The context of the panel's texts in the translations.
+constexpr const char* kContext = "tolvik::editor::StepPanel";
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* heading(const char* text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    setInterfaceText(label, TextRole::Text, kContext, text);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -39,8 +42,9 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<QAction* const> buttons,
                      QWidget* parent)
-    : QDockWidget(QStringLiteral("逐步執行"), parent), stepper_(stepper), document_(document) {
+    : QDockWidget(parent), stepper_(stepper), document_(document) {
     setObjectName(QStringLiteral("stepPanel"));
+    setInterfaceText(this, TextRole::Text, kContext, QT_TR_NOOP("逐步執行"));
     // The picture above, the rest below; the learner can move the line between.
     auto* split = new QSplitter(Qt::Vertical, this);
     picture_ = new StepPicture(split);
@@ -48,7 +52,7 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     connect(&stepper, &Stepper::started, picture_, [this] { picture_->setPicture(QImage()); });
     connect(&stepper, &Stepper::waitingForKey, this, [this](bool waiting) {
         if (waiting)
-            where_->setText(QStringLiteral("程式在等你按一個鍵：請直接按鍵盤上的鍵。"));
+            where_->setText(tr("程式在等你按一個鍵：請直接按鍵盤上的鍵。"));
         else
             showGoingOn();
     });
@@ -73,11 +77,12 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     layout->addWidget(bar);
 
     auto* speedRow = new QHBoxLayout;
-    speedRow->addWidget(new QLabel(QStringLiteral("慢動作的速度:"), body));
+    auto* speedLabel = new QLabel(body);
+    setInterfaceText(speedLabel, TextRole::Text, kContext, QT_TR_NOOP("慢動作的速度:"));
+    speedRow->addWidget(speedLabel);
     speed_ = new QSpinBox(body);
     speed_->setObjectName(QStringLiteral("slowSpeed"));
     speed_->setRange(Stepper::kSlowestLinesPerSecond, Stepper::kFastestLinesPerSecond);
-    speed_->setSuffix(QStringLiteral(" 行/秒"));
     speed_->setValue(stepper.linesPerSecond());
     connect(speed_, &QSpinBox::valueChanged, this, [this](int lines) { stepper_.setLinesPerSecond(lines); });
     speedRow->addWidget(speed_);
@@ -89,17 +94,16 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     where_->setWordWrap(true);
     layout->addWidget(where_);
 
-    layout->addWidget(heading(QStringLiteral("變數"), body));
+    layout->addWidget(heading(QT_TR_NOOP("變數"), body));
     variables_ = new QTableWidget(0, 2, body);
     variables_->setObjectName(QStringLiteral("variablesTable"));
-    variables_->setHorizontalHeaderLabels({QStringLiteral("名字"), QStringLiteral("內容")});
     variables_->horizontalHeader()->setStretchLastSection(true);
     variables_->verticalHeader()->hide();
     variables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     variables_->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(variables_, 3);
 
-    layout->addWidget(heading(QStringLiteral("執行中的副程式"), body));
+    layout->addWidget(heading(QT_TR_NOOP("執行中的副程式"), body));
     calls_ = new QListWidget(body);
     calls_->setObjectName(QStringLiteral("callStack"));
     calls_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -111,23 +115,48 @@ StepPanel::StepPanel(Stepper& stepper, const QTextDocument& document, std::span<
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
     setWidget(split);
-    showRun();
+    showTexts();
+}
+
+// The texts that are not kept by their widgets: they are made here again at a
+// switch of language.
+void StepPanel::showTexts() {
+    speed_->setSuffix(tr(" 行/秒"));
+    variables_->setHorizontalHeaderLabels({tr("名字"), tr("內容")});
+    if (cleared_)
+        clear();
+    else
+        showRun();
+}
+
+void StepPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate(this);
+        showTexts();
+    }
+    QDockWidget::changeEvent(event);
+}
+
+QString StepPanel::beforeAnyRun() {
+    return tr("按「逐步執行」(Shift+F9) 開始一行一行地執行。");
 }
 
 void StepPanel::showRun() {
+    cleared_ = false;
     const int line = stepper_.currentLine();
     if (!stepper_.isRunning())
-        where_->setText(line < 0 ? QString::fromUtf8(kBeforeAnyRun) : QStringLiteral("程式執行完了。"));
+        where_->setText(line < 0 ? beforeAnyRun() : tr("程式執行完了。"));
     else if (stepper_.isPaused())
-        where_->setText(QStringLiteral("停在第 %1 行，這一行還沒有執行。").arg(line + 1));
+        where_->setText(tr("停在第 %1 行，這一行還沒有執行。").arg(line + 1));
     else
-        where_->setText(QStringLiteral("正在執行第 %1 行。").arg(line + 1));
+        where_->setText(tr("正在執行第 %1 行。").arg(line + 1));
     showVariables();
     showCalls();
 }
 
 void StepPanel::clear() {
-    where_->setText(QString::fromUtf8(kBeforeAnyRun));
+    cleared_ = true;
+    where_->setText(beforeAnyRun());
     variables_->setRowCount(0);
     calls_->clear();
     picture_->setPicture(QImage());
@@ -135,8 +164,7 @@ void StepPanel::clear() {
 
 void StepPanel::showGoingOn() {
     showRun();
-    if (stepper_.isRunning() && !stepper_.isPaused())
-        where_->setText(QStringLiteral("程式正在執行。按 F4 可以讓它停住。"));
+    if (stepper_.isRunning() && !stepper_.isPaused()) where_->setText(tr("程式正在執行。按 F4 可以讓它停住。"));
 }
 
 void StepPanel::showVariables() {
@@ -167,7 +195,7 @@ void StepPanel::showCalls() {
     // The innermost call on top.
     for (auto call = open.rbegin(); call != open.rend(); ++call) {
         const QString text = document_.findBlockByNumber(*call).text().trimmed();
-        calls_->addItem(QStringLiteral("第 %1 行 %2 → 做完回到第 %3 行").arg(*call + 1).arg(text).arg(*call + 2));
+        calls_->addItem(tr("第 %1 行 %2 → 做完回到第 %3 行").arg(*call + 1).arg(text).arg(*call + 2));
     }
 }
 

@@ -47,7 +47,13 @@ public:
     QSpinBox& speed() const { return *speed_; }
     StepPicture& picture() const { return *picture_; }
 
+protected:
+    // A switch of language.
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QString beforeAnyRun();
+    void showTexts();
     void showVariables();
     void showCalls();
 
@@ -58,6 +64,7 @@ private:
     QSpinBox* speed_;
     QTableWidget* variables_;
     QListWidget* calls_;
+    bool cleared_ = false;  // no run shown: the panel says how to start one
 };
 
 }  // namespace tolvik::editor

@@ -2,6 +2,7 @@
 #include "runwindow/window/choice_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +28,6 @@ constexpr int kControlPixels = 16;
 ChoiceDialog::ChoiceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(QStringLiteral("請選擇"));
     setModal(true);
     setFont(windowFont());
     QFont controls = font();
@@ -48,7 +48,7 @@ ChoiceDialog::ChoiceDialog(QWidget* parent)
     questionLabel_->setFont(controls);
     questionLabel_->move(20, 12);
 
-    auto* confirm = new QPushButton(QStringLiteral("確定"), this);
+    auto* confirm = confirm_ = new QPushButton(this);
     confirm->setObjectName(QStringLiteral("btnSure"));
     confirm->setFont(controls);
     confirm->setGeometry(120, 88, 75, 25);
@@ -57,9 +57,16 @@ ChoiceDialog::ChoiceDialog(QWidget* parent)
     connect(confirm, &QPushButton::clicked, this, &QDialog::close);
 
     setFixedSize(kWidth, kHeight);
+    showTexts();
+}
+
+void ChoiceDialog::showTexts() {
+    setWindowTitle(QCoreApplication::translate("tolvik::runwindow::ChoiceDialog", "請選擇"));
+    confirm_->setText(QCoreApplication::translate("tolvik::runwindow::ChoiceDialog", "確定"));
 }
 
 QString ChoiceDialog::choose(const QString& question, const QStringList& choices, const QString& initialText) {
+    showTexts();
     setQuestion(question);
     choiceBox_->clear();
     choiceBox_->addItems(choices);

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace tolvik::runwindow {
 
@@ -28,11 +29,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The title and the button, the environment's own, in the interface language
+    // of the moment: the dialog lives for the whole program.
+    void showTexts();
     // Sets the question; the dialog grows when the question needs more room.
     void setQuestion(const QString& question);
 
     QComboBox* choiceBox_ = nullptr;   // "cmbSelect": the choices, and the answer
     QLabel* questionLabel_ = nullptr;  // "lblSelect"
+    QPushButton* confirm_ = nullptr;   // "btnSure"
 };
 
 }  // namespace tolvik::runwindow

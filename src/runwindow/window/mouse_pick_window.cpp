@@ -1,6 +1,7 @@
 // The mouse picking window: its sheet, the three kinds of pick and the rubber band.
 #include "runwindow/window/mouse_pick_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,9 +11,13 @@
 
 namespace tolvik::runwindow {
 
-const QString MousePickWindow::kHintPicture = QStringLiteral("請在你想出現圖形的地方點一下");
-const QString MousePickWindow::kHintText = QStringLiteral("請在你想出現文字的地方點一下");
-const QString MousePickWindow::kHintDrag = QStringLiteral("請按著滑鼠左鍵不放, 拉出你所要的範圍");
+// The hints are source texts: the sheet shows them in the interface language.
+const QString MousePickWindow::kHintPicture =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("tolvik::runwindow::MousePickWindow", "請在你想出現圖形的地方點一下"));
+const QString MousePickWindow::kHintText =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("tolvik::runwindow::MousePickWindow", "請在你想出現文字的地方點一下"));
+const QString MousePickWindow::kHintDrag =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("tolvik::runwindow::MousePickWindow", "請按著滑鼠左鍵不放, 拉出你所要的範圍"));
 
 namespace {
 
@@ -106,7 +111,7 @@ void MousePickWindow::pick(Mode mode, const QRect& area, const QString& hint) {
     setGeometry(area);
     sheet_->setGeometry(rect());
     if (mode != Mode::PointOnPicture) {
-        hint_->setText(hint);
+        hint_->setText(QCoreApplication::translate("tolvik::runwindow::MousePickWindow", hint.toUtf8().constData()));
         hint_->adjustSize();
         hint_->show();
         QImage blank(sheet_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include "runwindow/window/run_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,9 +29,17 @@ namespace tolvik::runwindow {
 
 namespace {
 
-const QString kFinishCaption = QStringLiteral("  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
-const QString kStopWithEsc = QStringLiteral("程式還在執行。要停下來，請按 Esc。");
-const QString kStopWithBreak = QStringLiteral("程式還在執行。要停下來，請按 Ctrl+C。");
+// What the environment itself says on the run's screen, in the interface language.
+QString finishCaption() {
+    return QCoreApplication::translate("tolvik::runwindow::RunWindow",
+                                       "  請按F10 或用滑鼠按兩下(Double Click)關閉執行畫面  ");
+}
+QString stopWithEsc() {
+    return QCoreApplication::translate("tolvik::runwindow::RunWindow", "程式還在執行。要停下來，請按 Esc。");
+}
+QString stopWithBreak() {
+    return QCoreApplication::translate("tolvik::runwindow::RunWindow", "程式還在執行。要停下來，請按 Ctrl+C。");
+}
 
 QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -66,7 +75,7 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
         if (button == Qt::LeftButton) closeAsked();
     });
 
-    finishLine_ = plainLabel(kFinishCaption, QStringLiteral("lblFinish"), this);
+    finishLine_ = plainLabel(finishCaption(), QStringLiteral("lblFinish"), this);
     finishLine_->setAlignment(Qt::AlignCenter);
     finishLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setBackground(*finishLine_, Qt::yellow);
@@ -77,7 +86,7 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     coordinateReadOut_->adjustSize();
     coordinateReadOut_->hide();
 
-    howToStop_ = plainLabel(kStopWithEsc, QStringLiteral("lblHowToStop"), surfaceView_);
+    howToStop_ = plainLabel(stopWithEsc(), QStringLiteral("lblHowToStop"), surfaceView_);
     howToStop_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setBackground(*howToStop_, QColor(0xFF, 0xFF, 0xE1));
     howToStop_->setContentsMargins(6, 2, 6, 2);
@@ -91,8 +100,8 @@ RunWindow::RunWindow(std::vector<std::string> lines, std::string workingFolder, 
     layout->addWidget(surfaceView_, 1);
     layout->addWidget(finishLine_);
 
-    surface_ = std::make_unique<Surface>(
-        [this] { return heldSize_.isValid() ? heldSize_ : surfaceView_->size(); }, processBuffers());
+    surface_ = std::make_unique<Surface>([this] { return heldSize_.isValid() ? heldSize_ : surfaceView_->size(); },
+                                         processBuffers());
     animated_ = std::make_unique<AnimatedPictures>(surfaceView_);
     surface_->setAnimatedPictureHandlers(
         [this](const QString& fileName) {
@@ -232,7 +241,7 @@ void RunWindow::waitingForKey(bool waiting) {
 
 void RunWindow::showHowToStop() {
     if (state_ != State::Running || stepper_ || !howToStop_->isHidden()) return;
-    howToStop_->setText(host_->readsKeys() ? kStopWithBreak : kStopWithEsc);
+    howToStop_->setText(host_->readsKeys() ? stopWithBreak() : stopWithEsc());
     howToStop_->adjustSize();
     howToStop_->move(surfaceView_->width() - howToStop_->width(), surfaceView_->height() - howToStop_->height());
     howToStop_->show();
@@ -252,8 +261,7 @@ void RunWindow::keyPressEvent(QKeyEvent* event) {
     }
     // Esc stops a program, unless the program reads keys itself: then Esc may be
     // one of its keys, and Ctrl+C stops it.
-    if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey()) ||
-        (escape && !host_->readsKeys())) {
+    if (isStopKey(event->key(), event->modifiers(), event->nativeVirtualKey()) || (escape && !host_->readsKeys())) {
         stopRun();
         return;
     }
