@@ -5,14 +5,12 @@
 # flower loop. Writes docs/editor.png, docs/editor-en.png, docs/run-window.png and
 # docs/stepping.png.
 #   scripts/screenshots.sh [EDITOR_EXAMPLE] [RUN_EXAMPLE] [ENGLISH_EDITOR_EXAMPLE]
-# The English picture shows the English house example when there is one.
+# The English picture shows the English house example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 editor_example=${1:-examples/06_我的小房子.rtf}
 run_example=${2:-examples/06_我的小房子.rtf}
-english_examples=(examples/en/06_*.rtf)
-[ -f "${english_examples[0]}" ] || english_examples=("$editor_example")
-english_example=${3:-${english_examples[0]}}
+english_example=${3:-examples/06_My_Little_House.rtf}
 scripts/build.sh >/dev/null
 cmake -S . -B build -DTOLVIK_BUILD_TOOLS=ON >/dev/null
 cmake --build build -j2 --target stepping_picture >/dev/null

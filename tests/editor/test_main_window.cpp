@@ -103,9 +103,6 @@ private slots:
         for (QAction* menu : e.window->menuBar()->actions())
             for (QAction* action : menu->menu()->actions()) {
                 if (action->isSeparator() || action->text().isEmpty()) continue;  // the recent files
-                // The language choice is new to this version: the manual names it once its
-                // page on languages is written.
-                if (action->menu() && action->menu()->objectName() == QLatin1String("mViewLanguage")) continue;
                 // "開新檔案(&N)" is 開新檔案 to the reader.
                 const QString caption =
                     QString(action->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
