@@ -89,6 +89,7 @@ class Page(html.parser.HTMLParser):
         self.ids = set()
         self.hrefs = []
         self.pictures = []     # (line, src) of each <img>
+        self.stylesheets = []  # the href of each <link rel="stylesheet">
         self.nav_links = set()  # the pages the <nav> bar leads to
         self.codes = set()
         self.examples = []
@@ -124,6 +125,8 @@ class Page(html.parser.HTMLParser):
                 self.nav_links.add(a["href"])
         elif tag == "img" and "src" in a:
             self.pictures.append((self.getpos()[0], a["src"]))
+        elif tag == "link" and a.get("rel") == "stylesheet":
+            self.stylesheets.append(a.get("href"))
         elif tag == "code":
             self._code = []
         if self._pre is not None:
@@ -232,8 +235,6 @@ def interpreter_words(source_dir):
 def check_folder(help_dir, lang):
     """The pages of one language's folder and the problems found in them alone."""
     pages, errors = read_pages(help_dir, PAGES)
-    if not os.path.isfile(os.path.join(help_dir, "help.css")):
-        errors.append("help.css is missing")
     for name, page in pages.items():
         if page.lang != lang:
             errors.append(f'{name}: <html lang="{lang}"> expected, found {page.lang!r}')
@@ -282,11 +283,14 @@ def check_pages(source_dir):
         errors += [f"{folder}/{p}" if folder else p for p in problems]
     for folder, _ in LANGUAGES[1:]:
         errors += same_entries(by_language[""], by_language[folder], folder)
-        with open(os.path.join(help_dir, "help.css"), "rb") as f:
-            sheet = f.read()
-        other = os.path.join(help_dir, folder, "help.css")
-        if os.path.isfile(other) and open(other, "rb").read() != sheet:
-            errors.append(f"{folder}/help.css is not help.css: copy it again")
+    # One style sheet for every language's pages, which link it by their folder.
+    if not os.path.isfile(os.path.join(help_dir, "help.css")):
+        errors.append("help.css is missing")
+    for folder, _ in LANGUAGES:
+        sheet = "help.css" if not folder else "../help.css"
+        for name, page in by_language[folder].items():
+            if sheet not in page.stylesheets:
+                errors.append(f"{folder or '.'}/{name}: the page does not link {sheet}")
     for name, tables in interpreter_words(source_dir).items():
         for folder, _ in LANGUAGES:
             page = by_language[folder].get(name)

@@ -17,7 +17,7 @@ for file in bin/tolvik bin/tolvik-run "$parts/tolvik-surface.so" "$parts/tolvik-
             share/tolvik/help/HelpMain.htm share/tolvik/help/Command.htm \
             share/tolvik/help/Function.htm share/tolvik/help/Limit.htm share/applications/tolvik.desktop \
             share/tolvik/help/en/HelpMain.htm share/tolvik/help/en/Command.htm share/tolvik/help/en/Function.htm \
-            share/tolvik/help/en/Limit.htm share/tolvik/help/en/help.css share/tolvik/help/class-report.png \
+            share/tolvik/help/en/Limit.htm share/tolvik/help/class-report.png \
             share/tolvik/examples/01_Hello.rtf share/tolvik/examples/kitten.bmp \
             share/man/man1/tolvik.1.gz share/man/man1/tolvik-run.1.gz \
             share/man/zh_TW/man1/tolvik.1.gz share/man/zh_TW/man1/tolvik-run.1.gz \
