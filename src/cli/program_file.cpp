@@ -40,7 +40,10 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = say(texts::kReadBecause, {path, std::strerror(errno)});
+        const int reason = errno;
+        error = reason == ENOENT   ? say(texts::kReadMissing, {path})
+                : reason == EACCES ? say(texts::kReadForbidden, {path})
+                                   : say(texts::kReadBecause, {path, std::strerror(reason)});
         return false;
     }
     // A device or a file still growing may hold more than its size said, so the

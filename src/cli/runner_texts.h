@@ -47,6 +47,10 @@ inline constexpr Text kTryHelp{"用法請看 'tolvik-run --help'。", "Try 'tolv
 inline constexpr Text kReadIsFolder{"讀不到 %1：它是一個資料夾", "cannot read %1: it is a folder"};
 inline constexpr Text kReadTooLarge{"讀不到 %1：它比 %2 MB 還大", "cannot read %1: it is larger than %2 MB"};
 inline constexpr Text kReadBecause{"讀不到 %1：%2", "cannot read %1: %2"};
+// The two reasons a teacher meets most, said in the interface language.
+inline constexpr Text kReadMissing{"讀不到 %1：沒有這個檔案，請看看檔名和資料夾對不對",
+                                   "cannot read %1: No such file or directory"};
+inline constexpr Text kReadForbidden{"讀不到 %1：沒有讀它的權限", "cannot read %1: Permission denied"};
 inline constexpr Text kReadFailed{"讀不到 %1：讀檔的時候出了錯", "cannot read %1: read error"};
 inline constexpr Text kNotText{"不能執行 %1：它不是文字檔，裡面沒有程式",
                                "cannot run %1: it is not a text file, so it holds no program"};

@@ -83,6 +83,9 @@ def main(runner):
                 problems.append(f"{what}: status {chinese[0]} under LANG=C, {english[0]} in English, not {status}")
             if not CHINESE.search(said_zh):
                 problems.append(f"{what}: not in Chinese under LANG=C:\n{said_zh}")
+            # The reasons met most are said in Chinese too, not as the system words them.
+            if re.search(r"No such file|Permission denied", said_zh):
+                problems.append(f"{what}: the system's English reason under LANG=C:\n{said_zh}")
             if not said_en.strip() or CHINESE.search(said_en):
                 problems.append(f"{what}: not in English under LANG=en_US.UTF-8:\n{said_en}")
     for problem in problems:
