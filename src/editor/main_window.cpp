@@ -283,7 +283,8 @@ void MainWindow::addLanguageItems(QMenu* viewMenu) {
         choice->setCheckable(true);
         choice->setChecked(interfaceLanguage() == language);
         group->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(choice, &QAction::triggered, this, [this, chosen = language] { chooseLanguage(chosen); });
     }
 }
 
