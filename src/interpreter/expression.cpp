@@ -163,7 +163,7 @@ bool Evaluator::quickMoves(const ExpressionPlan& plan, float& value) const {
             case PlanStep::Kind::Zero:
                 stack[top++] = step.number;
                 break;
-            case PlanStep::Kind::Variable:
+            case PlanStep::Kind::Variable:  // a number the pair holds, as heldOperand reads it
                 if (!variables_.heldNumber(plan.tokens()[step.token].place, stack[top])) return false;
                 ++top;
                 break;

@@ -185,6 +185,14 @@ private:
     // The same for a flat plan of any other shape: its moves on a stack of the
     // numbers held.
     bool quickMoves(const ExpressionPlan& plan, float& value) const;
+    // The number an operand step (a number or a variable) holds without reading a
+    // text: the number as written, or the number the variable's pair holds.
+    bool heldOperand(const ExpressionPlan& plan, const PlanStep& step, float& number) const {
+        if (step.kind == PlanStep::Kind::Variable)
+            return variables_.heldNumber(plan.tokens()[step.token].place, number);
+        number = step.number;
+        return true;
+    }
     // The concatenation from token k on, as the expression's value.
     Value textFrom(const ExpressionPlan& plan, size_t k);
     [[noreturn]] static void numberFault(const ExpressionToken& number);
@@ -227,12 +235,7 @@ private:
 inline bool Evaluator::quickNumber(const ExpressionPlan& plan, float& value) const {
     if (plan.moves().shape() == PlanSteps::Shape::Other) return quickMoves(plan, value);
     const std::vector<PlanStep>& steps = plan.moves().steps();
-    auto held = [&](const PlanStep& step, float& number) {
-        if (step.kind == PlanStep::Kind::Variable)
-            return variables_.heldNumber(plan.tokens()[step.token].place, number);
-        number = step.number;
-        return true;
-    };
+    auto held = [&](const PlanStep& step, float& number) { return heldOperand(plan, step, number); };
     auto term = [](float sum, const PlanStep& step, float number) {
         return step.kind == PlanStep::Kind::AddTerm ? single::add(sum, number) : single::subtract(sum, number);
     };
